@@ -1,0 +1,1 @@
+// Keeps a source folder that has no code yet a valid library.

@@ -1,0 +1,7 @@
+#include "app/AppHooks.h"
+
+AppHooks& appHooks()
+{
+    static AppHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,249 @@
+#include "data/Database.h"
+
+#include "data/DbError.h"
+#include "data/JetType.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <atomic>
+#include <sqlite3.h>
+
+namespace {
+
+// The original's Str(): a non-negative number gets one leading blank.
+void sqlStr(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_value_int64(argv[0]);
+        const QByteArray text = (v >= 0 ? " " : "") + QByteArray::number(v);
+        sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const double v = sqlite3_value_double(argv[0]);
+        const QByteArray text = (v >= 0 ? " " : "") + QByteArray::number(v, 'g', 15);
+        sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+std::atomic<int> savepointCounter{0};
+
+} // namespace
+
+Database::Database(const QString& path) : path_(path)
+{
+    if (!QFile::exists(path))
+        throw DbError(QStringLiteral("The database file %1 does not exist.").arg(path));
+    open(SQLITE_OPEN_READWRITE);
+}
+
+Database::Database(const QString& path, NewFile) : path_(path)
+{
+    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+Database Database::create(const QString& path)
+{
+    return Database(path, NewFile{});
+}
+
+Database::Database(Database&& other) noexcept : path_(std::move(other.path_)), db_(other.db_)
+{
+    other.db_ = nullptr;
+}
+
+void Database::open(int flags)
+{
+    const QByteArray p = path_.toUtf8();
+    if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(QStringLiteral("The database %1 cannot be opened: %2").arg(path_, msg));
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_create_function_v2(db_, "Str", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlStr, nullptr,
+                               nullptr, nullptr);
+    // A file that is not a database fails on its first read; find out now.
+    char* err = nullptr;
+    if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(QStringLiteral("The database %1 cannot be opened: %2").arg(path_, msg));
+    }
+}
+
+Database::~Database()
+{
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+QString Database::lastErrorMessage() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(db_));
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    st.bind(params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Database::executeScript(const QString& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        throw DbError(msg);
+    }
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    st.bind(params);
+    if (!st.step())
+        return {};
+    sqlite3_stmt* s = st.handle();
+    switch (sqlite3_column_type(s, 0)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, 0)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, 0));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                                          sqlite3_column_bytes(s, 0)));
+    default: return {};
+    }
+}
+
+QStringList Database::tableNames()
+{
+    QStringList names;
+    Statement st(*this, "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                        "AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (st.step())
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0)));
+    return names;
+}
+
+QString Database::catalogueName(const QString& table)
+{
+    return scalar("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
+                  {table.trimmed()})
+        .toString();
+}
+
+QString Database::requireTable(const QString& table)
+{
+    const QString name = catalogueName(table);
+    if (name.isEmpty())
+        throw DbError(QStringLiteral("%1 is not a table of the database.").arg(table));
+    return name;
+}
+
+Statement::Statement(Database& db, const QString& sql) : db_(db)
+{
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
+        throw DbError(db.lastErrorMessage());
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params[i]);
+}
+
+void Statement::bind(int index, const QVariant& v)
+{
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int(stmt_, index, v.toBool() ? -1 : 0); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::UChar:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: rc = sqlite3_bind_int64(stmt_, index, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(stmt_, index, v.toDouble()); break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: {
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            const QByteArray t = dateToStorage(dt).toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        throw DbError(db_.lastErrorMessage());
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    throw DbError(db_.lastErrorMessage());
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+Transaction::Transaction(Database& db)
+    : db_(db), name_(QStringLiteral("tr_sp%1").arg(++savepointCounter))
+{
+    db_.executeScript("SAVEPOINT " + name_);
+}
+
+Transaction::~Transaction()
+{
+    if (!open_)
+        return;
+    try {
+        db_.executeScript("ROLLBACK TO " + name_ + "; RELEASE " + name_);
+    } catch (const DbError&) {
+        // The connection already rolled back; nothing is left to undo.
+    }
+}
+
+void Transaction::commit()
+{
+    db_.executeScript("RELEASE " + name_);
+    open_ = false;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One connection to a working database file (an SQLite file under the
+// original .mdb name). Values always travel as bound parameters.
+class Database {
+public:
+    // Opens an existing file; throws DbError when it is missing or not a database.
+    explicit Database(const QString& path);
+    // Creates a new empty database file (readable by its owner only).
+    static Database create(const QString& path);
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&&) = delete;
+    Database(const Database&) = delete;
+    ~Database();
+
+    const QString& path() const { return path_; }
+    sqlite3* handle() const { return db_; }
+
+    // Runs one statement with its parameters; returns the rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void executeScript(const QString& sql);
+    // First column of the first row, or null.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // The schema catalogue: table names as the schema spells them.
+    QStringList tableNames();
+    // The table's name as the schema spells it, or empty when there is no such table.
+    QString catalogueName(const QString& table);
+    // Throws DbError unless the name is a table of the schema.
+    QString requireTable(const QString& table);
+
+    QString lastErrorMessage() const;
+
+private:
+    struct NewFile {};
+    Database(const QString& path, NewFile);
+    void open(int flags);
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+};
+
+// A prepared statement; steps rows and reads typed columns.
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    void bind(const QVariantList& params);
+    void bind(int index, const QVariant& value); // 1-based
+    bool step();                                 // true while a row is available
+    void reset();
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    Database& db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// A savepoint: rolled back when it goes out of scope uncommitted, so writes
+// that belong together land together or not at all. Savepoints nest.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    Database& db_;
+    QString name_;
+    bool open_ = true;
+};

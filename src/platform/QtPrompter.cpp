@@ -1,0 +1,107 @@
+#include "platform/QtPrompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// Filters come in the original "Text (*.txt)|*.txt|*.csv" form.
+QString qtFilter(const QString& filter)
+{
+    if (!filter.contains('|'))
+        return filter;
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i < parts.size(); i += 2) {
+        QString name = parts[i];
+        if (i + 1 < parts.size() && !name.contains('('))
+            name += " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+        out << name;
+    }
+    return out.join(";;");
+}
+
+QMessageBox::StandardButtons qtButtons(Prompter::Buttons b)
+{
+    switch (b) {
+    case Prompter::Buttons::Ok: return QMessageBox::Ok;
+    case Prompter::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Prompter::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Prompter::Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Prompter::Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case Prompter::Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon qtIcon(Prompter::Icon i)
+{
+    switch (i) {
+    case Prompter::Icon::None: return QMessageBox::NoIcon;
+    case Prompter::Icon::Information: return QMessageBox::Information;
+    case Prompter::Icon::Warning: return QMessageBox::Warning;
+    case Prompter::Icon::Critical: return QMessageBox::Critical;
+    case Prompter::Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Prompter::Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return Prompter::Answer::Cancel;
+    case QMessageBox::Abort: return Prompter::Answer::Abort;
+    case QMessageBox::Retry: return Prompter::Answer::Retry;
+    case QMessageBox::Ignore: return Prompter::Answer::Ignore;
+    case QMessageBox::Yes: return Prompter::Answer::Yes;
+    case QMessageBox::No: return Prompter::Answer::No;
+    default: return Prompter::Answer::Ok;
+    }
+}
+
+} // namespace
+
+Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+{
+    QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), QApplication::activeWindow());
+    const int result = box.exec();
+    if (result == QMessageBox::Escape || box.clickedButton() == nullptr)
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    return answerOf(result);
+}
+
+std::optional<QString> QtPrompter::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> QtPrompter::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, qtFilter(filter));
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
+std::optional<QString> QtPrompter::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
+{
+    const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, qtFilter(filter));
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
+bool QtPrompter::printerSetup(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Prompter.h"
+
+// Prompts shown with Qt's standard dialogs, parented to the active window.
+class QtPrompter : public Prompter {
+public:
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+    std::optional<QString> openFile(const QString& title, const QString& folder,
+                                    const QString& filter) override;
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
+                                    const QString& filter) override;
+    bool printerSetup(QPrinter& printer) override;
+};
