@@ -1,0 +1,6 @@
+#include "editcheck/modValidationCalculation.h"
+
+bool ComponentStatus(int, int)
+{
+    return true;
+}
