@@ -1,1 +1,222 @@
--- schema placeholder
+-- Tallyroll working database: the shared tables.
+-- Columns use the Jet type names the data layer reads back (LONG, INTEGER, BYTE,
+-- SINGLE, DOUBLE, CURRENCY, DATETIME, YESNO, TEXT(n), LONGTEXT). Every text column
+-- compares without case; Yes/No columns hold -1 and 0; dates are stored as
+-- "YYYY-MM-DD HH:MM:SS". Column order is fixed: certification keys are computed
+-- over it. Feature tables are appended in their own blocks at the end.
+
+-- LEA list: one row per local education agency and fiscal year.
+CREATE TABLE TKM_LEAS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL DEFAULT 0,
+    COUNTY_NAME                 TEXT(50) COLLATE NOCASE,
+    SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    LEA_TYPE                    INTEGER,
+    CHARTER_ID                  TEXT(1) COLLATE NOCASE,
+    STAT_TYPE                   TEXT(10) COLLATE NOCASE,
+    DISTRICT_TYPE               TEXT(20) COLLATE NOCASE,
+    LOWEST_GRADE                INTEGER,
+    HIGHEST_GRADE               INTEGER,
+    SELPA_AU_REGION             TEXT(10) COLLATE NOCASE,
+    SELPA_DISTRICTREGION        TEXT(10) COLLATE NOCASE,
+    SELPA_NAME                  TEXT(100) COLLATE NOCASE,
+    AU_COUNTY                   LONG,
+    SELECTED                    TEXT(3) COLLATE NOCASE DEFAULT 'No',
+    PY_LEA_CORRECTED            TEXT(3) COLLATE NOCASE DEFAULT 'No',
+    AllCharterDistrict          YESNO DEFAULT 0,
+    ROCP                        LONG,
+    ROCP_TYPE                   INTEGER,
+    ROCP_SMALL                  INTEGER,
+    ExceptionAttCoe             YESNO,
+    SMALL_DISTRICT              YESNO,
+    IS_BASIC_AID_CHOICE         YESNO DEFAULT 0,
+    EXCEPTION_ATT_SUPP          YESNO DEFAULT 0,
+    HighRiskYouth               YESNO DEFAULT 0,
+    selpaTax                    YESNO DEFAULT 0,
+    selpaada                    YESNO DEFAULT 0,
+    InfantProgram               YESNO DEFAULT 0,
+    CHARTER_TYPE                INTEGER,
+    CS_BA_CHARTER_FILL_BY_DIST  YESNO,
+    CharterFundingType          TEXT(1) COLLATE NOCASE,
+    MigrantPopulation           YESNO DEFAULT 0,
+    AdultEdCOEParticipation     YESNO DEFAULT 0,
+    ApprenticeProgram           YESNO DEFAULT 0,
+    SCHL_TYPE                   TEXT(30) COLLATE NOCASE,
+    NSSelpa                     YESNO DEFAULT 0,
+    DeniedLEA                   LONG,
+    IS_BASIC_AID                YESNO DEFAULT 0,
+    EXCEPTION_COURTORDER        YESNO DEFAULT 0,
+    EXCEPTION_ATT_SUPP_LIST     YESNO DEFAULT 0,
+    EXCEPTION_SD_SCH_2501       YESNO DEFAULT 0,
+    AllocationProgram           YESNO DEFAULT 0,
+    CHARTER_NO                  TEXT(10) COLLATE NOCASE,
+    PRIMARY KEY (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+
+-- Forms catalogue: one row per form.
+CREATE TABLE VKW_DARV_FORMS (
+    FORM_NO                     LONG NOT NULL,
+    FORM_NAME                   TEXT(50) COLLATE NOCASE NOT NULL,
+    FORM_DISPLAY_NAME           TEXT(100) COLLATE NOCASE,
+    FORM_TITLE1                 TEXT(255) COLLATE NOCASE,
+    CATEGORY                    TEXT(2) COLLATE NOCASE,
+    SCHD                        TEXT(2) COLLATE NOCASE,
+    COE                         TEXT(2) COLLATE NOCASE,
+    CHARTER                     TEXT(2) COLLATE NOCASE,
+    SELPA                       TEXT(2) COLLATE NOCASE,
+    REPORTING_PERIOD            TEXT(30) COLLATE NOCASE,
+    FY_2002                     TEXT(1) COLLATE NOCASE,
+    FY_2003                     TEXT(1) COLLATE NOCASE,
+    PROGRAM_TYPE                INTEGER,
+    SELECTED                    TEXT(3) COLLATE NOCASE DEFAULT 'No',
+    PRIMARY KEY (FORM_NO)
+);
+
+-- Form status: one row per fiscal year, period, LEA and form.
+CREATE TABLE LEA_FORMS_STATUS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    FORM_NO                     LONG NOT NULL,
+    NUM_RECORD                  INTEGER,
+    NUM_ERROR                   INTEGER,
+    NUM_WARNING                 INTEGER,
+    LAST_EDIT_CHECK_DATE        DATETIME,
+    LAST_MODIFIED_DATE          DATETIME,
+    CERTIFICATE_NUMBER          LONG,
+    LAST_EXPORT_DATE            DATETIME,
+    LAST_IMPORT_DATE            DATETIME,
+    PY_REASON_CODE              INTEGER NOT NULL DEFAULT 0,
+    PY_CORRECTION_NOTE          TEXT(1000) COLLATE NOCASE,
+    PY_FORMS_CORRECTED          TEXT(3) COLLATE NOCASE DEFAULT 'No',
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO)
+);
+
+-- Form notes: one note per LEA, fiscal year, period and form code.
+CREATE TABLE DARV_FORM_NOTES (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   INTEGER NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    FORM_NAME                   TEXT(50) COLLATE NOCASE NOT NULL,
+    FORM_NOTE                   LONGTEXT COLLATE NOCASE,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NAME)
+);
+
+-- The system's users.
+CREATE TABLE CONTACTS (
+    id                          INTEGER PRIMARY KEY AUTOINCREMENT,
+    CONTACT                     TEXT(100) COLLATE NOCASE,
+    USER_GROUP                  INTEGER,
+    COUNTY_ID                   LONG,
+    SCHOOL_DISTRICT_ID          LONG,
+    SCHOOL_ID                   LONG DEFAULT 0,
+    PHONE                       TEXT(30) COLLATE NOCASE,
+    FAX                         TEXT(30) COLLATE NOCASE,
+    EMAIL                       TEXT(100) COLLATE NOCASE,
+    FISCAL_YEAR                 INTEGER
+);
+
+-- Calculation and validation components per fiscal year and period.
+CREATE TABLE ComponentType (
+    ComponentTypeID             LONG NOT NULL,
+    ComponentTypeName           TEXT(50) COLLATE NOCASE,
+    PRIMARY KEY (ComponentTypeID)
+);
+
+CREATE TABLE ComponentConfiguration (
+    ComponentTypeID             LONG NOT NULL,
+    ComponentName               TEXT(50) COLLATE NOCASE,
+    Fiscal_Year                 LONG NOT NULL,
+    Period_ID                   LONG NOT NULL,
+    PRIMARY KEY (ComponentTypeID, Fiscal_Year, Period_ID)
+);
+
+-- Errors of the latest edit check; the insert names no columns, so the order counts.
+CREATE TABLE Error_Log (
+    FiscalYear                  LONG,
+    PeriodID                    LONG,
+    CountyID                    LONG,
+    SchoolDistrictID            LONG,
+    SchoolID                    LONG,
+    TableName                   TEXT(30) COLLATE NOCASE,
+    FieldName                   TEXT(64) COLLATE NOCASE,
+    WhereClause                 TEXT(255) COLLATE NOCASE,
+    ErrorCheck                  TEXT(70) COLLATE NOCASE,
+    FormNum                     LONG,
+    Type                        LONG,
+    EntityID                    LONG,
+    LineName                    TEXT(10) COLLATE NOCASE,
+    ErrorMsg                    LONGTEXT COLLATE NOCASE,
+    ErrorType                   TEXT(20) COLLATE NOCASE,
+    WhereClauseDescription      TEXT(255) COLLATE NOCASE,
+    ResCountyID                 LONG,
+    ResSchoolID                 LONG,
+    PRIMARY KEY (FiscalYear, PeriodID, CountyID, SchoolDistrictID, SchoolID,
+                 TableName, FieldName, WhereClause)
+);
+
+-- Prior-year correction reasons; code 0 means no reason.
+CREATE TABLE PY_CORRECTION_REASON (
+    PY_REASON_CODE              INTEGER NOT NULL,
+    PY_REASON_DESC              TEXT(255) COLLATE NOCASE,
+    PRIMARY KEY (PY_REASON_CODE)
+);
+
+-- Contact that came with an LEA's imported certified data.
+CREATE TABLE ImportContactInfo (
+    county_id                   LONG NOT NULL,
+    school_district_id          LONG NOT NULL,
+    school_id                   LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERTIFIED_DATE              DATETIME,
+    CONTACT                     TEXT(100) COLLATE NOCASE,
+    PHONE                       TEXT(30) COLLATE NOCASE,
+    FAX                         TEXT(30) COLLATE NOCASE,
+    EMAIL                       TEXT(100) COLLATE NOCASE,
+    PRIMARY KEY (county_id, school_district_id, school_id, FISCAL_YEAR, PERIOD_ID)
+);
+
+-- Export information: one row per exported form group and LEA.
+CREATE TABLE EXPORT_FILE_INFO (
+    FORM_GROUP_NAME             TEXT(50) COLLATE NOCASE NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    CERTIFICATE                 LONG,
+    CERTIFIED_DATE              DATETIME,
+    CONTACT                     TEXT(100) COLLATE NOCASE,
+    PHONE                       TEXT(30) COLLATE NOCASE,
+    FAX                         TEXT(30) COLLATE NOCASE,
+    EMAIL                       TEXT(100) COLLATE NOCASE,
+    IMPORTED                    TEXT(1) COLLATE NOCASE,
+    PRIMARY KEY (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+
+-- County-office tax lookups: a county paired with a related county.
+CREATE TABLE taxcoe (
+    county_id                   LONG NOT NULL,
+    loc_county_id               LONG NOT NULL,
+    county_name                 TEXT(50) COLLATE NOCASE,
+    PRIMARY KEY (county_id, loc_county_id)
+);
+
+CREATE TABLE taxcoe1 (
+    county_id                   LONG NOT NULL,
+    loc_county_id               LONG NOT NULL,
+    county_name                 TEXT(50) COLLATE NOCASE,
+    PRIMARY KEY (county_id, loc_county_id)
+);
