@@ -1,0 +1,19 @@
+#include "app/GlobalLookups.h"
+
+#include "app/clsGlobalParam.h"
+#include "data/clsMyAdoUtils.h"
+
+LeaLookups globalLookups()
+{
+    const clsGlobalParam& gp = gGlobal();
+    LookupScope scope;
+    scope.FormNo = gp.FormNo;
+    scope.CountyID = gp.CountyID;
+    scope.DistrictID = gp.DistrictID;
+    scope.ReportYear = gp.ReportYear;
+    scope.ReportPeriod = gp.ReportPeriod;
+    scope.UserGroup = gp.UserGroup;
+    scope.RocpId = gp.RocpId;
+    scope.DistrictType = gp.DistrictType;
+    return LeaLookups(clsMyAdoUtils::shared()->Conn(), scope);
+}

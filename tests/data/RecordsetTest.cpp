@@ -1,0 +1,247 @@
+#include "data/DbError.h"
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "data/clsDataAccess.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small table with one column of each type the database declares.
+class RecordsetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_ = std::make_unique<Database>(Database::create(dir_.path() + "/t.mdb"));
+        db_->executeScript(R"(
+            CREATE TABLE T (
+              COUNTY_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL,
+              NAME TEXT(10) COLLATE NOCASE, ADA DOUBLE, DAYS INTEGER, GRADE BYTE, RATE SINGLE,
+              COST CURRENCY, OPENED DATETIME, CHARTER YESNO, NOTE LONGTEXT COLLATE NOCASE,
+              PRIMARY KEY (COUNTY_ID, SCHOOL_ID));
+            INSERT INTO T VALUES (1, 10, 'alder', 12.5, 180, 3, 0.5, 10.25, '2003-07-01 00:00:00', -1, NULL);
+            INSERT INTO T VALUES (1, 20, 'Birch', NULL, 175, 5, NULL, NULL, NULL, 0, 'x');
+            INSERT INTO T VALUES (2, 10, 'cedar', 3.0, 160, 9, NULL, 1, '2004-06-30 13:45:00', 0, NULL);
+        )");
+    }
+    Recordset readAll() { return clsDataAccess::read(*db_, "SELECT * FROM T ORDER BY COUNTY_ID, SCHOOL_ID"); }
+    int count(const QString& where = "1")
+    {
+        return db_->scalar("SELECT count(*) FROM T WHERE " + where).toInt();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Database> db_;
+};
+
+TEST_F(RecordsetTest, ValuesKeepTheirDeclaredTypesAndNulls)
+{
+    Recordset rs = readAll();
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.field(0).type, JetType::Long);
+    EXPECT_TRUE(rs.field(0).key);
+    EXPECT_FALSE(rs.field(2).key);
+    EXPECT_EQ(rs.field(2).textSize, 10);
+    EXPECT_EQ(rs.value("county_id").typeId(), QMetaType::Int);
+    EXPECT_EQ(rs.value("NAME").toString(), "alder");
+    EXPECT_DOUBLE_EQ(rs.value("ADA").toDouble(), 12.5);
+    EXPECT_EQ(rs.value("CHARTER").typeId(), QMetaType::Bool);
+    EXPECT_TRUE(rs.value("CHARTER").toBool());
+    EXPECT_EQ(rs.value("OPENED").toDateTime(), QDateTime(QDate(2003, 7, 1), QTime(0, 0)));
+    EXPECT_FALSE(rs.value("NOTE").isValid());
+    rs.MoveNext();
+    EXPECT_FALSE(rs.value("ADA").isValid());
+    EXPECT_TRUE(rs.isNull("OPENED"));
+}
+
+TEST_F(RecordsetTest, SetValueConvertsOrRefusesByColumnType)
+{
+    Recordset rs = readAll();
+    rs.setValue("ADA", "7.25");
+    EXPECT_EQ(rs.value("ADA").typeId(), QMetaType::Double);
+    rs.setValue("DAYS", "");
+    EXPECT_FALSE(rs.value("DAYS").isValid());
+    rs.setValue("CHARTER", "False");
+    EXPECT_FALSE(rs.value("CHARTER").toBool());
+    rs.setValue("OPENED", "7/4/2003");
+    EXPECT_EQ(rs.value("OPENED").toDateTime().date(), QDate(2003, 7, 4));
+
+    struct Bad { const char* column; QVariant value; };
+    const Bad bad[] = {{"ADA", "12a"}, {"DAYS", 40000}, {"GRADE", -1}, {"NAME", "eleven chars"},
+                       {"OPENED", "yesterday"}, {"CHARTER", "maybe"}};
+    for (const auto& b : bad) {
+        const QVariant before = rs.value(b.column);
+        EXPECT_THROW(rs.setValue(b.column, b.value), DbError) << b.column;
+        EXPECT_EQ(rs.value(b.column), before) << b.column;
+    }
+}
+
+TEST_F(RecordsetTest, FilterSortAndFindIgnoreCaseOfText)
+{
+    Recordset rs = readAll();
+    rs.setFilter("NAME = 'BIRCH'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value("SCHOOL_ID").toInt(), 20);
+
+    rs.setFilter("COUNTY_ID = 1 AND (DAYS >= 180 OR NAME LIKE 'b*')");
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.setFilter("ADA = NULL");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    rs.setFilter("CHARTER = -1");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    rs.setFilter("OPENED > #7/1/2003#");
+    EXPECT_EQ(rs.value("NAME").toString(), "cedar");
+    EXPECT_THROW(rs.setFilter("NOPE = 1"), DbError);
+    rs.setFilter("");
+    EXPECT_EQ(rs.RecordCount(), 3);
+
+    rs.setSort("NAME DESC");
+    EXPECT_EQ(rs.value("NAME").toString(), "cedar");
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("NAME").toString(), "Birch");
+    rs.setSort("ADA, SCHOOL_ID DESC");
+    EXPECT_FALSE(rs.value("ADA").isValid()); // null sorts first
+
+    rs.setSort("");
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find("NAME = 'CEDAR'"));
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    EXPECT_FALSE(rs.Find("NAME = 'alder'", 1));
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST_F(RecordsetTest, NavigationAndBookmarks)
+{
+    Recordset rs = readAll();
+    EXPECT_FALSE(rs.IsBOF());
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_THROW(rs.value("NAME"), DbError);
+    rs.MoveLast();
+    const auto mark = rs.bookmark();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    rs.gotoBookmark(mark);
+    EXPECT_EQ(rs.value("NAME").toString(), "cedar");
+}
+
+TEST_F(RecordsetTest, PendingEditsKeepOriginalValuesUntilCancelled)
+{
+    Recordset rs = readAll();
+    rs.setValue("NAME", "Aspen");
+    EXPECT_EQ(rs.status(), Recordset::RowStatus::Modified);
+    EXPECT_EQ(rs.originalValue("NAME").toString(), "alder");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.value("NAME").toString(), "alder");
+    EXPECT_FALSE(rs.hasPendingChanges());
+
+    rs.AddNew();
+    EXPECT_EQ(rs.RecordCount(), 4);
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.hasPendingChanges());
+}
+
+TEST_F(RecordsetTest, OneWriteBackStoresUpdateInsertAndDelete)
+{
+    Recordset rs = readAll();
+    rs.setValue("ADA", 99.5);
+    rs.MoveNext();
+    rs.Delete();
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 3);
+    rs.setValue("SCHOOL_ID", 0);
+    rs.setValue("NAME", "Dogwood");
+    rs.setValue("CHARTER", true);
+    rs.setValue("OPENED", QDateTime(QDate(2003, 9, 2), QTime(8, 30)));
+    clsDataAccess().SubmitRecordset(rs, {}, db_.get());
+
+    EXPECT_FALSE(rs.hasPendingChanges());
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(count("SCHOOL_ID = 20"), 0);
+    EXPECT_DOUBLE_EQ(db_->scalar("SELECT ADA FROM T WHERE COUNTY_ID=1 AND SCHOOL_ID=10").toDouble(), 99.5);
+    EXPECT_EQ(db_->scalar("SELECT CHARTER FROM T WHERE COUNTY_ID=3").toInt(), -1);
+    EXPECT_EQ(db_->scalar("SELECT OPENED FROM T WHERE COUNTY_ID=3").toString(), "2003-09-02 08:30:00");
+
+    // A second write-back of the same recordset sends only the further edits.
+    rs.MoveFirst();
+    rs.setValue("DAYS", 181);
+    clsDataAccess().SubmitRecordset(rs, {}, db_.get());
+    EXPECT_EQ(db_->scalar("SELECT DAYS FROM T WHERE COUNTY_ID=1 AND SCHOOL_ID=10").toInt(), 181);
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(RecordsetTest, ChangingTheKeyUpdatesTheRowFoundByItsOriginalKey)
+{
+    Recordset rs = readAll();
+    rs.setValue("SCHOOL_ID", 11);
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(count("SCHOOL_ID = 11"), 1);
+    EXPECT_EQ(count("COUNTY_ID = 1 AND SCHOOL_ID = 10"), 0);
+}
+
+TEST_F(RecordsetTest, RefusedWriteBackLeavesDatabaseAndRecordsetAsTheyWere)
+{
+    Recordset rs = readAll();
+    rs.setValue("ADA", 1.0);
+    rs.MoveNext();
+    rs.Delete();
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 2);
+    rs.setValue("SCHOOL_ID", 10); // duplicate key: the insert is refused
+    try {
+        clsDataAccess::writeBack(*db_, rs);
+        FAIL() << "the duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("UNIQUE")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("T could not be written")) << e.message().toStdString();
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_DOUBLE_EQ(db_->scalar("SELECT ADA FROM T WHERE COUNTY_ID=1 AND SCHOOL_ID=10").toDouble(), 12.5);
+    EXPECT_TRUE(rs.hasPendingChanges());
+
+    // Once the user mends the key, the same recordset writes all three changes.
+    rs.setValue("SCHOOL_ID", 30);
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(count("SCHOOL_ID = 30"), 1);
+}
+
+TEST_F(RecordsetTest, RowDeletedMeanwhileIsReportedNotIgnored)
+{
+    Recordset rs = readAll();
+    db_->execute("DELETE FROM T WHERE COUNTY_ID = 1 AND SCHOOL_ID = 10");
+    rs.setValue("ADA", 5.0);
+    EXPECT_THROW(clsDataAccess::writeBack(*db_, rs), DbError);
+}
+
+TEST_F(RecordsetTest, JoinedRowsCannotBeWrittenBack)
+{
+    db_->executeScript("CREATE TABLE U (COUNTY_ID LONG PRIMARY KEY, LABEL TEXT(20) COLLATE NOCASE);"
+                       "INSERT INTO U VALUES (1, 'one');");
+    Recordset rs = clsDataAccess::read(*db_, "SELECT T.NAME, U.LABEL FROM T JOIN U ON T.COUNTY_ID = U.COUNTY_ID");
+    EXPECT_TRUE(rs.sourceTable().isEmpty());
+    rs.setValue("LABEL", "uno");
+    EXPECT_THROW(clsDataAccess::writeBack(*db_, rs), DbError);
+}
+
+TEST_F(RecordsetTest, DataAccessOwnConnectionAndStatements)
+{
+    clsDataAccess da;
+    const QString connect = "Data Source=" + db_->path();
+    Recordset rs = da.GetRecordset("SELECT * FROM T WHERE COUNTY_ID = ?", connect, nullptr, {1});
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(da.ExecuteQuery("UPDATE T SET DAYS = 0 WHERE COUNTY_ID = ?", connect, nullptr, {2}), 1);
+    EXPECT_THROW(da.ExecuteQuery("UPDATE NOPE SET X = 1", connect, nullptr), DbError);
+    EXPECT_THROW(da.GetRecordset("SELECT * FROM T", "Data Source=" + dir_.path() + "/missing.mdb", nullptr), DbError);
+
+    EXPECT_TRUE(da.ZapTable("t", connect, "COUNTY_ID = ?", {1}));
+    EXPECT_EQ(count(), 1);
+    EXPECT_THROW(da.ZapTable("T; DROP TABLE T", connect), DbError);
+    EXPECT_TRUE(da.ZapTable("T", connect));
+    EXPECT_EQ(count(), 0);
+}
+
+} // namespace
