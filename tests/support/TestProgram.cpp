@@ -28,9 +28,11 @@ QString readAll(const QString& path)
 void TestProgram::buildDatabase(const QString& path, Data data)
 {
     Database db = Database::create(path);
+    Transaction tx(db);
     db.executeScript(readAll(sourceFile("db/schema.sql")));
     if (data == Data::Demo)
         db.executeScript(readAll(sourceFile("db/demo.sql")));
+    tx.commit();
 }
 
 TestProgram::TestProgram(Data data)
