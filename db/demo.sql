@@ -1,1 +1,215 @@
--- demo placeholder
+-- Demo data: two fictional counties for fiscal year 2003 (a few rows of 2002 too).
+-- Marrow County (41) holds a county office, elementary, high and unified districts,
+-- their schools, charter schools of every kind, two SELPAs and three ROC/Ps.
+-- Quillon County (36) is the neighbour for the cross-county lists.
+-- District codes that begin with 10 belong to county offices.
+
+-- LEA list ---------------------------------------------------------------------
+
+INSERT INTO TKM_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COUNTY_NAME,
+    SCHOOL_DISTRICT_NAME, SCHOOL_NAME, LEA_TYPE, CHARTER_ID, STAT_TYPE, DISTRICT_TYPE, SCHL_TYPE,
+    LOWEST_GRADE, HIGHEST_GRADE, SELPA_AU_REGION, SELPA_DISTRICTREGION, AU_COUNTY, ROCP) VALUES
+-- county offices
+(2003, 41, 10413, 0, 'Marrow County', 'Marrow County Office of Education', NULL, 2, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4102', '4102', 41, 41771),
+(2003, 36, 10363, 0, 'Quillon County', 'Quillon County Office of Education', NULL, 2, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '3601', '3601', 36, NULL),
+-- districts of Marrow County
+(2003, 41, 68841, 0, 'Marrow County', 'Fennick Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 8, '4101', '4101', 41, 41771),
+(2003, 41, 68858, 0, 'Marrow County', 'Harlow Union High', NULL, 3, 'N', 'OPEN', 'HIGH', NULL, 7, 12, '4101', '4101', 41, 41772),
+(2003, 41, 68916, 0, 'Marrow County', 'Brindle Creek Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 6, '4102', '4102', 41, 41771),
+(2003, 41, 68932, 0, 'Marrow County', 'Sedgeport Joint High', NULL, 3, 'N', 'OPEN', 'HIGH', NULL, 9, 12, '4102', '4102', 41, 41772),
+(2003, 41, 68940, 0, 'Marrow County', 'Old Mill Elementary', NULL, 3, 'N', 'CLOSED', 'ELEMENTARY', NULL, 0, 8, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 0, 'Marrow County', 'Tamsin Valley Unified', NULL, 3, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4101', '4101', 41, 41771),
+-- districts of Quillon County
+(2003, 36, 73742, 0, 'Quillon County', 'Orrin Lake Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 8, '3601', '3601', 36, NULL),
+(2003, 36, 73759, 0, 'Quillon County', 'Quillon Unified', NULL, 3, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '3602', '3602', 36, NULL),
+(2003, 36, 73767, 0, 'Quillon County', 'Lowfield Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 8, '3601', '3601', 36, NULL),
+-- schools of Fennick Elementary
+(2003, 41, 68841, 6001001, 'Marrow County', 'Fennick Elementary', 'Fennick Primary', 4, 'N', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+(2003, 41, 68841, 6001019, 'Marrow County', 'Fennick Elementary', 'Fennick Middle', 4, 'N', 'OPEN', 'ELEMENTARY', 'MIDDLE', 6, 8, '4101', '4101', 41, 41771),
+(2003, 41, 68841, 6001027, 'Marrow County', 'Fennick Elementary', 'Cobble Hill Elementary', 4, 'N', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+-- schools of Harlow Union High
+(2003, 41, 68858, 4130017, 'Marrow County', 'Harlow Union High', 'Harlow High', 4, 'N', 'OPEN', 'HIGH', 'HIGH SCHOOL', 9, 12, '4101', '4101', 41, 41772),
+(2003, 41, 68858, 4130025, 'Marrow County', 'Harlow Union High', 'Harlow Junior High', 4, 'N', 'OPEN', 'HIGH', 'JUNIOR HIGH', 7, 8, '4101', '4101', 41, 41772),
+(2003, 41, 68858, 4130033, 'Marrow County', 'Harlow Union High', 'Bramble Continuation High', 4, 'N', 'OPEN', 'HIGH', 'CONTINUATION', 10, 12, '4101', '4101', 41, 41772),
+(2003, 41, 68858, 4130041, 'Marrow County', 'Harlow Union High', 'Harlow Juvenile Hall', 4, 'N', 'OPEN', 'HIGH', 'JUVENILE HALL', 7, 12, '4101', '4101', 41, 41772),
+(2003, 41, 68858, 2730133, 'Marrow County', 'Harlow Union High', 'Harlow Community Day', 4, 'N', 'OPEN', 'HIGH', 'COMMUNITY DAY', 9, 12, '4101', '4101', 41, 41772),
+-- schools of Sedgeport Joint High
+(2003, 41, 68932, 4150011, 'Marrow County', 'Sedgeport Joint High', 'Sedgeport High', 4, 'N', 'OPEN', 'HIGH', 'HIGH SCHOOL', 9, 12, '4102', '4102', 41, 41772),
+-- schools of Tamsin Valley Unified
+(2003, 41, 69005, 6099001, 'Marrow County', 'Tamsin Valley Unified', 'Tamsin Elementary', 4, 'N', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 6099019, 'Marrow County', 'Tamsin Valley Unified', 'Tamsin Valley High', 4, 'N', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 9, 12, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 6099027, 'Marrow County', 'Tamsin Valley Unified', 'Riverbend Continuation', 4, 'N', 'OPEN', 'UNIFIED', 'CONTINUATION', 10, 12, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 6099035, 'Marrow County', 'Tamsin Valley Unified', 'Old Ferry School', 4, 'N', 'CLOSED', 'UNIFIED', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+-- schools of Quillon County
+(2003, 36, 73742, 7374201, 'Quillon County', 'Orrin Lake Elementary', 'Orrin Lake School', 4, 'N', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 8, '3601', '3601', 36, NULL),
+(2003, 36, 73759, 7375901, 'Quillon County', 'Quillon Unified', 'Quillon High', 4, 'N', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 9, 12, '3602', '3602', 36, NULL),
+-- charter schools
+(2003, 41, 69005, 6110001, 'Marrow County', 'Tamsin Valley Unified', 'Tamsin Charter Academy', 4, 'Y', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 8, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 6110019, 'Marrow County', 'Tamsin Valley Unified', 'Valley Arts Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 9, 12, '4101', '4101', 41, 41771),
+(2003, 41, 68841, 6110027, 'Marrow County', 'Fennick Elementary', 'Fennick Discovery Charter', 4, 'Y', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+(2003, 41, 68841, 6110035, 'Marrow County', 'Fennick Elementary', 'Lantern Home Study Charter', 4, 'Y', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 8, '4101', '4101', 41, 41771),
+(2003, 41, 68858, 6110043, 'Marrow County', 'Harlow Union High', 'Harlow Technical Charter', 4, 'Y', 'OPEN', 'HIGH', 'HIGH SCHOOL', 9, 12, '4101', '4101', 41, 41772),
+(2003, 41, 68858, 6110050, 'Marrow County', 'Harlow Union High', 'Ridgeview Conversion Charter', 4, 'Y', 'OPEN', 'HIGH', 'HIGH SCHOOL', 9, 12, '4101', '4101', 41, 41772),
+(2003, 41, 10413, 6110068, 'Marrow County', 'Marrow County Office of Education', 'Marrow County Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 12, '4102', '4102', 41, 41771),
+(2003, 41, 10413, 6110076, 'Marrow County', 'Marrow County Office of Education', 'Marrow Countywide Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 6, 12, '4102', '4102', 41, 41771),
+(2003, 41, 10413, 6110084, 'Marrow County', 'Marrow County Office of Education', 'Marrow Statewide Benefit Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 9, 12, '4102', '4102', 41, 41771),
+(2003, 41, 69005, 6110092, 'Marrow County', 'Tamsin Valley Unified', 'Old Quarry Charter', 4, 'Y', 'CLOSED', 'UNIFIED', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+(2003, 36, 73759, 7310001, 'Quillon County', 'Quillon Unified', 'Quillon Lakes Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 8, '3602', '3602', 36, NULL),
+-- SELPAs: the district code is the administrative unit's, the school code the SELPA's
+(2003, 41, 69005, 4101, 'Marrow County', 'Tamsin Valley Unified', 'Marrow Valley SELPA', 5, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4101', '4101', 41, NULL),
+(2003, 41, 10413, 4102, 'Marrow County', 'Marrow County Office of Education', 'Marrow County SELPA', 5, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4102', '4102', 41, NULL),
+(2003, 41, 68858, 4103, 'Marrow County', 'Harlow Union High', 'Harlow Consortium SELPA', 5, 'N', 'OPEN', 'HIGH', NULL, 7, 12, NULL, NULL, NULL, NULL),
+(2003, 36, 10363, 3601, 'Quillon County', 'Quillon County Office of Education', 'Quillon County SELPA', 5, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '3601', '3601', 36, NULL),
+(2003, 36, 73759, 3602, 'Quillon County', 'Quillon Unified', 'Quillon Unified SELPA', 5, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '3602', '3602', 36, NULL),
+-- ROC/Ps
+(2003, 41, 41771, 0, 'Marrow County', 'Marrow Regional Occupational Program', NULL, 6, 'N', 'OPEN', NULL, NULL, 9, 12, NULL, NULL, NULL, NULL),
+(2003, 41, 41772, 0, 'Marrow County', 'Harlow Basin ROP', NULL, 6, 'N', 'OPEN', NULL, NULL, 9, 12, NULL, NULL, NULL, NULL),
+(2003, 41, 41773, 0, 'Marrow County', 'Quarry Flats ROP', NULL, 6, 'N', 'OPEN', NULL, NULL, 9, 12, NULL, NULL, NULL, NULL),
+-- the year before
+(2002, 41, 10413, 0, 'Marrow County', 'Marrow County Office of Education', NULL, 2, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4102', '4102', 41, 41771),
+(2002, 41, 68841, 0, 'Marrow County', 'Fennick Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 8, '4101', '4101', 41, 41771),
+(2002, 41, 68924, 0, 'Marrow County', 'Wicker Flats Elementary', NULL, 3, 'N', 'OPEN', 'ELEMENTARY', NULL, 0, 8, '4101', '4101', 41, 41771);
+
+-- SELPA names
+UPDATE TKM_LEAS SET SELPA_NAME = SCHOOL_NAME WHERE LEA_TYPE = 5;
+
+-- charter kinds: type, fill-by-district flag, funding type, charter number
+UPDATE TKM_LEAS SET CHARTER_TYPE = 2, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'D', CHARTER_NO = '0411', DeniedLEA = 68841
+    WHERE SCHOOL_ID = 6110001;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 4, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'X', CHARTER_NO = '0412' WHERE SCHOOL_ID = 6110019;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 3, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0413' WHERE SCHOOL_ID = 6110027;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 3, CS_BA_CHARTER_FILL_BY_DIST = -1, CharterFundingType = 'L', CHARTER_NO = '0414' WHERE SCHOOL_ID = 6110035;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 6, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'N', CHARTER_NO = '0415' WHERE SCHOOL_ID = 6110043;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 6, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0416' WHERE SCHOOL_ID = 6110050;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 1, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'D', CHARTER_NO = '0417' WHERE SCHOOL_ID = 6110068;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 5, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = NULL, CHARTER_NO = '0418' WHERE SCHOOL_ID = 6110076;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 7, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'D', CHARTER_NO = '0419' WHERE SCHOOL_ID = 6110084;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 2, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0420' WHERE SCHOOL_ID = 6110092;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 2, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0361' WHERE SCHOOL_ID = 7310001;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 0 WHERE LEA_TYPE IN (2, 3);
+
+-- ROC/P kinds: the ROC/P rows and the districts that belong to them
+UPDATE TKM_LEAS SET ROCP_TYPE = 1, ROCP_SMALL = 0 WHERE SCHOOL_DISTRICT_ID = 41771 AND LEA_TYPE = 6;
+UPDATE TKM_LEAS SET ROCP_TYPE = 1, ROCP_SMALL = 1 WHERE SCHOOL_DISTRICT_ID = 41772 AND LEA_TYPE = 6;
+UPDATE TKM_LEAS SET ROCP_TYPE = 2, ROCP_SMALL = 1 WHERE SCHOOL_DISTRICT_ID = 41773 AND LEA_TYPE = 6;
+UPDATE TKM_LEAS SET ROCP_TYPE = 1, ROCP_SMALL = 0 WHERE ROCP = 41771;
+UPDATE TKM_LEAS SET ROCP_TYPE = 2, ROCP_SMALL = 1 WHERE ROCP = 41772;
+UPDATE TKM_LEAS SET ROCP_TYPE = 3 WHERE SCHOOL_DISTRICT_ID = 68932 AND SCHOOL_ID = 0;
+
+-- attribute flags (-1 set, 0 not set)
+UPDATE TKM_LEAS SET EXCEPTION_ATT_SUPP_LIST = -1, selpaTax = -1, selpaada = -1, HighRiskYouth = -1,
+    AdultEdCOEParticipation = -1, ExceptionAttCoe = 0 WHERE SCHOOL_DISTRICT_ID = 10413 AND SCHOOL_ID = 0;
+UPDATE TKM_LEAS SET EXCEPTION_COURTORDER = -1, EXCEPTION_ATT_SUPP_LIST = -1, AllocationProgram = -1,
+    MigrantPopulation = -1 WHERE SCHOOL_DISTRICT_ID = 68841 AND SCHOOL_ID = 0;
+UPDATE TKM_LEAS SET EXCEPTION_COURTORDER = -1, ExceptionAttCoe = -1, SMALL_DISTRICT = 0,
+    AdultEdCOEParticipation = -1 WHERE SCHOOL_DISTRICT_ID = 68858 AND SCHOOL_ID = 0;
+UPDATE TKM_LEAS SET SMALL_DISTRICT = -1, IS_BASIC_AID = -1, IS_BASIC_AID_CHOICE = -1, EXCEPTION_COURTORDER = -1,
+    EXCEPTION_ATT_SUPP_LIST = -1 WHERE SCHOOL_DISTRICT_ID = 68932 AND SCHOOL_ID = 0;
+UPDATE TKM_LEAS SET EXCEPTION_ATT_SUPP = -1, HighRiskYouth = -1, ApprenticeProgram = -1, AllocationProgram = -1,
+    EXCEPTION_ATT_SUPP_LIST = -1 WHERE SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0;
+UPDATE TKM_LEAS SET EXCEPTION_COURTORDER = -1 WHERE SCHOOL_DISTRICT_ID = 68940;
+UPDATE TKM_LEAS SET AllCharterDistrict = -1 WHERE SCHOOL_DISTRICT_ID = 73767;
+UPDATE TKM_LEAS SET AdultEdCOEParticipation = -1 WHERE FISCAL_YEAR = 2002 AND SCHOOL_DISTRICT_ID = 68924;
+UPDATE TKM_LEAS SET EXCEPTION_SD_SCH_2501 = -1
+    WHERE SCHOOL_ID IN (6001001, 6001019, 4130017, 4130025, 4130041, 2730133, 4150011, 6099001, 6099035);
+UPDATE TKM_LEAS SET InfantProgram = -1 WHERE LEA_TYPE = 5 AND SCHOOL_ID IN (4101, 3601);
+UPDATE TKM_LEAS SET NSSelpa = -1 WHERE LEA_TYPE = 5 AND SCHOOL_ID = 3602;
+UPDATE TKM_LEAS SET SELECTED = 'No', PY_LEA_CORRECTED = 'No';
+
+-- Forms catalogue ----------------------------------------------------------------
+
+INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER, SELPA,
+    REPORTING_PERIOD, FY_2002, FY_2003, PROGRAM_TYPE, SELECTED) VALUES
+(21, 'ATT_SD', 'School District ADA', 'School District Average Daily Attendance', 'A', 'Y', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(22, 'ATT_SD_BS', 'Basic Aid ADA by District of Residence', 'Basic Aid District ADA by District of Residence', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(24, 'BRL_SD_CSP_NEW', 'Class Size Penalties', 'Class Size Penalties', 'A', 'Y', 'N', 'N', 'N', 'Annual', 'Y', 'Y', 3, 'No'),
+(25, 'ATT_SD_SUPP', 'Supplemental ADA by District of Residence', 'Supplemental ADA by District of Residence', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(26, 'ATTCOE', 'County Office ADA', 'County Office of Education Average Daily Attendance', 'A', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(27, 'SE_RURUV_ROCPH', 'Handicapped Persons ROC/P and Economic Data', 'Special Education ROC/P Handicapped Persons and Economic Data', 'A', 'Y', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(28, 'GATE', 'Gifted and Talented Education', 'Gifted and Talented Education Participation', 'A', 'Y', 'Y', 'N', 'N', 'Annual', 'Y', 'Y', 3, 'No'),
+(29, 'TAX', 'County Property Tax', 'County Office Property Tax Revenue', 'T', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(30, 'TAXMISC', 'Miscellaneous Tax Revenue', 'Miscellaneous Local Tax Revenue', 'T', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(31, 'BASICAID', 'Basic Aid Tax Status', 'Basic Aid District Tax Status', 'T', 'N', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 2, 'No'),
+(41, 'ATT_CS_RL', 'Charter School Revenue Limit ADA', 'Charter School Revenue Limit Average Daily Attendance', 'CA', 'N', 'N', 'Y', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(43, 'ATT_CS_BG_U', 'Charter School Block Grant ADA', 'Charter School Block Grant Average Daily Attendance', 'CA', 'N', 'N', 'Y', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(45, 'ATT_CS_BG_U', 'Charter School Block Grant ADA (Unified)', 'Charter School Block Grant ADA, Unified District', 'CA', 'N', 'N', 'Y', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(47, 'ATTCOECHCCSE', 'County Charter Community School and Special Education ADA', 'County-Operated Charter Community School and Special Education ADA', 'CA', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(48, 'EDS_CS', 'Charter School Economic Data', 'Charter School Economic Data', 'CA', 'N', 'Y', 'Y', 'N', 'Annual', 'Y', 'Y', 4, 'No'),
+(49, 'ATTCSBGCOE', 'County Charter Block Grant ADA', 'County Office Charter School Block Grant ADA', 'CA', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(50, 'CS_BA', 'Charter Basic Aid Supplement', 'Charter School Basic Aid Supplement by District of Residence', 'CA', 'N', 'N', 'Y', 'N', 'P-2, Annual', 'Y', 'Y', 4, 'No'),
+(55, 'SCICS', 'County Charter Revenue Limit ADA', 'County Office Charter School Revenue Limit ADA', 'CA', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(66, 'SMALL SCHOOL FUNDING MODEL', 'Necessary Small School Funding Model', 'Necessary Small School Funding Model', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(80, 'CROSSCTYREVLT', 'Cross-County Revenue Limit', 'Cross-County Revenue Limit Transfers', 'R', 'N', 'RS', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(88, 'ATTCOECCSE', 'County Community School and Special Education ADA', 'County Community School and Special Education ADA', 'A', 'N', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(89, 'SELPAADAALLOC', 'SELPA ADA Allocation', 'Special Education ADA Allocation to SELPAs', 'A', 'N', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 2, 'No'),
+(93, 'ROCPLOCAL', 'ROC/P Local Revenue', 'ROC/P Local Revenue', 'R', 'S', 'S', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(94, 'ROCPDISTRICT', 'ROC/P District ADA', 'ROC/P ADA by Participating District', 'A', 'Y', 'Y', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(95, 'ROCPSCHOOL', 'Small High School ROC/P ADA', 'ROC/P ADA of Small High Schools', 'A', 'Y', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(96, 'ROCPSCHOOLREVLOCAL', 'Small High School ROC/P Revenue', 'ROC/P Revenue of Small High Schools', 'R', 'S', 'S', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(100, 'SECOSTPOOL', 'Special Education Cost Pool', 'Special Education Cost Pool', 'S', 'N', 'N', 'N', 'Y', 'Annual', 'Y', 'Y', 5, 'No'),
+(101, 'SENPSLCI', 'NPS/LCI Estimate', 'Nonpublic School and Licensed Children''s Institution Estimate', 'S', 'N', 'N', 'N', 'Y', 'P-1, P-2, Annual', 'Y', 'Y', 5, 'No'),
+(102, 'INFANTFUNDING', 'Infant Funding', 'Special Education Infant Funding', 'S', 'N', 'N', 'N', 'Y', 'P-1, P-2, Annual', 'Y', 'Y', 5, 'No'),
+(110, 'BRL_SD_NSCHS_ADA', 'Necessary Small Continuation High Schools', 'Necessary Small Continuation High School ADA', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(111, 'BRL_SD_NSES_ADA', 'Necessary Small Elementary Schools', 'Necessary Small Elementary School ADA and Teachers', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(112, 'BRL_SD_NSHS_ADA', 'Necessary Small High Schools', 'Necessary Small High School ADA and Teachers', 'A', 'Y', 'N', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(120, 'COUNTYREVENUELIMITFORMO', 'County Office Revenue Limit', 'County Office of Education Revenue Limit', 'R', 'N', 'S', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 2, 'No'),
+(122, 'DISTRICTLIMITK12', 'District Revenue Limit', 'School District Revenue Limit, K-12', 'R', 'S', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(123, 'CHARTERREVENUELIMITK12', 'Charter School Revenue Limit', 'Charter School Revenue Limit, K-12', 'R', 'N', 'N', 'S', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
+(124, 'BRL_SD_CSP', 'Class Size Penalties (former)', 'Class Size Penalties, former layout', 'A', 'Y', 'N', 'N', 'N', 'Annual', 'Y', 'N', 3, 'No'),
+(128, 'GATE_ALL', 'Charter Gifted and Talented Education', 'Gifted and Talented Education, Charter Schools', 'CA', 'N', 'N', 'Y', 'N', 'Annual', 'Y', 'Y', 4, 'No'),
+(212, 'HIGHRISKYOUTH', 'High Risk Youth', 'High Risk Youth Education and Public Safety', 'A', 'Y', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 3, 'No'),
+(400, 'SESNF', 'Special Education Small SELPA Funding', 'Special Education Necessary Small SELPA Funding', 'S', 'N', 'N', 'N', 'Y', 'Annual', 'Y', 'Y', 5, 'No'),
+(891, 'SPEDTAXALLOC', 'Special Education Property Tax Allocation', 'Special Education Property Tax Allocation to SELPAs', 'T', 'N', 'Y', 'N', 'N', 'P-2, Annual', 'Y', 'Y', 2, 'No');
+
+-- Contacts of every user group --------------------------------------------------
+
+INSERT INTO CONTACTS (CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, PHONE, FAX, EMAIL, FISCAL_YEAR) VALUES
+('Dana Whitcomb', 2, 41, 10413, 0, '(555) 410-2200', '(555) 410-2299', 'dwhitcomb@marrow-coe.example', 2003),
+('Ivo Pelletier', 2, 36, 10363, 0, '(555) 360-1100', '', 'ipelletier@quillon-coe.example', 2003),
+('Maren Oakes', 3, 41, 68841, 0, '(555) 410-3301 x 12', '(555) 410-3399', 'moakes@fennick.example', 2003),
+('Gus Ferreira', 3, 41, 68858, 0, '(555) 410-4401', '', 'gferreira@harlow.example', 2003),
+('Priya Lindqvist', 3, 41, 69005, 0, '(555) 410-5501', '(555) 410-5599', 'plindqvist@tamsin.example', 2003),
+('Tomas Reyna', 3, 41, 68932, 0, '(555) 410-6601', '', '', 2003),
+('Hollis Baird', 3, 36, 73742, 0, '(555) 360-2201', '', 'hbaird@orrinlake.example', 2003),
+('Colette Amsel', 4, 41, 69005, 6110001, '(555) 410-7701', '', 'camsel@tamsincharter.example', 2003),
+('Rafe Okonkwo', 4, 41, 68858, 6110050, '(555) 410-7801', '', 'rokonkwo@ridgeview.example', 2003),
+('Wren Castillo', 4, 41, 10413, 6110068, '(555) 410-7901', '(555) 410-7999', 'wcastillo@marrowcharter.example', 2003),
+('Lena Voss', 5, 41, 69005, 4101, '(555) 410-8801', '', 'lvoss@marrowvalleyselpa.example', 2003),
+('Otis Grady', 5, 36, 10363, 3601, '(555) 360-8801', '', 'ogrady@quillonselpa.example', 2003),
+('Beatrix Hume', 7, 41, 10413, 0, '(555) 410-9901', '', 'bhume@marrow-auditor.example', 2003);
+
+-- Prior-year correction reasons: 0 is no reason, the others run 1, 2, 3, ... -------
+
+INSERT INTO PY_CORRECTION_REASON (PY_REASON_CODE, PY_REASON_DESC) VALUES
+(0, ''),
+(1, 'Data entry error'),
+(2, 'Revised attendance records'),
+(3, 'Audit finding'),
+(4, 'Late data from a school site'),
+(5, 'Other');
+
+-- Calculation and validation components -----------------------------------------
+
+INSERT INTO ComponentType (ComponentTypeID, ComponentTypeName) VALUES
+(1, 'Calculate'),
+(2, 'Validate');
+
+INSERT INTO ComponentConfiguration (ComponentTypeID, ComponentName, Fiscal_Year, Period_ID) VALUES
+(1, 'TallyrollRules', 2003, 1),
+(2, 'TallyrollRules', 2003, 1),
+(1, 'TallyrollRules', 2003, 2),
+(2, 'TallyrollRules', 2003, 2),
+(1, 'TallyrollRules', 2003, 3),
+(2, 'TallyrollRules', 2003, 3);
+
+-- County-office tax lookups -------------------------------------------------------
+
+INSERT INTO taxcoe (county_id, loc_county_id, county_name) VALUES
+(41, 41, 'Marrow County'),
+(41, 36, 'Quillon County'),
+(36, 36, 'Quillon County');
+
+INSERT INTO taxcoe1 (county_id, loc_county_id, county_name) VALUES
+(41, 41, 'Marrow County'),
+(36, 41, 'Quillon County'),
+(36, 36, 'Quillon County');
