@@ -1,0 +1,324 @@
+#include "printing/ReportLayout.h"
+
+#include "printing/Report.h"
+#include "printing/ReportFormat.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Item = ReportDocument::Item;
+
+// Font metrics in twips: measured on an image of 1440 dots per inch.
+class Twips {
+public:
+    Twips() : image_(1, 1, QImage::Format_RGB32)
+    {
+        const int dpm = qRound(1440 / 0.0254);
+        image_.setDotsPerMeterX(dpm);
+        image_.setDotsPerMeterY(dpm);
+    }
+    QFontMetricsF metrics(const ReportFont& f) const { return QFontMetricsF(ReportDocument::qfont(f), &image_); }
+
+private:
+    QImage image_;
+};
+
+// The rows a band's bound fields read: the current row, its parent row for
+// grouped data, and the rows that footers sum over.
+struct Binding {
+    Recordset* row = nullptr;
+    Recordset* parent = nullptr;
+    std::vector<Recordset*> aggregateRows;
+};
+
+struct Band {
+    std::vector<Item> items; // tops relative to the band
+    double height = 0;
+    bool placeholders = false;
+};
+
+QVariant fieldValue(const Binding& b, const QString& field)
+{
+    if (b.row && !b.row->IsEOF() && !b.row->IsBOF() && b.row->hasField(field))
+        return b.row->value(field);
+    if (b.parent && !b.parent->IsEOF() && !b.parent->IsBOF() && b.parent->hasField(field))
+        return b.parent->value(field);
+    if ((b.row && b.row->hasField(field)) || (b.parent && b.parent->hasField(field)))
+        return {};
+    throw ReportError(QStringLiteral("The field %1 is not part of the report data.").arg(field));
+}
+
+QVariant aggregateValue(const Binding& b, const ReportControl& c)
+{
+    double sum = 0;
+    int count = 0;
+    for (Recordset* rs : b.aggregateRows) {
+        if (!rs->hasField(c.dataField))
+            throw ReportError(QStringLiteral("The field %1 is not part of the report data.").arg(c.dataField));
+        const int bookmark = rs->IsEOF() || rs->IsBOF() ? -1 : rs->bookmark();
+        rs->forEachRow([&](Recordset& r) {
+            const QVariant v = r.value(c.dataField);
+            if (v.isValid()) {
+                sum += v.toDouble();
+                ++count;
+            }
+        });
+        if (bookmark >= 0)
+            rs->gotoBookmark(bookmark);
+    }
+    return c.aggregate == ReportControl::Aggregate::Count ? QVariant(count) : QVariant(sum);
+}
+
+QStringList wrapLines(const QString& text, const QFontMetricsF& fm, double width, bool wrap)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList hard = t.split(QLatin1Char('\n'));
+    if (!wrap)
+        return hard;
+    QStringList out;
+    for (const QString& line : hard) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && fm.horizontalAdvance(candidate) > width) {
+                out << current;
+                current = word;
+            } else {
+                current = candidate;
+            }
+        }
+        out << current;
+    }
+    return out;
+}
+
+class Paginator {
+public:
+    explicit Paginator(Report& r) : report_(r)
+    {
+        doc_.orientation = r.orientation();
+        doc_.pageWidth = r.pageWidth();
+        doc_.pageHeight = r.pageHeight();
+        doc_.title = r.Caption;
+        for (ReportSection& s : r.sections()) {
+            if (!s.visible())
+                continue;
+            switch (s.kind()) {
+            case ReportSection::Kind::PageHeader: pageHeader_ = &s; break;
+            case ReportSection::Kind::PageFooter: pageFooter_ = &s; break;
+            case ReportSection::Kind::ReportHeader: reportHeader_ = &s; break;
+            case ReportSection::Kind::ReportFooter: reportFooter_ = &s; break;
+            case ReportSection::Kind::GroupHeader: groupHeader_ = &s; break;
+            case ReportSection::Kind::GroupFooter: groupFooter_ = &s; break;
+            case ReportSection::Kind::Detail: detail_ = &s; break;
+            }
+        }
+    }
+
+    ReportDocument run(const QDateTime& printed)
+    {
+        Binding all;
+        if (Recordset* flat = report_.flatData())
+            all.aggregateRows.push_back(flat);
+        if (ShapedRecordset* shaped = report_.groupedData())
+            for (int g = 0; g < shaped->groupCount(); ++g)
+                all.aggregateRows.push_back(&shaped->children(g));
+
+        Binding first = firstRow();
+        newPage(first);
+        if (reportHeader_)
+            place(band(*reportHeader_, first), first);
+
+        if (Recordset* flat = report_.flatData()) {
+            for (flat->MoveFirst(); !flat->IsEOF(); flat->MoveNext()) {
+                Binding b{flat, nullptr, {}};
+                if (detail_)
+                    place(band(*detail_, b), b);
+            }
+        } else if (ShapedRecordset* shaped = report_.groupedData()) {
+            Recordset& parent = shaped->parent();
+            int g = 0;
+            for (parent.MoveFirst(); !parent.IsEOF(); parent.MoveNext(), ++g) {
+                Recordset& children = shaped->children(g);
+                children.MoveFirst();
+                Binding head{&children, &parent, {&children}};
+                if (groupHeader_)
+                    place(band(*groupHeader_, head), head);
+                for (children.MoveFirst(); !children.IsEOF(); children.MoveNext()) {
+                    Binding b{&children, &parent, {}};
+                    if (detail_)
+                        place(band(*detail_, b), b);
+                }
+                Binding foot{nullptr, &parent, {&children}};
+                if (groupFooter_)
+                    place(band(*groupFooter_, foot), foot);
+            }
+        }
+        if (reportFooter_)
+            place(band(*reportFooter_, all), all);
+        closePage();
+
+        const int count = doc_.pageCount();
+        for (int p = 0; p < count; ++p)
+            for (Item& item : doc_.pages[size_t(p)].items)
+                if (item.kind == Item::Kind::Text)
+                    item.text = ReportFormat::placeholders(item.text, p + 1, count, printed);
+        return std::move(doc_);
+    }
+
+private:
+    Binding firstRow()
+    {
+        if (Recordset* flat = report_.flatData()) {
+            flat->MoveFirst();
+            return {flat, nullptr, {}};
+        }
+        if (ShapedRecordset* shaped = report_.groupedData()) {
+            shaped->parent().MoveFirst();
+            return {nullptr, &shaped->parent(), {}};
+        }
+        return {};
+    }
+
+    Band band(ReportSection& s, const Binding& b)
+    {
+        Band out;
+        out.height = s.height();
+        for (const ReportControl& c : s.controls()) {
+            if (!c.visible)
+                continue;
+            const QRectF g = c.geometry;
+            if (c.kind == ReportControl::Kind::Line || c.kind == ReportControl::Kind::Box) {
+                Item item;
+                item.kind = c.kind == ReportControl::Kind::Line ? Item::Kind::Rule : Item::Kind::Box;
+                item.rect = g;
+                if (item.rect.height() < 15)
+                    item.rect.setHeight(15);
+                out.items.push_back(item);
+                out.height = std::max(out.height, item.rect.bottom());
+                continue;
+            }
+            QString text;
+            if (c.kind == ReportControl::Kind::Label)
+                text = c.caption;
+            else if (c.aggregate != ReportControl::Aggregate::None)
+                text = ReportFormat::number(aggregateValue(b, c), c.format);
+            else
+                text = ReportFormat::number(fieldValue(b, c.dataField), c.format);
+            if (text.isEmpty())
+                continue;
+            const QFontMetricsF fm = twips_.metrics(c.font);
+            const double lineHeight = std::max<double>(fm.lineSpacing(), 1);
+            const QStringList lines = wrapLines(text, fm, g.width(), c.wordWrap);
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].isEmpty())
+                    continue;
+                Item item;
+                item.text = lines[i];
+                item.font = c.font;
+                item.alignment = c.alignment;
+                item.rect = QRectF(g.left(), g.top() + i * lineHeight, g.width(), lineHeight);
+                out.items.push_back(item);
+                out.height = std::max(out.height, item.rect.bottom());
+            }
+        }
+        return out;
+    }
+
+    double bodyBottom() const
+    {
+        const double footer = pageFooter_ ? pageFooter_->height() : 0;
+        return report_.pageHeight() - report_.margin() - footer;
+    }
+
+    void newPage(const Binding& b)
+    {
+        doc_.pages.emplace_back();
+        y_ = report_.margin();
+        if (pageHeader_) {
+            const Band header = band(*pageHeader_, b);
+            put(header, y_);
+            y_ += header.height;
+        }
+        bodyTop_ = y_;
+        pageBinding_ = b;
+    }
+
+    void closePage()
+    {
+        if (pageFooter_)
+            put(band(*pageFooter_, pageBinding_), bodyBottom());
+    }
+
+    void put(const Band& b, double top)
+    {
+        for (Item item : b.items) {
+            item.rect.translate(report_.margin(), top);
+            doc_.pages.back().items.push_back(item);
+        }
+    }
+
+    void place(const Band& b, const Binding& binding)
+    {
+        if (y_ + b.height <= bodyBottom()) {
+            put(b, y_);
+            y_ += b.height;
+            return;
+        }
+        if (b.height <= bodyBottom() - bodyTop_ || b.items.empty()) {
+            if (y_ > bodyTop_) {
+                closePage();
+                newPage(binding);
+            }
+            put(b, y_);
+            y_ += b.height;
+            return;
+        }
+        // Taller than a page: split between rows of items.
+        std::map<double, std::vector<Item>> rows;
+        for (const Item& item : b.items)
+            rows[item.rect.top()].push_back(item);
+        double shift = y_;
+        for (auto& [top, items] : rows) {
+            double bottom = top;
+            for (const Item& i : items)
+                bottom = std::max(bottom, i.rect.bottom());
+            if (bottom + shift > bodyBottom() && top + shift > bodyTop_) {
+                closePage();
+                newPage(binding);
+                shift = bodyTop_ - top;
+            }
+            for (Item item : items) {
+                item.rect.translate(report_.margin(), shift);
+                doc_.pages.back().items.push_back(item);
+            }
+        }
+        y_ = std::min(bodyBottom(), b.height + shift);
+    }
+
+    Report& report_;
+    ReportDocument doc_;
+    Twips twips_;
+    ReportSection* pageHeader_ = nullptr;
+    ReportSection* pageFooter_ = nullptr;
+    ReportSection* reportHeader_ = nullptr;
+    ReportSection* reportFooter_ = nullptr;
+    ReportSection* groupHeader_ = nullptr;
+    ReportSection* groupFooter_ = nullptr;
+    ReportSection* detail_ = nullptr;
+    Binding pageBinding_;
+    double y_ = 0;
+    double bodyTop_ = 0;
+};
+
+} // namespace
+
+ReportDocument ReportLayout::build(Report& report, const QDateTime& printed)
+{
+    return Paginator(report).run(printed);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "printing/ReportDocument.h"
+
+#include <QDateTime>
+
+class Report;
+
+// Lays a report out on pages: page header and footer on every page, the
+// report header first and the report footer after the last row, group headers
+// and footers around each group, one detail per row. A band taller than the
+// space left on a page moves to the next page, and a band taller than a whole
+// page splits across pages between its lines.
+class ReportLayout {
+public:
+    static ReportDocument build(Report& report, const QDateTime& printed = QDateTime::currentDateTime());
+};

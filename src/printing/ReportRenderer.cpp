@@ -1,0 +1,82 @@
+#include "printing/ReportRenderer.h"
+
+#include "printing/Report.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+QRectF toDevice(const QRectF& twips, double dpi)
+{
+    const double k = dpi / 1440.0;
+    return QRectF(twips.left() * k, twips.top() * k, twips.width() * k, twips.height() * k);
+}
+
+} // namespace
+
+void ReportRenderer::paintPage(QPainter& painter, const ReportDocument& doc, int page, double dpi)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const ReportDocument::Item& item : doc.pages.at(size_t(page)).items) {
+        const QRectF r = toDevice(item.rect, dpi);
+        switch (item.kind) {
+        case ReportDocument::Item::Kind::Rule:
+            painter.fillRect(r, Qt::black);
+            break;
+        case ReportDocument::Item::Kind::Box:
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r);
+            break;
+        case ReportDocument::Item::Kind::Text:
+            painter.setFont(ReportDocument::qfont(item.font));
+            painter.drawText(r, int(item.alignment | Qt::AlignTop | Qt::TextDontClip), item.text);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void ReportRenderer::print(const ReportDocument& doc, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), doc.orientation, QMarginsF(0, 0, 0, 0)));
+    if (!doc.title.isEmpty())
+        printer.setDocName(doc.title);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ReportError(QStringLiteral("The report could not be sent to the printer."));
+    const double dpi = printer.resolution();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        if (p > 0)
+            printer.newPage();
+        paintPage(painter, doc, p, dpi);
+    }
+    painter.end();
+}
+
+void ReportRenderer::toPdf(const ReportDocument& doc, const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    print(doc, printer);
+    if (!QFileInfo(path).exists())
+        throw ReportError(QStringLiteral("The file %1 could not be written.").arg(path));
+}
+
+QImage ReportRenderer::pageImage(const ReportDocument& doc, int page, double dpi)
+{
+    const double k = dpi / 1440.0;
+    QImage image(qRound(doc.pageWidth * k), qRound(doc.pageHeight * k), QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(painter, doc, page, dpi);
+    return image;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "printing/ReportDocument.h"
+
+#include <QImage>
+
+class QPainter;
+class QPrinter;
+
+// Draws a laid-out report: one page on a painter, all pages on a printer or
+// into a PDF file, one page as an image for the preview.
+class ReportRenderer {
+public:
+    // dpi: the device's dots per inch; twips map to dots at that rate.
+    static void paintPage(QPainter& painter, const ReportDocument& doc, int page, double dpi);
+    // Prints every page with the report's own orientation on letter paper.
+    static void print(const ReportDocument& doc, QPrinter& printer);
+    // Writes a PDF file; throws ReportError when the file cannot be written.
+    static void toPdf(const ReportDocument& doc, const QString& path);
+    static QImage pageImage(const ReportDocument& doc, int page, double dpi);
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "printing/ReportControl.h"
+
+#include <QString>
+#include <vector>
+
+// A band of a report: report, page and group headers and footers, and the
+// detail printed once per row.
+class ReportSection {
+public:
+    enum class Kind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+
+    ReportSection(Kind kind, QString name, int height);
+
+    Kind kind() const { return kind_; }
+    const QString& name() const { return name_; }
+    int height() const { return height_; }
+    void setHeight(int twips) { height_ = twips; }
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { visible_ = on; }
+
+    // Adding controls; each returns the control for further settings.
+    ReportControl& addLabel(const QString& name, const QRect& geometry, const QString& caption,
+                            const ReportFont& font = {}, Qt::Alignment align = Qt::AlignLeft);
+    ReportControl& addField(const QString& name, const QRect& geometry, const QString& dataField,
+                            const ReportFont& font = {}, Qt::Alignment align = Qt::AlignLeft);
+    ReportControl& addLine(const QString& name, const QRect& geometry);
+    ReportControl& addBox(const QString& name, const QRect& geometry);
+
+    // By name, without regard to letter case; null when absent.
+    ReportControl* find(const QString& name);
+    const std::vector<ReportControl>& controls() const { return controls_; }
+
+private:
+    ReportControl& add(ReportControl c);
+
+    Kind kind_;
+    QString name_;
+    int height_;
+    bool visible_ = true;
+    std::vector<ReportControl> controls_;
+};

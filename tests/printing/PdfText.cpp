@@ -1,0 +1,43 @@
+#include "PdfText.h"
+
+#include "printing/ReportLayout.h"
+#include "printing/ReportRenderer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+QString PdfText::render(Report& report, const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    ReportRenderer::toPdf(ReportLayout::build(report), path);
+    return path;
+}
+
+QString PdfText::read(const QString& pdfPath)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+}
+
+QString PdfText::pageSize(const QString& pdfPath)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {pdfPath});
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)")).match(info);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString PdfText::squeezed(const QString& text)
+{
+    return text.simplified();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Report;
+
+// Renders reports to PDF files in a temporary folder and reads them back.
+namespace PdfText {
+// Renders the report to <folder>/<name>.pdf and returns the path.
+QString render(Report& report, const QString& folder, const QString& name);
+// The text of a PDF file as `pdftotext -layout` reads it; pages split by form feeds.
+QString read(const QString& pdfPath);
+// "612 x 792" style page size of the first page, from pdfinfo.
+QString pageSize(const QString& pdfPath);
+// Whitespace runs squeezed to one blank, for comparing lines.
+QString squeezed(const QString& text);
+}
