@@ -1,0 +1,93 @@
+#include "app/ContactsTable.h"
+
+#include "data/Database.h"
+#include "data/clsDataAccess.h"
+
+namespace {
+QString text(const Recordset& rs, const char* field)
+{
+    const QVariant v = rs.value(QString::fromLatin1(field));
+    return v.isValid() ? v.toString() : QString();
+}
+
+int number(const Recordset& rs, const char* field)
+{
+    return rs.value(QString::fromLatin1(field)).toInt();
+}
+}
+
+Recordset ContactsTable::logonList()
+{
+    return clsDataAccess::read(
+        db_, QStringLiteral("SELECT DISTINCT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, "
+                            "C.CONTACT AS CONTACT, C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, "
+                            "C.FAX AS FAX, C.EMAIL AS EMAIL, C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP "
+                            "FROM CONTACTS C INNER JOIN TKM_LEAS L ON C.COUNTY_ID = L.COUNTY_ID "
+                            "WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
+}
+
+std::optional<Contact> ContactsTable::byId(int id)
+{
+    Recordset rs = clsDataAccess::read(db_, QStringLiteral("SELECT * FROM CONTACTS WHERE id = ?"), {id});
+    if (rs.IsEOF())
+        return std::nullopt;
+    Contact c;
+    c.id = number(rs, "id");
+    c.CONTACT = text(rs, "CONTACT");
+    c.USER_GROUP = number(rs, "USER_GROUP");
+    c.COUNTY_ID = number(rs, "COUNTY_ID");
+    c.SCHOOL_DISTRICT_ID = number(rs, "SCHOOL_DISTRICT_ID");
+    c.SCHOOL_ID = number(rs, "SCHOOL_ID");
+    c.PHONE = text(rs, "PHONE");
+    c.FAX = text(rs, "FAX");
+    c.EMAIL = text(rs, "EMAIL");
+    return c;
+}
+
+Recordset ContactsTable::byName(const QString& name)
+{
+    return clsDataAccess::read(db_, QStringLiteral("SELECT * FROM CONTACTS WHERE TRIM(CONTACT) = ? COLLATE NOCASE"),
+                               {name.trimmed()});
+}
+
+int ContactsTable::insert(const Contact& c)
+{
+    Transaction t(db_);
+    db_.execute(QStringLiteral("INSERT INTO CONTACTS (CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                               "PHONE, FAX, EMAIL, FISCAL_YEAR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 2003)"),
+                {c.CONTACT.trimmed(), c.USER_GROUP, c.COUNTY_ID, c.SCHOOL_DISTRICT_ID, c.SCHOOL_ID, c.PHONE.trimmed(),
+                 c.FAX.trimmed(), c.EMAIL.trimmed()});
+    const int id = db_.scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    t.commit();
+    return id;
+}
+
+void ContactsTable::updateUser(int id, const QString& oldName, const QString& name, const QString& phone,
+                               const QString& fax, const QString& email)
+{
+    Transaction t(db_);
+    db_.execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET CONTACT = ? WHERE CONTACT = ?"), {name.trimmed(), oldName});
+    db_.execute(QStringLiteral("UPDATE CONTACTS SET CONTACT = ?, PHONE = ?, FAX = ?, EMAIL = ? WHERE id = ?"),
+                {name.trimmed(), phone, fax, email, id});
+    t.commit();
+}
+
+QString ContactsTable::groupText(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("County Office");
+    case 3: return QStringLiteral("School District");
+    case 4: return QStringLiteral("Charter School");
+    case 5: return QStringLiteral("SELPA");
+    case 7: return QStringLiteral("County Auditor");
+    default: return {};
+    }
+}
+
+int ContactsTable::groupCode(const QString& text)
+{
+    for (int code : {2, 3, 4, 5, 7})
+        if (groupText(code) == text)
+            return code;
+    return 0;
+}

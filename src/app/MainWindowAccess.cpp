@@ -1,0 +1,26 @@
+#include "app/MainWindowAccess.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+QWidget* MainWindowAccess::window()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMain"))
+            return w;
+    return nullptr;
+}
+
+void MainWindowAccess::setEnabled(bool enabled)
+{
+    if (QWidget* w = window())
+        w->setEnabled(enabled);
+}
+
+void MainWindowAccess::showUserName(const QString& name)
+{
+    if (QWidget* w = window())
+        if (auto* panel = w->findChild<QLabel*>(QStringLiteral("StBarMainPanel2")))
+            panel->setText(name);
+}

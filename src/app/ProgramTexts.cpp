@@ -1,0 +1,7 @@
+#include "app/ProgramTexts.h"
+
+ProgramTexts& programTexts()
+{
+    static ProgramTexts texts;
+    return texts;
+}
