@@ -1,0 +1,115 @@
+#include "ShippedRules.h"
+
+namespace {
+
+// A form line with its elementary and high-school columns (empty where the line has none).
+struct Line {
+    const char* line;
+    const char* caption;
+    const char* elementary;
+    const char* high;
+};
+
+// District attendance (form 21): section A regular ADA, B other ADA, B-6 the
+// ADA totals, C supplemental hours with C-8 their totals.
+const Line kAttSdAda[] = {
+    {"A-1", "Kindergarten", "ELEM_REGSCHL_KINDER", "HIGH_REGSCHL_KINDER"},
+    {"A-2", "Grades 1 - 3", "ELEM_REGSCHL_GRADE1TO3", "HIGH_REGSCHL_GRADE1TO3"},
+    {"A-3", "Grades 4 - 6", "ELEM_REGSCHL_GRADE4TO6", "HIGH_REGSCHL_GRADE4TO6"},
+    {"A-4", "Grades 7 - 8", "ELEM_REGSCHL_GRADE7TO8", "HIGH_REGSCHL_GRADE7TO8"},
+    {"A-5", "Grades 9 - 12", "ELEM_REGSCHL_GRADE9TO12", "HIGH_REGSCHL_GRADE9TO12"},
+    {"A-6", "Continuation Education", "ELEM_REGSCHL_CONT", "HIGH_REGSCHL_CONT"},
+    {"A-7", "Opportunity Schools and Full-Day Opportunity Classes", "ELEM_REGSCHL_OPP", "HIGH_REGSCHL_OPP"},
+    {"A-8", "Home and Hospital", "ELEM_REGSCHL_HOME", "HIGH_REGSCHL_HOME"},
+    {"A-9", "Special Education - Special Day Class", "ELEM_SP_EDU_SP_DAY_CLASS", "HIGH_SP_EDU_SP_DAY_CLASS"},
+    {"A-10", "Special Education - Skilled Nursing Facility", "SpEdSNF56836Elem", "SpEdSNF56836High"},
+    {"A-11", "Special Ed - Nonpublic, Nonsectarian Schools", "ELEM_SP_EDU_NONPUB_56366", "HIGH_SP_EDU_NONPUB_56366"},
+    {"A-12", "Special Ed - Nonpublic, Nonsectarian Schools - Licensed Childrens Institution",
+     "ELEM_SP_EDU_NONPUB_56836", "HIGH_SP_EDU_NONPUB_56836"},
+    {"A-13", "Community Day School", "ELEM_COMM_DAYSCHL", "HIGH_COMM_DAYSCHL"},
+    {"A-14", "Extended Year Special Education - Special Day Class", "ELEM_EXT_YEAR_SP_EDU_DAY_CLASS",
+     "HIGH_EXT_YEAR_SP_EDU_DAY_CLASS"},
+    {"A-15", "Extended Year Special Education - Skilled Nursing Facility", "ExtSpEdSNF56836Elem",
+     "ExtSpEdSNF56836High"},
+    {"A-16", "Extended Year Prog - Nonpublic, Nonsectarian Schools", "ELEM_EXT_YEAR_NONPUB_56366",
+     "HIGH_EXT_YEAR_NONPUB_56366"},
+    {"A-17", "Extended Year Prog - Nonpublic, Nonsectarian Schools - Licensed Childrens Institution",
+     "ELEM_EXT_YEAR_NONPUB_56836", "HIGH_EXT_YEAR_NONPUB_56836"},
+    {"B-1", "Regional Occupational Centers/Progs ADA", "ELEM_REG_OCCU_ADA", "HIGH_REG_OCCU_ADA"},
+    {"B-2", "Concurrently Enrolled Secondary Students", "ELEM_ADULT_EDU_CONCURR", "HIGH_ADULT_EDU_CONCURR"},
+    {"B-3", "Adults Enrolled, State Apportioned", "ELEM_ADULT_EDU_NOT_CONCURR", "HIGH_ADULT_EDU_NOT_CONCURR"},
+    {"B-4", "Adults in Full-Time Independent Study", "ELEM_ADULT_STU_18TH_FULL_STUDY",
+     "HIGH_ADULT_STU_18TH_FULL_STUDY"},
+    {"B-5", "Adults in Correctional Facilities ADA", "ELEM_ADULT_EDU_CORRECTIONAL", "HIGH_ADULT_EDU_CORRECTIONAL"},
+};
+const Line kAttSdAdaTotal = {"B-6", "ADA Totals", "ELEM_ADA_TOT", "HIGH_ADA_TOT"};
+
+const Line kAttSdHours[] = {
+    {"C-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE", "HIGH_SUMMERSCHL_GRADEK12_CORE"},
+    {"C-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_GRADE7TO12"},
+    {"C-3", "Grades 2 - 9 for Pupils Retained/Recommended for Retention", "ELEM_SUMMERSCHL_RISK_7TO9",
+     "HIGH_SUMMERSCHL_RISK_7TO9"},
+    {"C-4", "Grades 2 - 6 Pupils at Risk of Retention", "ELEM_SUMMERSCHL_RISK_2TO6", "HIGH_SUMMERSCHL_RISK_2TO6"},
+    {"C-5", "Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", "HIGH_SUMMERSCHL_STAR_2TO6"},
+    {"C-6", "Grades K - 4 Elementary Intensive Reading Program", "ELEM_SUMMERSCHL_INT_K4", "HIGH_SUMMERSCHL_INT_K4"},
+    {"C-7", "Grades 7 - 8 Intensive Algebra Instruction Academies Program", "ELEM_SUMMERSCHL_GRADE7TO8_INT",
+     "HIGH_SUMMERSCHL_GRADE7TO8_INT"},
+};
+const Line kAttSdHoursTotal = {"C-8", "Total Supplemental Hours", "ELEM_SUMMERSCHL_HR_TOT", "HIGH_SUMMERSCHL_HR_TOT"};
+
+QString lineSort(const QString& line)
+{
+    const qsizetype dash = line.indexOf('-');
+    return line.left(dash + 1) + line.mid(dash + 1).rightJustified(2, '0');
+}
+
+void addLine(TableRules& t, const Line& l, QStringList& elementary, QStringList& high)
+{
+    t.columns.push_back({l.elementary, l.line, lineSort(l.line), 1, l.caption});
+    t.columns.push_back({l.high, l.line, lineSort(l.line), 2, l.caption});
+    elementary << l.elementary;
+    high << l.high;
+}
+
+TableRules attSd()
+{
+    TableRules t;
+    t.table = QStringLiteral("ATT_SD");
+    t.formNo = 21;
+    QStringList adaElem, adaHigh, hoursElem, hoursHigh, totalsElem, totalsHigh;
+    for (const Line& l : kAttSdAda)
+        addLine(t, l, adaElem, adaHigh);
+    for (const Line& l : kAttSdHours)
+        addLine(t, l, hoursElem, hoursHigh);
+    addLine(t, kAttSdAdaTotal, totalsElem, totalsHigh);
+    addLine(t, kAttSdHoursTotal, totalsElem, totalsHigh);
+
+    t.totals = {{kAttSdAdaTotal.elementary, adaElem},
+                {kAttSdAdaTotal.high, adaHigh},
+                {kAttSdHoursTotal.elementary, hoursElem},
+                {kAttSdHoursTotal.high, hoursHigh}};
+
+    const QStringList ada = adaElem + adaHigh;
+    const QStringList hours = hoursElem + hoursHigh;
+    const QStringList everything = ada + hours + totalsElem + totalsHigh;
+    t.checks = {
+        {"ATT_SD_NEGATIVE", CheckKind::Range, everything, 0, std::numeric_limits<double>::infinity(), "E",
+         "%1 (line %2) cannot be negative: %3."},
+        {"ATT_SD_ADA_LIMIT", CheckKind::Range, ada + QStringList{kAttSdAdaTotal.elementary, kAttSdAdaTotal.high},
+         -std::numeric_limits<double>::infinity(), 500000, "E", "%1 (line %2) of %3 ADA is above the limit of %4."},
+        {"ATT_SD_HOURS_LIMIT", CheckKind::Range,
+         hours + QStringList{kAttSdHoursTotal.elementary, kAttSdHoursTotal.high},
+         -std::numeric_limits<double>::infinity(), 50000000, "E",
+         "%1 (line %2) of %3 hours is above the limit of %4 hours."},
+        {"ATT_SD_ADA_CHANGE", CheckKind::PeriodChange, QStringList{kAttSdAdaTotal.elementary, kAttSdAdaTotal.high},
+         10, 0.25, "W", "%1 (line %2) of %3 differs by more than 25% from the previous period's %4."},
+    };
+    return t;
+}
+
+} // namespace
+
+std::vector<TableRules> shippedTableRules()
+{
+    return {attSd()};
+}
