@@ -27,6 +27,8 @@ public:
     Report& operator=(const Report&) = delete;
 
     const QString& name() const { return name_; }
+    // A designer's own preparation after its data is bound; none by default.
+    virtual void Init() {}
 
     // Preview window caption and size (screen pixels).
     QString Caption;

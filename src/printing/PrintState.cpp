@@ -1,0 +1,7 @@
+#include "printing/PrintState.h"
+
+PrintState& printState()
+{
+    static PrintState state;
+    return state;
+}

@@ -1,0 +1,70 @@
+#include "printing/ReportFrame.h"
+
+#include "app/Product.h"
+#include "app/clsGlobalParam.h"
+#include "data/clsDataAccess.h"
+#include "printing/PrintState.h"
+#include "printing/Report.h"
+#include "printing/ReportFormat.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Section1");
+const QString kFooter = QStringLiteral("Sec45");
+} // namespace
+
+QString ReportFrame::fiscalYearLine(const QString& fiscalYearText)
+{
+    return QStringLiteral("Fiscal Year: ") + fiscalYearText.mid(2);
+}
+
+QString ReportFrame::productLine(bool withCorrections)
+{
+    const clsGlobalParam& g = gGlobal();
+    QString line = kProductTitle;
+    if (g.ReconciliationMode || g.ForecastingMode)
+        line += QStringLiteral(" - ") + printState().ModeText();
+    if (withCorrections && printState().CorrectionsMarked())
+        line += QStringLiteral(" - Corrections");
+    return line;
+}
+
+QString ReportFrame::windowCaption(const clsGlobalParam& caller)
+{
+    return QStringList{caller.FormDisplayName, fiscalYearLine(caller.FiscalYearText), caller.PeriodText,
+                       QStringLiteral("County : ") + caller.CountyName, QStringLiteral("District : ") + caller.DistrictName}
+        .join(QStringLiteral(" \\ "));
+}
+
+void ReportFrame::titleBlock(Report& report, const clsGlobalParam& caller)
+{
+    report.control(kTitle, QStringLiteral("lblFormName")).setCaption(caller.FormDisplayTitle);
+    report.control(kTitle, QStringLiteral("LBLFISCALYEAR")).setCaption(fiscalYearLine(caller.FiscalYearText));
+    report.control(kTitle, QStringLiteral("LBLPERIOD")).setCaption(caller.PeriodText);
+    report.control(kFooter, QStringLiteral("lblVersion")).setCaption(QStringLiteral("%1-%2").arg(caller.ReportYear).arg(versionText()));
+    if (gGlobal().ReconciliationMode || gGlobal().ForecastingMode)
+        report.control(kTitle, QStringLiteral("lblCertKey")).setVisible(false);
+    report.control(kFooter, QStringLiteral("label4")).setCaption(productLine());
+    report.Caption = windowCaption(caller);
+    report.Width = 740;
+    report.Height = 520;
+}
+
+Recordset ReportFrame::statusRow(Database& db)
+{
+    const clsGlobalParam& g = gGlobal();
+    return clsDataAccess::read(db,
+                               QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE SCHOOL_ID = ? AND SCHOOL_DISTRICT_ID = ?"
+                                              " AND COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NO = ?"),
+                               {g.SchoolId, g.DistrictID, g.CountyID, g.ReportYear, g.ReportPeriod, g.FormNo});
+}
+
+void ReportFrame::certificateLine(Report& report, Recordset& status)
+{
+    if (status.RecordCount() == 0)
+        return;
+    status.MoveFirst();
+    const QVariant number = status.value(QStringLiteral("certificate_number"));
+    if (number.isValid())
+        report.control(kTitle, QStringLiteral("lblCertKey"))
+            .setCaption(QStringLiteral("Certificate Number: ") + ReportFormat::certificateHex(number));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Recordset.h"
+
+#include <QString>
+
+class clsGlobalParam;
+class Database;
+class Report;
+
+// The title block and page footer that every entry-form report shares.
+class ReportFrame {
+public:
+    // "Fiscal Year: " and the fiscal-year text from its third character on.
+    static QString fiscalYearLine(const QString& fiscalYearText);
+    // The footer's product line: "Tallyroll", with the mode text in
+    // reconciliation and forecasting mode, and " - Corrections" when a
+    // prior-year corrected period is marked (unless corrections are left out).
+    static QString productLine(bool withCorrections = true);
+    // Form name, fiscal year, period, version, product line (hiding the
+    // certificate line in reconciliation and forecasting mode), window caption.
+    static void titleBlock(Report& report, const clsGlobalParam& caller);
+    // The window caption: display name, fiscal-year line, period, "County : "
+    // and the county, "District : " and the district, joined with " \ ".
+    static QString windowCaption(const clsGlobalParam& caller);
+
+    // The form's LEA_FORMS_STATUS row for the global parameter object's LEA,
+    // year, period and form number (no row when there is none).
+    static Recordset statusRow(Database& db);
+    // "Certificate Number: " and eight hex digits, when the status row has one.
+    static void certificateLine(Report& report, Recordset& status);
+};

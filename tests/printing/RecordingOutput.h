@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/ReportOutput.h"
+
+#include <QPageLayout>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Stands in for the preview window and the printer: renders every report it
+// gets to a PDF file in a folder and keeps what it was asked to do.
+class RecordingOutput : public ReportOutput {
+public:
+    struct Job {
+        QString kind; // "preview" or "print"
+        QString report;
+        QString caption;
+        QPageLayout::Orientation orientation;
+        QString pdf;
+        QString text; // pdftotext -layout
+    };
+
+    explicit RecordingOutput(QString folder) : folder_(std::move(folder)) {}
+    void preview(Report& report) override { record(QStringLiteral("preview"), report); }
+    void print(Report& report) override { record(QStringLiteral("print"), report); }
+
+    std::vector<Job> jobs;
+
+    // Installs one for the scope of a test and puts the previous one back.
+    class Scope {
+    public:
+        explicit Scope(const QString& folder);
+        ~Scope();
+        RecordingOutput& output() { return *output_; }
+
+    private:
+        RecordingOutput* output_;
+        std::unique_ptr<ReportOutput> previous_;
+    };
+
+private:
+    void record(const QString& kind, Report& report);
+    QString folder_;
+};
