@@ -1,0 +1,20 @@
+#pragma once
+
+class clsGlobalParam;
+
+// The status row (LEA_FORMS_STATUS) of a form, written by the entry screens
+// through the shared connection. Failures throw DbError, so that a save can
+// roll back its rows together with their status row.
+class FormStatus {
+public:
+    // After a save: counts, certificate number and modification date (with
+    // editCheck also the edit-check date) into the form's row, added when
+    // missing. Forms 110 to 112 keep their status in the district row.
+    static void UpdateCOEFormsStatus(const clsGlobalParam& param, bool editCheck);
+    // After a delete: set mode writes certificate number, count and
+    // modification date of an existing row; reset mode empties it.
+    static void UpdateSetCOEFormsStatus(const clsGlobalParam& param, bool reset);
+
+    // Forms whose status lives in the district row (SCHOOL_ID 0).
+    static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }
+};

@@ -1,0 +1,7 @@
+#include "framework/FrameworkHooks.h"
+
+FrameworkHooks& frameworkHooks()
+{
+    static FrameworkHooks hooks;
+    return hooks;
+}
