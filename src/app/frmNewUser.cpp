@@ -14,6 +14,7 @@
 #include "data/clsMyAdoUtils.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -323,11 +324,13 @@ void frmNewUser::cboSDistId_Click()
 
 QString frmNewUser::maskedText(const QLineEdit* box)
 {
-    QString digits;
-    for (const QChar c : box->displayText())
-        if (c.isDigit())
-            digits += c;
-    return digits;
+    QString text = box->displayText().replace('_', ' ');
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    text = text.trimmed();
+    if (text.endsWith(QLatin1String(" x")))
+        text.chop(2);
+    return text.trimmed();
 }
 
 ContactEntry frmNewUser::entry() const

@@ -43,7 +43,8 @@ public:
     void cboCounty_Click();
     void cboSDistId_Click();
     void cmdSave_Click();
-    // The text of a masked phone or fax box: its digits.
+    // The text of a masked phone or fax box: as shown, without an empty
+    // extension; empty text when no digit was typed.
     static QString maskedText(const QLineEdit* box);
 
 protected:
