@@ -102,7 +102,8 @@ public:
         RowStatus status = RowStatus::Unchanged;
     };
     void appendFetchedRow(std::vector<QVariant>&& values);
-    void reserveRows(size_t n) { rows_.reserve(n); }
+    // A value the database assigned on write-back (an AutoNumber).
+    void setStoredValue(size_t row, int field, const QVariant& v) { rows_.at(row).values.at(size_t(field)) = v; }
     const std::vector<Row>& allRows() const { return rows_; }
     // After a successful write-back: edits become the read values, deletions go.
     void acceptChanges();

@@ -42,12 +42,14 @@ Field describeColumn(sqlite3* db, sqlite3_stmt* st, int i)
     if (table && origin) {
         f.table = QString::fromUtf8(table);
         f.column = QString::fromUtf8(origin);
-        int pk = 0;
+        int pk = 0, autoIncrement = 0;
         sqlite3_table_column_metadata(db, sqlite3_column_database_name(st, i), table, origin, nullptr, nullptr,
-                                      nullptr, &pk, nullptr);
+                                      nullptr, &pk, &autoIncrement);
         f.key = pk != 0;
+        if (autoIncrement)
+            f.type = JetType::Counter;
     }
-    if (decl) {
+    if (decl && f.type != JetType::Counter) {
         f.type = jetTypeFromDeclaration(QString::fromUtf8(decl));
         f.textSize = jetTextSize(QString::fromUtf8(decl));
     }
@@ -160,9 +162,16 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
         where << quoted(rs.field(k).column) + "=?";
     const QString qTable = quoted(table);
 
+    int counter = -1;
+    for (int c : columns)
+        if (rs.field(c).type == JetType::Counter)
+            counter = c;
+    std::vector<std::pair<size_t, qlonglong>> numbered; // new rows and the number the database gave them
+
     Transaction tx(db);
     std::optional<Statement> insert, update, remove;
-    for (const auto& row : rs.allRows()) {
+    for (size_t r = 0; r < rs.allRows().size(); ++r) {
+        const auto& row = rs.allRows()[r];
         using S = Recordset::RowStatus;
         if (row.status == S::Unchanged || (row.status == S::Deleted && row.values.empty()))
             continue;
@@ -198,12 +207,16 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
                               .arg(table, rowDescription(rs, keys, row.status == S::New ? row.values : row.original),
                                    e.message()));
         }
+        if (row.status == S::New && counter >= 0 && !row.values[size_t(counter)].isValid())
+            numbered.emplace_back(r, qlonglong(sqlite3_last_insert_rowid(db.handle())));
         if (row.status != S::New && sqlite3_changes(db.handle()) == 0)
             throw DbError(QStringLiteral("The row of %1 (%2) no longer exists in the database.")
                               .arg(table, rowDescription(rs, keys, row.original)));
         st->reset();
     }
     tx.commit();
+    for (const auto& [row, number] : numbered)
+        rs.setStoredValue(row, counter, QVariant(int(number)));
     rs.acceptChanges();
 }
 

@@ -217,6 +217,19 @@ TEST_F(RecordsetTest, RowDeletedMeanwhileIsReportedNotIgnored)
     EXPECT_THROW(clsDataAccess::writeBack(*db_, rs), DbError);
 }
 
+TEST_F(RecordsetTest, AutoNumberKeyIsALongNumberFilledByTheDatabase)
+{
+    db_->executeScript("CREATE TABLE C (id INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20) COLLATE NOCASE);"
+                       "INSERT INTO C (id, NAME) VALUES (70000, 'first');");
+    Recordset rs = clsDataAccess::read(*db_, "SELECT * FROM C");
+    EXPECT_EQ(rs.field(0).type, JetType::Counter);
+    rs.AddNew();
+    rs.setValue("NAME", "second");
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(db_->scalar("SELECT id FROM C WHERE NAME = 'second'").toInt(), 70001);
+    EXPECT_EQ(rs.value("id").toInt(), 70001);
+}
+
 TEST_F(RecordsetTest, JoinedRowsCannotBeWrittenBack)
 {
     db_->executeScript("CREATE TABLE U (COUNTY_ID LONG PRIMARY KEY, LABEL TEXT(20) COLLATE NOCASE);"
