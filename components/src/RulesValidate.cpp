@@ -33,6 +33,22 @@ QString whereClause(const TableRules& rules, const Recordset& row)
     return parts.join(QStringLiteral(" AND "));
 }
 
+// Fills %1 to %4 wherever they stand; a message may leave any of them out.
+QString filled(const QString& message, const QStringList& values)
+{
+    QString out;
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message[i];
+        if (c == '%' && i + 1 < message.size() && message[i + 1] >= '1' && message[i + 1] <= '4') {
+            out += values[message[i + 1].unicode() - '1'];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 const QString kLeaKeys[] = {QStringLiteral("fiscal_year"), QStringLiteral("period_id"), QStringLiteral("county_id"),
                             QStringLiteral("school_district_id"), QStringLiteral("SCHOOL_ID")};
 
@@ -129,7 +145,7 @@ void RulesValidate::addFinding(const TableRules& rules, const CheckRule& check, 
     errors.setValue(QStringLiteral("Line_Name2"), info ? info->lineSort : QString());
     errors.setValue(QStringLiteral("Column_No"), info ? info->columnNo : 0);
     errors.setValue(QStringLiteral("CAPTION"), caption);
-    errors.setValue(QStringLiteral("Error_Msg"), check.message.arg(caption, line, value, bound));
+    errors.setValue(QStringLiteral("Error_Msg"), filled(check.message, {caption, line, value, bound}));
     errors.setValue(QStringLiteral("Error_Type"), check.errorType);
     errors.setValue(QStringLiteral("Where_Clause_Description"), where);
     errors.setValue(QStringLiteral("Res_County_ID"), fieldOr(row, QStringLiteral("res_county_id"), {}));

@@ -1,0 +1,220 @@
+#include "../editcheck/AttSdTable.h"
+
+#include "RuleBook.h"
+#include "RulesCalculate.h"
+#include "RulesValidate.h"
+
+#include "data/ConnectionString.h"
+#include "support/TestProgram.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small table of the test's own with one rule of every kind.
+RuleBook sampleBook()
+{
+    TableRules t;
+    t.table = "RULES_SAMPLE";
+    t.formNo = 99;
+    t.rowKeys = {"res_county_id"};
+    t.columns = {{"DAYS", "A-1", "A-01", 1, "Days of operation"},
+                 {"HOURS", "A-2", "A-02", 2, "Instructional hours"},
+                 {"AMOUNT", "A-3", "A-03", 1, "Amount"},
+                 {"TOTAL", "A-4", "A-04", 1, "Total"},
+                 {"START_DATE", "A-5", "A-05", 1, "Start date"}};
+    t.totals = {{"TOTAL", {"AMOUNT", "HOURS"}}};
+    t.checks = {{"NEG", CheckKind::Range, {"AMOUNT", "HOURS"}, 0, 1e300, "E", "%1 (line %2) cannot be negative: %3."},
+                {"DAYS", CheckKind::Range, {"DAYS"}, 0, 250, "E", "%1 of %3 is outside 0 to 250."},
+                {"HOURS", CheckKind::Range, {"HOURS"}, -1e300, 1000, "E", "%1 of %3 is above %4."},
+                {"DATE", CheckKind::FiscalYearDate, {"START_DATE"}, 0, 0, "E", "%1 %3 is outside %4."},
+                {"CHANGE", CheckKind::PeriodChange, {"TOTAL"}, 10, 0.5, "W", "%1 %3 against %4."}};
+    return RuleBook({t});
+}
+
+void createSample(Database& db)
+{
+    db.executeScript("CREATE TABLE RULES_SAMPLE (county_id LONG NOT NULL, school_district_id LONG NOT NULL, "
+                     "fiscal_year LONG NOT NULL, period_id LONG NOT NULL, SCHOOL_ID LONG NOT NULL, "
+                     "res_county_id LONG NOT NULL, DAYS DOUBLE, HOURS DOUBLE, AMOUNT DOUBLE, TOTAL DOUBLE, "
+                     "START_DATE DATETIME, PRIMARY KEY (county_id, school_district_id, fiscal_year, period_id, "
+                     "SCHOOL_ID, res_county_id));");
+}
+
+void insertSample(Database& db, int period, int resCounty, const QVariantList& values)
+{
+    db.execute("INSERT INTO RULES_SAMPLE VALUES (19, 64, 2003, ?, 0, ?, ?, ?, ?, ?, ?)",
+               QVariantList{period, resCounty} + values);
+}
+
+QStringList findings(Recordset errors)
+{
+    QStringList out;
+    errors.forEachRow([&](Recordset& e) {
+        out << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString() + "|" +
+                   e.value("Error_Type").toString() + "|" + e.value("Error_Msg").toString();
+    });
+    return out;
+}
+
+struct CheckCase {
+    const char* label;
+    QVariantList values; // DAYS, HOURS, AMOUNT, TOTAL, START_DATE
+    QStringList expected;
+};
+
+class SampleChecks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(SampleChecks, FindWhatTheRulesSay)
+{
+    const CheckCase& c = GetParam();
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    createSample(program.db());
+    insertSample(program.db(), 1, 5, {100, 100, 100, 200, "2003-09-01 00:00:00"});
+    insertSample(program.db(), 2, 5, c.values);
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM RULES_SAMPLE WHERE period_id = 2");
+    const RuleBook book = sampleBook();
+    RulesValidate validate(book);
+    validate.setConnectString(connectionStringFor(program.databaseFile()));
+    EXPECT_EQ(findings(validate.CheckTable("rules_sample", rows, nullptr)).join("\n").toStdString(),
+              c.expected.join("\n").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SampleChecks,
+    ::testing::Values(
+        CheckCase{"clean", {180, 100, 100, 200, "2003-07-01 00:00:00"}, {}},
+        CheckCase{"negative", {180, 100, -2.5, 200, "2004-06-30 00:00:00"},
+                  {"NEG|AMOUNT|E|Amount (line A-3) cannot be negative: -2.50."}},
+        CheckCase{"days", {251, 100, 100, 200, "2003-09-01 00:00:00"},
+                  {"DAYS|DAYS|E|Days of operation of 251 is outside 0 to 250."}},
+        CheckCase{"negativeDays", {-1, 100, 100, 200, "2003-09-01 00:00:00"},
+                  {"DAYS|DAYS|E|Days of operation of -1 is outside 0 to 250."}},
+        CheckCase{"hours", {180, 1000.5, 100, 200, "2003-09-01 00:00:00"},
+                  {"HOURS|HOURS|E|Instructional hours of 1000.50 is above 1000."}},
+        CheckCase{"dateBefore", {180, 100, 100, 200, "2003-06-30 00:00:00"},
+                  {"DATE|START_DATE|E|Start date 06/30/2003 is outside 07/01/2003 - 06/30/2004."}},
+        CheckCase{"dateAfter", {180, 100, 100, 200, "2004-07-01 00:00:00"},
+                  {"DATE|START_DATE|E|Start date 07/01/2004 is outside 07/01/2003 - 06/30/2004."}},
+        CheckCase{"bigChange", {180, 100, 100, 301, "2003-09-01 00:00:00"}, {"CHANGE|TOTAL|W|Total 301 against 200."}},
+        CheckCase{"nullsPass", {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SampleRules, ChangeNeedsTheSameRowOfThePreviousPeriod)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    createSample(program.db());
+    insertSample(program.db(), 1, 6, {100, 100, 100, 200, QVariant()}); // another residence county
+    insertSample(program.db(), 2, 5, {100, 100, 100, 900, QVariant()});
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM RULES_SAMPLE WHERE period_id = 2");
+    const RuleBook book = sampleBook();
+    RulesValidate validate(book);
+    validate.setConnectString(connectionStringFor(program.databaseFile()));
+    EXPECT_TRUE(findings(validate.CheckTable("RULES_SAMPLE", rows, nullptr)).isEmpty());
+}
+
+TEST(SampleRules, ErrorRowsCarryThePositionAndTheLine)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    createSample(program.db());
+    insertSample(program.db(), 2, 5, {300, 100, 100, 200, QVariant()});
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM RULES_SAMPLE");
+    const RuleBook book = sampleBook();
+    RulesValidate validate(book);
+    Recordset errors = validate.CheckTable("RULES_SAMPLE", rows, nullptr);
+    ASSERT_EQ(errors.RecordCount(), 1);
+    errors.MoveFirst();
+    const QVariantMap expected{{"FiscalYear", 2003}, {"PeriodID", 2}, {"CountyID", 19}, {"SchoolDistrictID", 64},
+                               {"School_ID", 0}, {"Table_Name", "RULES_SAMPLE"}, {"FieldName", "DAYS"},
+                               {"Where_Clause", "res_county_id = 5"}, {"Form_No", 99}, {"Line_Name", "A-1"},
+                               {"Line_Name2", "A-01"}, {"Column_No", 1}, {"CAPTION", "Days of operation"}};
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(errors.value(it.key()).toString(), it.value().toString()) << it.key().toStdString();
+    EXPECT_FALSE(errors.value("Res_County_ID").toString().isEmpty());
+}
+
+TEST(SampleRules, CalculationSumsTheTotalAndKeepsThePosition)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    createSample(program.db());
+    insertSample(program.db(), 2, 5, {1, 0.1, 0.2, 99, QVariant()});
+    insertSample(program.db(), 2, 6, {1, QVariant(), 7, 99, QVariant()});
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM RULES_SAMPLE ORDER BY res_county_id");
+    rows.setAbsolutePosition(2);
+    const RuleBook book = sampleBook();
+    RulesCalculate calculate(book);
+    ASSERT_TRUE(calculate.CalculateTable("RULES_SAMPLE", rows, nullptr));
+    EXPECT_EQ(rows.AbsolutePosition(), 2);
+    EXPECT_DOUBLE_EQ(rows.value("TOTAL").toDouble(), 7);
+    rows.MoveFirst();
+    EXPECT_DOUBLE_EQ(rows.value("TOTAL").toDouble(), 0.3);
+}
+
+TEST(SampleRules, UnknownTablesAreLeftAlone)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    createSample(program.db());
+    insertSample(program.db(), 2, 5, {-1, -1, -1, 99, QVariant()});
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM RULES_SAMPLE");
+    RulesCalculate calculate(RuleBook::shipped());
+    RulesValidate validate(RuleBook::shipped());
+    EXPECT_TRUE(calculate.CalculateTable("RULES_SAMPLE", rows, nullptr));
+    EXPECT_FALSE(rows.hasPendingChanges());
+    Recordset errors = validate.CheckTable("RULES_SAMPLE", rows, nullptr);
+    EXPECT_TRUE(errors.isOpen());
+    EXPECT_EQ(errors.RecordCount(), 0);
+}
+
+struct AttSdCase {
+    const char* label;
+    QVariantMap period1;
+    QVariantMap period2;
+    QStringList expected; // Error_Check|FieldName|Error_Type
+};
+
+class ShippedAttSdRules : public ::testing::TestWithParam<AttSdCase> {};
+
+TEST_P(ShippedAttSdRules, AfterCalculation)
+{
+    const AttSdCase& c = GetParam();
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    att_sd::create(program.db());
+    att_sd::insert(program.db(), 1, c.period1);
+    att_sd::insert(program.db(), 2, c.period2);
+    Recordset rows = att_sd::read(program.db(), 2);
+    RulesCalculate calculate(RuleBook::shipped());
+    RulesValidate validate(RuleBook::shipped());
+    validate.setConnectString(connectionStringFor(program.databaseFile()));
+    ASSERT_TRUE(calculate.CalculateTable("ATT_SD", rows, nullptr));
+    QStringList got;
+    Recordset errors = validate.CheckTable("ATT_SD", rows, nullptr);
+    errors.forEachRow([&](Recordset& e) {
+        got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString() + "|" +
+                   e.value("Error_Type").toString();
+    });
+    EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ShippedAttSdRules,
+    ::testing::Values(
+        AttSdCase{"clean", {{"ELEM_REGSCHL_KINDER", 100.0}}, {{"ELEM_REGSCHL_KINDER", 110.0}}, {}},
+        AttSdCase{"negativeLine",
+                  {},
+                  {{"HIGH_REGSCHL_HOME", -1.0}},
+                  {"ATT_SD_NEGATIVE|HIGH_REGSCHL_HOME|E", "ATT_SD_NEGATIVE|HIGH_ADA_TOT|E"}},
+        AttSdCase{"adaLimit",
+                  {},
+                  {{"ELEM_REG_OCCU_ADA", 500000.5}},
+                  {"ATT_SD_ADA_LIMIT|ELEM_REG_OCCU_ADA|E", "ATT_SD_ADA_LIMIT|ELEM_ADA_TOT|E"}},
+        AttSdCase{"hoursLimit",
+                  {},
+                  {{"HIGH_SUMMERSCHL_INT_K4", 50000001.0}},
+                  {"ATT_SD_HOURS_LIMIT|HIGH_SUMMERSCHL_INT_K4|E", "ATT_SD_HOURS_LIMIT|HIGH_SUMMERSCHL_HR_TOT|E"}},
+        AttSdCase{"largeDrop", {{"HIGH_REGSCHL_CONT", 100.0}, {"HIGH_ADA_TOT", 100.0}}, {{"HIGH_REGSCHL_CONT", 74.0}},
+                  {"ATT_SD_ADA_CHANGE|HIGH_ADA_TOT|W"}},
+        AttSdCase{"smallBaseIgnored", {{"HIGH_REGSCHL_CONT", 9.0}, {"HIGH_ADA_TOT", 9.0}}, {{"HIGH_REGSCHL_CONT", 90.0}}, {}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
