@@ -1,0 +1,86 @@
+#include "support/TestProgram.h"
+
+#include "printing/ReportLayout.h"
+#include "printing/ReportPreview.h"
+#include "printing/rptStatus.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+Field field(const QString& name)
+{
+    Field f;
+    f.name = name;
+    f.type = JetType::Text;
+    return f;
+}
+
+ReportDocument threePages()
+{
+    rptStatus report;
+    Recordset rs({field(QStringLiteral("school_district_name")), field(QStringLiteral("school_name"))});
+    for (int i = 0; i < 45; ++i)
+        rs.appendFetchedRow({QStringLiteral("District %1").arg(i / 10), QStringLiteral("School %1").arg(i)});
+    rs.finishFetch();
+    for (const auto& c : rptStatus::columns())
+        report.control(QStringLiteral("Section1"), QString::fromLatin1(c.box)).setVisible(false);
+    report.setDataSource(ShapedRecordset::group(rs, {QStringLiteral("school_district_name")}, QStringLiteral("Command1")));
+    return ReportLayout::build(report);
+}
+
+TEST(ReportPreviewWindow, PageButtonsAndZoom)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    ReportPreview preview(threePages());
+    preview.show();
+    ASSERT_GE(preview.pageCount(), 3);
+    auto* next = preview.findChild<QPushButton*>(QStringLiteral("cmdNextPage"));
+    auto* previous = preview.findChild<QPushButton*>(QStringLiteral("cmdPreviousPage"));
+    auto* first = preview.findChild<QPushButton*>(QStringLiteral("cmdFirstPage"));
+    auto* last = preview.findChild<QPushButton*>(QStringLiteral("cmdLastPage"));
+    auto* page = preview.findChild<QLabel*>(QStringLiteral("lblPage"));
+    auto* zoom = preview.findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    ASSERT_TRUE(next && previous && first && last && page && zoom);
+
+    const QString count = QString::number(preview.pageCount());
+    EXPECT_EQ(page->text(), QStringLiteral("Page 1 of ") + count);
+    EXPECT_FALSE(previous->isEnabled());
+    next->click();
+    EXPECT_EQ(preview.currentPage(), 1);
+    EXPECT_EQ(page->text(), QStringLiteral("Page 2 of ") + count);
+    last->click();
+    EXPECT_EQ(preview.currentPage(), preview.pageCount() - 1);
+    EXPECT_FALSE(next->isEnabled());
+    previous->click();
+    EXPECT_EQ(preview.currentPage(), preview.pageCount() - 2);
+    first->click();
+    EXPECT_EQ(preview.currentPage(), 0);
+
+    // landscape letter at 96 dpi: 11 x 8.5 inches
+    EXPECT_EQ(preview.pageImage().size(), QSize(1056, 816));
+    zoom->setCurrentIndex(zoom->findData(200));
+    EXPECT_EQ(preview.zoom(), 200);
+    EXPECT_EQ(preview.pageImage().size(), QSize(2112, 1632));
+    preview.setZoom(50);
+    EXPECT_EQ(zoom->currentData().toInt(), 50);
+    EXPECT_EQ(preview.pageImage().size(), QSize(528, 408));
+}
+
+TEST(ReportPreviewWindow, PrintWithoutPrinterExplainsThePrinterSetup)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    ReportPreview preview(threePages());
+    preview.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
+    EXPECT_EQ(program.prompts().shown()[0].title, QStringLiteral("Tallyroll"));
+}
+
+} // namespace
