@@ -1,0 +1,220 @@
+#include "screens/common/EntryPage.h"
+
+#include "app/ControlRoutines.h"
+#include "app/clsGlobalParam.h"
+#include "framework/PageBinding.h"
+#include "platform/NumericBox.h"
+#include "screens/common/GradeSpan.h"
+#include "screens/common/PageScroll.h"
+#include "screens/common/ResidenceKeys.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+EntryPage::EntryPage(PageSpec spec, QWidget* parent) : QWidget(parent), spec_(std::move(spec))
+{
+    build();
+}
+
+void EntryPage::build()
+{
+    entryStop_ = new QLineEdit(this);
+    entryStop_->setObjectName(QStringLiteral("txtDUMMYOnReachEndFocus"));
+    endStop_ = new QLineEdit(this);
+    endStop_->setObjectName(QStringLiteral("txtDUMMYOnReachEnd"));
+    for (QLineEdit* stop : {entryStop_, endStop_}) {
+        stop->setGeometry(px(240), px(3000), px(375), px(285));
+        stop->setReadOnly(true);
+        stop->installEventFilter(this);
+    }
+
+    picParent_ = new QWidget(this);
+    picParent_->setObjectName(QStringLiteral("picParent"));
+    picParent_->setAutoFillBackground(true);
+    picChild_ = new QWidget(picParent_);
+    picChild_->setObjectName(QStringLiteral("picChild"));
+    picChild_->setFixedSize(px(spec_.surfaceWidth), px(spec_.surfaceHeight));
+    hScroll_ = new QScrollBar(Qt::Horizontal, picParent_);
+    hScroll_->setObjectName(QStringLiteral("HScroll1"));
+    vScroll_ = new QScrollBar(Qt::Vertical, picParent_);
+    vScroll_->setObjectName(QStringLiteral("VScroll1"));
+    picDummy_ = new QWidget(picParent_);
+    picDummy_->setObjectName(QStringLiteral("picDummy"));
+    picDummy_->setAutoFillBackground(true);
+    for (QScrollBar* bar : {hScroll_, vScroll_}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setMinimum(0);
+    }
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        picChild_->move(-v, picChild_->y());
+        pinBars();
+    });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
+        picChild_->move(picChild_->x(), -v);
+        pinBars();
+    });
+
+    for (const PageLabel& l : spec_.labels) {
+        auto* label = new QLabel(l.caption, picChild_);
+        label->setObjectName(l.name);
+        label->setGeometry(px(l.left), px(l.top), px(l.width), px(l.height));
+        label->setToolTip(l.toolTip);
+        label->setWordWrap(l.height > 300 || l.name == QLatin1String("lblFields"));
+        label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (l.bold) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+        }
+    }
+
+    QWidget* previous = entryStop_;
+    for (const PageBox& b : spec_.boxes) {
+        auto* box = new NumericBox(picChild_);
+        box->setObjectName(QStringLiteral("txt") + b.column);
+        box->setGeometry(px(b.left), px(b.top), px(1500), px(300));
+        box->setDecimals(b.decimals);
+        box->setToolTip(b.toolTip);
+        PageBinding::setTag(box, b.tag);
+        if (b.startsEnabled())
+            EnableControl(box);
+        else
+            DisableControl(box);
+        box->installEventFilter(this);
+        connect(box, &NumericBox::changed, this, &EntryPage::boxChanged);
+        setTabOrder(previous, box);
+        previous = box;
+        boxes_.push_back(box);
+        byColumn_.insert(b.column.toUpper(), box);
+    }
+    setTabOrder(previous, endStop_);
+    picParent_->raise();
+}
+
+void EntryPage::boxChanged()
+{
+    const bool letting = bLetting;
+    bLetting = false;
+    if (!letting)
+        emit PropChanged();
+}
+
+NumericBox* EntryPage::box(const QString& column) const
+{
+    return byColumn_.value(column.toUpper(), nullptr);
+}
+
+double EntryPage::value(const QString& column) const
+{
+    const NumericBox* b = box(column);
+    return b ? b->value() : 0.0;
+}
+
+void EntryPage::setValue(const QString& column, double v)
+{
+    NumericBox* b = box(column);
+    if (!b)
+        return;
+    // A box raises no change for the value it already shows; the flag would outlive the write.
+    bLetting = b->isEmpty() || b->value() != v;
+    b->setValue(v);
+}
+
+QString EntryPage::RES_COUNTY_ID() const
+{
+    return QString::number(residenceKeys().county);
+}
+
+QString EntryPage::RES_SCHOOL_DISTRICT_ID() const
+{
+    return QString::number(residenceKeys().district);
+}
+
+void EntryPage::SetLEAType(clsGlobalParam& param)
+{
+    const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
+    for (NumericBox* b : boxes_) {
+        const QString tag = PageBinding::tagOf(b);
+        if (tag.isEmpty())
+            continue;
+        if (GradeSpan::opens(tag, codes))
+            EnableControl(b);
+        else
+            DisableControl(b);
+    }
+}
+
+void EntryPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeIt();
+}
+
+void EntryPage::ResizeIt()
+{
+    const int margin = px(50);
+    const int viewportWidth = std::max(0, width() - 2 * margin);
+    const int viewportHeight = std::max(0, height() - px(100));
+    picParent_->setGeometry(margin, 0, viewportWidth, viewportHeight);
+    const int thickness = vScroll_->sizeHint().width();
+    const PageScroll::Bars b =
+        PageScroll::bars(viewportWidth, viewportHeight, picChild_->width(), picChild_->height(), thickness);
+    vScroll_->setVisible(b.verticalVisible);
+    hScroll_->setVisible(b.horizontalVisible);
+    const QSignalBlocker blockV(vScroll_);
+    const QSignalBlocker blockH(hScroll_);
+    vScroll_->setMaximum(b.verticalVisible ? b.verticalMaximum : 0);
+    vScroll_->setPageStep(b.verticalLargeStep);
+    vScroll_->setSingleStep(b.verticalSmallStep);
+    hScroll_->setMaximum(b.horizontalVisible ? b.horizontalMaximum : 0);
+    hScroll_->setPageStep(b.horizontalLargeStep);
+    hScroll_->setSingleStep(b.horizontalSmallStep);
+    hScroll_->setValue(0);
+    picChild_->move(0, -vScroll_->value());
+    pinBars();
+}
+
+void EntryPage::pinBars()
+{
+    const int thickness = vScroll_->sizeHint().width();
+    const int w = picParent_->width();
+    const int h = picParent_->height();
+    const int vWidth = vScroll_->isVisible() ? thickness : 0;
+    const int hHeight = hScroll_->isVisible() ? thickness : 0;
+    hScroll_->setGeometry(0, h - thickness, std::max(0, w - vWidth), thickness);
+    vScroll_->setGeometry(w - thickness, 0, thickness, std::max(0, h - hHeight));
+    picDummy_->setGeometry(w - thickness, h - thickness, thickness, thickness);
+    picDummy_->setVisible(vWidth > 0 && hHeight > 0);
+    hScroll_->raise();
+    vScroll_->raise();
+    picDummy_->raise();
+}
+
+void EntryPage::scrollIntoView(const QWidget* box)
+{
+    const int top = PageScroll::vertical(picChild_->y(), picParent_->height(), picChild_->height(), box->y());
+    const int left = PageScroll::horizontal(picChild_->x(), picParent_->width(), picChild_->width(), box->x());
+    picChild_->move(left, top);
+    const QSignalBlocker blockV(vScroll_);
+    const QSignalBlocker blockH(hScroll_);
+    vScroll_->setValue(-top);
+    hScroll_->setValue(-left);
+}
+
+bool EntryPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == entryStop_) {
+            emit OnEnter();
+        } else if (watched == endStop_) {
+            emit OnReachEnd();
+        } else if (auto* b = qobject_cast<NumericBox*>(watched)) {
+            scrollIntoView(b);
+            QTimer::singleShot(0, b, [b] { b->selectAll(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,7 @@
+#include "screens/common/ResidenceKeys.h"
+
+ResidenceKeys& residenceKeys()
+{
+    static ResidenceKeys keys;
+    return keys;
+}
