@@ -1,11 +1,58 @@
 #include "mainwindow/frmMain.h"
 
 #include "app/Product.h"
+#include "data/RecordsetModel.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuTree.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDate>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace {
+// Design positions are in twips, 15 to a pixel.
+int px(int twips)
+{
+    return twips / 15;
+}
+
+QTableView* makeGrid(QWidget* parent, const char* name, RecordsetModel* model)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionsClickable(true);
+    return view;
+}
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
     setWindowTitle(kProductTitle);
+    buildMenus();
+    buildControls();
+    connect(&model_, &MainWindowModel::changed, this, &frmMain::syncControls);
+    connect(&model_, &MainWindowModel::leaListReplaced, this, &frmMain::syncLeaGrid);
+    connect(&model_, &MainWindowModel::formsListReplaced, this, &frmMain::syncFormsGrid);
+    connect(&model_, &MainWindowModel::unloaded, this, [this] {
+        closingByModel_ = true;
+        hide();
+        closingByModel_ = false;
+    });
+    resize(px(12200), px(8310));
 }
 
 void frmMain::showShared()
@@ -13,5 +60,217 @@ void frmMain::showShared()
     static frmMain* instance = nullptr;
     if (!instance)
         instance = new frmMain;
+    instance->model_.Form_Load();
     instance->show();
+}
+
+void frmMain::buildMenus()
+{
+    QHash<QString, QMenu*> menus;
+    const auto& tree = mainMenuTree();
+    for (const MenuEntry& e : tree) {
+        const bool hasItems = std::any_of(tree.begin(), tree.end(), [&](const MenuEntry& c) { return c.parent == e.name; });
+        QAction* action = nullptr;
+        if (e.parent.isEmpty()) {
+            QMenu* menu = menuBar()->addMenu(e.caption);
+            menu->setObjectName(e.name);
+            menus.insert(e.name, menu);
+            action = menu->menuAction();
+        } else if (e.caption == "-") {
+            action = menus.value(e.parent)->addSeparator();
+        } else if (hasItems) {
+            QMenu* menu = menus.value(e.parent)->addMenu(e.caption);
+            menu->setObjectName(e.name);
+            menus.insert(e.name, menu);
+            action = menu->menuAction();
+        } else {
+            action = menus.value(e.parent)->addAction(e.caption);
+            action->setCheckable(true);
+            if (!e.shortcut.isEmpty())
+                action->setShortcut(QKeySequence(e.shortcut));
+            connect(action, &QAction::triggered, this, [this, name = e.name] { onMenu(name); });
+        }
+        action->setObjectName(e.name);
+        actions_.insert(e.name, action);
+    }
+}
+
+void frmMain::buildControls()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    lblLeaList_ = new QLabel(QStringLiteral("LEA List"), central);
+    lblLeaList_->setObjectName("lblLeaList");
+    QFont bold = lblLeaList_->font();
+    bold.setBold(true);
+    lblLeaList_->setFont(bold);
+    lblLeaList_->setGeometry(px(120), px(120), px(4935), px(255));
+
+    auto* top = new QLabel(QStringLiteral("Click on the first column of any row to toggle the SELECTION"), central);
+    top->setObjectName("lblTopCaption");
+    top->setGeometry(px(240), px(840), px(11775), px(255));
+    auto* entry = new QLabel(QStringLiteral("Entry Screens"), central);
+    entry->setObjectName("lblEntryScreens");
+    entry->setFont(bold);
+    entry->setToolTip(QStringLiteral("Double click on the Screens names listed below to make changes"));
+    entry->setGeometry(px(120), px(3840), px(1335), px(255));
+    auto* bottom = new QLabel(QStringLiteral("You must select an LEA to activate the Entry Screens"), central);
+    bottom->setObjectName("lblBottomCaption");
+    bottom->setGeometry(px(1800), px(3840), px(9735), px(255));
+
+    const std::array<std::array<int, 2>, 4> places{{{240, 4320}, {1440, 4320}, {240, 480}, {1440, 480}}};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(i % 2 == 0 ? QStringLiteral("Select All") : QStringLiteral("Deselect All"), central);
+        b->setObjectName(QStringLiteral("cmdSelection_%1").arg(i));
+        b->setGeometry(px(places[size_t(i)][0]), px(places[size_t(i)][1]), px(1215), px(315));
+        connect(b, &QPushButton::clicked, this, [this, i] { model_.cmdSelection_Click(i); });
+        cmdSelection_[size_t(i)] = b;
+    }
+
+    leaModel_ = new RecordsetModel(this);
+    leaModel_->setColumnFormat("COUNTY_ID", "00");
+    leaModel_->setColumnFormat("SCHOOL_ID", "0000000");
+    leaModel_->setColumnFormat("SELPA_COUNTY", "00");
+    dgLEA_ = makeGrid(central, "dgLEA", leaModel_);
+    dgLEA_->setGeometry(px(240), px(1080), px(11595), px(2640));
+    formsModel_ = new RecordsetModel(this);
+    formsModel_->setColumnCaption("FORM_DISPLAY_NAME", QStringLiteral("ENTRY SCREEN NAME"));
+    dgForms_ = makeGrid(central, "dgForms", formsModel_);
+    dgForms_->setGeometry(px(240), px(4920), px(11535), px(2640));
+
+    connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgLEA_MouseDown(i.row(), i.column()); });
+    connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { model_.dgLEA_Click(); });
+    connect(dgLEA_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
+        model_.dgLEA_MouseDown(row, -1);
+        model_.moveLEA(row);
+        model_.dgLEA_Click();
+    });
+    connect(dgLEA_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!syncing_ && current.isValid())
+                    model_.moveLEA(current.row());
+            });
+    connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgForms_MouseDown(i.row(), i.column()); });
+    connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.dgForms_MouseDown(row, -1); });
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName("StBarMain");
+    setStatusBar(bar);
+    const int widths[5] = {4700, 2400, 2100, 1900, 1800};
+    for (int i = 0; i < 5; ++i) {
+        panels_[size_t(i)] = new QLabel(bar);
+        panels_[size_t(i)]->setMinimumWidth(px(widths[i]));
+        bar->addWidget(panels_[size_t(i)]);
+    }
+    panels_[4]->setText(QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
+}
+
+void frmMain::onMenu(const QString& name)
+{
+    static const QHash<QString, std::function<void(frmMain&)>> handlers = {
+        {"mnuNew_Logout", [](frmMain& w) { w.model_.mnuNew_Logout_Click(); }},
+        {"mnuNew_Exit", [](frmMain& w) { w.model_.Form_Unload(false); }},
+        {"mnuPeriod_P1", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::P1); }},
+        {"mnuPeriod_P2", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::P2); }},
+        {"mnuPeriod_Annual", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::Annual); }},
+        {"mnu_PY_P2", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::CorrectedP2); }},
+        {"mnu_PY_Annual", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::CorrectedAnnual); }},
+        {"mnuLEA_COE_Attendance", [](frmMain& w) { w.model_.mnuLEA_COE_Attendance_Click(); }},
+        {"mnuLEA_COE_Revenue", [](frmMain& w) { w.model_.mnuLEA_COE_Revenue_Click(); }},
+        {"mnuLEA_SD_Attendance", [](frmMain& w) { w.model_.mnuLEA_SD_Attendance_Click(); }},
+        {"mnuLEA_SD_Revenue", [](frmMain& w) { w.model_.mnuLEA_SD_Revenue_Click(); }},
+        {"mnuLEA_Charter_Attendance", [](frmMain& w) { w.model_.mnuLEA_Charter_Attendance_Click(); }},
+        {"mnuTAX_SD", [](frmMain& w) { w.model_.mnuTAX_SD_Click(); }},
+        {"mnuSELPA", [](frmMain& w) { w.model_.mnuSelpa_Click(); }},
+        {"mnuFY0", [](frmMain& w) { w.modes_.mnuFY_Click(0); }},
+        {"mnuFY1", [](frmMain& w) { w.modes_.mnuFY_Click(1); }},
+        {"mnuFY2", [](frmMain& w) { w.modes_.mnuFY_Click(2); }},
+        {"mnuFY3", [](frmMain& w) { w.modes_.mnuFY_Click(3); }},
+        {"mnuReconciliation", [](frmMain& w) { w.modes_.mnuReconciliation_Click(); }},
+        {"mnuParam", [](frmMain& w) { w.modes_.mnuParam_Click(); }},
+        {"mnuPreload", [](frmMain& w) { w.modes_.mnuPreload_Click(); }},
+        {"mnuSelpaParams", [](frmMain& w) { w.modes_.mnuSelpaParams_Click(); }},
+    };
+    if (const auto it = handlers.find(name); it != handlers.end()) {
+        (*it)(*this);
+    } else if (const auto cmd = mainWindowServices().commands.find(name); cmd != mainWindowServices().commands.end()) {
+        (*cmd)(model_);
+    } else {
+        toolNotAvailable(actions_.value(name)->text());
+    }
+    syncControls();
+}
+
+void frmMain::applyWidths(QTableView* view, RecordsetModel* model, const QHash<QString, int>& widths)
+{
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString name = model->recordset()->field(c).name;
+        int width = -1;
+        for (auto w = widths.begin(); w != widths.end(); ++w)
+            if (w.key().compare(name, Qt::CaseInsensitive) == 0)
+                width = w.value();
+        view->setColumnHidden(c, width == 0);
+        if (width > 0)
+            view->setColumnWidth(c, px(width));
+    }
+}
+
+void frmMain::syncLeaGrid()
+{
+    syncing_ = true;
+    leaModel_->setRecordset(model_.rsDist);
+    if (model_.rsDist)
+        applyWidths(dgLEA_, leaModel_, model_.controls.leaWidths);
+    syncing_ = false;
+}
+
+void frmMain::syncFormsGrid()
+{
+    formsModel_->setRecordset(model_.rsForm);
+    if (model_.rsForm)
+        applyWidths(dgForms_, formsModel_, model_.controls.formWidths);
+}
+
+void frmMain::syncControls()
+{
+    const MainWindowControls& c = model_.controls;
+    setWindowTitle(c.caption.isEmpty() ? kProductTitle : c.caption);
+    for (int i = 0; i < 4; ++i)
+        panels_[size_t(i)]->setText(c.panels[size_t(i)]);
+    lblLeaList_->setText(c.leaListCaption);
+    setEnabled(c.windowEnabled);
+    dgForms_->setEnabled(c.formsGridEnabled);
+    for (int i = 0; i < 4; ++i) {
+        cmdSelection_[size_t(i)]->setEnabled(c.selectionEnabled[size_t(i)]);
+        cmdSelection_[size_t(i)]->setVisible(c.selectionVisible[size_t(i)]);
+    }
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        it.value()->setVisible(model_.menu.visible(it.key()));
+        it.value()->setEnabled(model_.menu.enabled(it.key()));
+        if (it.value()->isCheckable())
+            it.value()->setChecked(model_.menu.checked(it.key()));
+    }
+    if (model_.rsDist && model_.rsDist->AbsolutePosition() > 0) {
+        syncing_ = true;
+        dgLEA_->selectRow(model_.rsDist->AbsolutePosition() - 1);
+        syncing_ = false;
+    }
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!dgLEA_)
+        return;
+    const int outer = frameGeometry().width();
+    dgLEA_->resize(std::max(0, outer - 2 * dgLEA_->x()), dgLEA_->height());
+    const int height = centralWidget()->height() - dgForms_->y() - px(20);
+    dgForms_->resize(std::max(0, outer - 2 * dgForms_->x()), std::max(0, height));
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!closingByModel_)
+        model_.Form_Unload(false);
+    event->accept();
 }

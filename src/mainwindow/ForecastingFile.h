@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Makes a year's forecasting database: the source file is copied to a
+// temporary file beside the target, the frozen parameter copies are made in
+// it when asked, and only then does it replace the target. The old target is
+// never removed before its replacement is complete.
+class ForecastingFile {
+public:
+    // Returns an empty text on success, else the cause of the failure.
+    static QString make(const QString& source, const QString& target, bool frozenCopies);
+    // Whole copies of Param, Preload and LeaSelpaParams as ParamActual,
+    // PreloadActual and LeaSelpaParamsActual; tables the file lacks are skipped.
+    static void makeFrozenCopies(const QString& file);
+};
