@@ -3,29 +3,35 @@
 #include "data/DbError.h"
 #include "data/Recordset.h"
 
+#include "framework/clsMyCRC32.h"
+
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 
 namespace {
 
-QString timeText(const QTime& t)
+void appendInt(QByteArray& out, long long v)
 {
-    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2:%3 %4")
-        .arg(h12)
-        .arg(t.minute(), 2, 10, QChar('0'))
-        .arg(t.second(), 2, 10, QChar('0'))
-        .arg(t.hour() < 12 ? "AM" : "PM");
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr - buf);
 }
 
-// "1.234568e+07" becomes "1.234568E+07", as the original wrote exponents.
-QString exponentStyle(QString s)
+void appendTwoDigits(QByteArray& out, int v)
 {
-    const int e = s.indexOf('e');
-    if (e < 0)
-        return s;
-    s[e] = 'E';
-    return s;
+    out += char('0' + v / 10);
+    out += char('0' + v % 10);
+}
+
+void appendTime(QByteArray& out, const QTime& t)
+{
+    appendInt(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12);
+    out += ':';
+    appendTwoDigits(out, t.minute());
+    out += ':';
+    appendTwoDigits(out, t.second());
+    out += t.hour() < 12 ? " AM" : " PM";
 }
 
 JetType typeOfValue(const QVariant& v)
@@ -42,57 +48,110 @@ JetType typeOfValue(const QVariant& v)
     }
 }
 
+void appendNumber(QByteArray& out, double value, int significantDigits)
+{
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significantDigits);
+    for (char* p = buf; p < r.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E'; // exponents as the original wrote them: 1.234568E+07
+    out.append(buf, r.ptr - buf);
+}
+
+void appendCurrency(QByteArray& out, double value)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::round(value * 10000.0) / 10000.0, std::chars_format::fixed, 4);
+    const char* end = r.ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        out += '0';
+    else
+        out.append(buf, end - buf);
+}
+
+void appendDate(QByteArray& out, const QDateTime& value)
+{
+    const QDate d = value.date();
+    const QTime t = value.time();
+    if (d == QDate(1899, 12, 30)) {
+        appendTime(out, t);
+        return;
+    }
+    appendInt(out, d.month());
+    out += '/';
+    appendInt(out, d.day());
+    out += '/';
+    appendInt(out, d.year());
+    if (t != QTime(0, 0)) {
+        out += ' ';
+        appendTime(out, t);
+    }
+}
+
 } // namespace
 
 QString CertKeyText::numberText(double value, int significantDigits)
 {
-    if (value == 0.0)
-        return QStringLiteral("0");
-    return exponentStyle(QString::number(value, 'g', significantDigits));
+    QByteArray out;
+    appendNumber(out, value, significantDigits);
+    return QString::fromLatin1(out);
 }
 
 QString CertKeyText::currencyText(double value)
 {
-    QString s = QString::number(std::round(value * 10000.0) / 10000.0, 'f', 4);
-    while (s.endsWith('0'))
-        s.chop(1);
-    if (s.endsWith('.'))
-        s.chop(1);
-    return s == "-0" ? QStringLiteral("0") : s;
+    QByteArray out;
+    appendCurrency(out, value);
+    return QString::fromLatin1(out);
 }
 
 QString CertKeyText::dateText(const QDateTime& value)
 {
-    const QDate d = value.date();
-    const QTime t = value.time();
-    if (d == QDate(1899, 12, 30))
-        return timeText(t);
-    const QString day = QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
-    return t == QTime(0, 0) ? day : day + ' ' + timeText(t);
+    QByteArray out;
+    appendDate(out, value);
+    return QString::fromLatin1(out);
 }
 
-QString CertKeyText::valueText(const QVariant& value, JetType type)
+void CertKeyText::appendValue(QByteArray& out, const QVariant& value, JetType type)
 {
     if (!value.isValid() || value.isNull())
-        return {};
+        return;
     if (type == JetType::Unknown)
         type = typeOfValue(value);
     switch (type) {
     case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter:
-        return QString::number(value.toLongLong());
-    case JetType::Single: return numberText(double(value.toFloat()), 7);
-    case JetType::Double: return numberText(value.toDouble(), 15);
-    case JetType::Currency: return currencyText(value.toDouble());
+        appendInt(out, value.toLongLong());
+        return;
+    case JetType::Single: appendNumber(out, double(value.toFloat()), 7); return;
+    case JetType::Double: appendNumber(out, value.toDouble(), 15); return;
+    case JetType::Currency: appendCurrency(out, value.toDouble()); return;
     case JetType::YesNo:
-        return value.typeId() == QMetaType::Bool ? (value.toBool() ? "True" : "False")
-                                                  : (value.toDouble() != 0.0 ? "True" : "False");
+        out += (value.typeId() == QMetaType::Bool ? value.toBool() : value.toDouble() != 0.0) ? "True" : "False";
+        return;
     case JetType::DateTime:
-        return value.typeId() == QMetaType::QDate ? dateText(QDateTime(value.toDate(), QTime(0, 0)))
-                                                  : dateText(value.toDateTime());
+        appendDate(out, value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime());
+        return;
     case JetType::Text: case JetType::Memo: case JetType::Unknown:
         break;
     }
-    return value.toString();
+    out += clsMyCRC32::toAnsi(value.toString());
+}
+
+QString CertKeyText::valueText(const QVariant& value, JetType type)
+{
+    if (type == JetType::Text || type == JetType::Memo ||
+        (type == JetType::Unknown && typeOfValue(value) == JetType::Text))
+        return value.isValid() && !value.isNull() ? value.toString() : QString();
+    QByteArray out;
+    appendValue(out, value, type);
+    return QString::fromLatin1(out);
 }
 
 CertKeyText::Plan CertKeyText::plan(const Recordset& rs, const QStringList& tableColumns)
@@ -121,4 +180,17 @@ QString CertKeyText::recordText(const Recordset& rs, const Plan& plan, const QSt
             text += valueText(rs.value(f), rs.field(f).type);
     }
     return text;
+}
+
+QByteArray CertKeyText::recordAnsi(const Recordset& rs, const Plan& plan, const QString& replacement)
+{
+    QByteArray out;
+    out.reserve(int(plan.fields.size()) * 8);
+    for (const int f : plan.fields) {
+        if (f == plan.replaced)
+            out += clsMyCRC32::toAnsi(replacement);
+        else
+            appendValue(out, rs.value(f), rs.field(f).type);
+    }
+    return out;
 }

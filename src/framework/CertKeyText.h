@@ -2,6 +2,7 @@
 
 #include "data/JetType.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,8 @@ class Recordset;
 class CertKeyText {
 public:
     static QString valueText(const QVariant& value, JetType type);
+    // The same text appended as Windows-1252 bytes.
+    static void appendValue(QByteArray& out, const QVariant& value, JetType type);
     static QString numberText(double value, int significantDigits);
     static QString currencyText(double value);
     static QString dateText(const QDateTime& value);
@@ -34,4 +37,6 @@ public:
     static Plan plan(const Recordset& rs, const QStringList& tableColumns);
     // The record text of the current row.
     static QString recordText(const Recordset& rs, const Plan& plan, const QString& replacement = {});
+    // The record text as Windows-1252 bytes, ready for the checksum.
+    static QByteArray recordAnsi(const Recordset& rs, const Plan& plan, const QString& replacement = {});
 };

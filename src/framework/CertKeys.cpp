@@ -77,7 +77,12 @@ public:
         return CertKeyText::recordText(rs, plan_, basicAid_.text(county, district, own));
     }
 
-    qint32 key(const Recordset& rs, bool byGlobal) { return crc_.GetCRC32(text(rs, byGlobal)); }
+    qint32 key(const Recordset& rs, bool byGlobal)
+    {
+        if (plan_.replaced < 0)
+            return clsMyCRC32::ofAnsi(CertKeyText::recordAnsi(rs, plan_));
+        return crc_.GetCRC32(text(rs, byGlobal));
+    }
 
 private:
     CertKeyText::Plan plan_;
