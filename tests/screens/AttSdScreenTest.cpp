@@ -1,0 +1,237 @@
+#include "app/clsGlobalParam.h"
+#include "data/Database.h"
+#include "editcheck/modValidationCalculation.h"
+#include "framework/FormNotes.h"
+#include "platform/NumericBox.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportOutput.h"
+#include "printing/ReportRenderer.h"
+#include "screens/EntryScreens.h"
+#include "screens/QStringPrint.h"
+#include "screens/att_sd/frmATT_SD.h"
+#include "screens/common/EntryPage.h"
+#include "support/TestProgram.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Renders every previewed report to a PDF and keeps its text.
+class PdfOutput : public ReportOutput {
+public:
+    explicit PdfOutput(QString folder) : folder_(std::move(folder)) {}
+    void preview(Report& report) override { print(report); }
+    void print(Report& report) override
+    {
+        const QString path = folder_ + QStringLiteral("/form.pdf");
+        ReportRenderer::toPdf(ReportLayout::build(report), path);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        p.waitForFinished();
+        text = QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString text;
+
+private:
+    QString folder_;
+};
+
+class AttSdScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerEntryScreens();
+        ASSERT_TRUE(ComponentStatus(2003, 2));
+        setErrorReportViewer([this](Recordset& errors, clsGlobalParam&) { reportedErrors = errors.RecordCount(); });
+        logOn(69005, 0, 12);
+    }
+
+    // What logon and the forms grid leave in the global parameter object.
+    void logOn(int district, int low, int high)
+    {
+        clsGlobalParam& g = gGlobal();
+        g.UserGroup = g.LogonUserGroup = 3;
+        g.CountyID = g.LogonCountyID = 41;
+        g.DistrictID = g.LogonDistrictID = district;
+        g.SchoolId = 0;
+        g.ReportYear = 2003;
+        g.ReportPeriod = 2;
+        g.PeriodText = QStringLiteral("P-2");
+        g.CountyName = QStringLiteral("Marrow County");
+        g.DistrictName = QStringLiteral("District");
+        g.FormNo = 21;
+        g.formname = QStringLiteral("ATT_SD");
+        g.FormDisplayName = g.FormDisplayTitle = QStringLiteral("School District ADA");
+        g.GradeEditLow = low;
+        g.GradeEditHigh = high;
+    }
+
+    QVariant status(const char* column, int formNo = 21, int district = 69005)
+    {
+        return program.db().scalar(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = 2003 AND "
+                                                  "PERIOD_ID = 2 AND COUNTY_ID = 41 AND SCHOOL_DISTRICT_ID = ? AND "
+                                                  "SCHOOL_ID = 0 AND FORM_NO = ?")
+                                       .arg(QLatin1String(column)),
+                                   {district, formNo});
+    }
+    QVariant stored(const char* column, int district = 69005)
+    {
+        return program.db().scalar(QStringLiteral("SELECT %1 FROM ATT_SD WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = 2 "
+                                                  "AND COUNTY_ID = 41 AND SCHOOL_DISTRICT_ID = ?")
+                                       .arg(QLatin1String(column)),
+                                   {district});
+    }
+    void type(frmATT_SD& w, int page, const char* column, double v)
+    {
+        NumericBox* b = w.page(page)->box(QString::fromLatin1(column));
+        ASSERT_TRUE(b->isEnabled()) << column;
+        b->setValue(v);
+    }
+
+    TestProgram program;
+    int reportedErrors = -1;
+};
+
+} // namespace
+
+TEST_F(AttSdScreen, OpensCleanWithTheStoredRowOnPageA)
+{
+    frmATT_SD w;
+    EXPECT_EQ(w.windowTitle(), "School District ADA \\ FY 2003-04 \\ P-2 \\ Marrow County \\ District");
+    EXPECT_FALSE(w.host().bDirty);
+    EXPECT_TRUE(w.page(0)->isVisibleTo(&w));
+    EXPECT_FALSE(w.page(1)->isVisibleTo(&w));
+    EXPECT_DOUBLE_EQ(w.page(0)->value("HIGH_REGSCHL_GRADE9TO12"), 1188.6);
+    EXPECT_DOUBLE_EQ(w.page(3)->value("HIGH_APPRENTICE_HR"), 720);
+    EXPECT_EQ(w.size(), QSize(740, 520));
+}
+
+TEST_F(AttSdScreen, SaveAndCheckSaveCalculateCertifyAndWriteTheStatusRow)
+{
+    logOn(68973, 0, 12); // Pellham Unified has no row yet
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                         "SCHOOL_ID, FORM_NO, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, NUM_RECORD) VALUES "
+                         "(2003, 2, 41, 68973, 0, 110, 3, 1, '2003-01-05 00:00:00', 7), "
+                         "(2003, 2, 41, 68973, 0, 95, 2, 2, '2003-01-05 00:00:00', 4)");
+    frmATT_SD w;
+    EXPECT_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 0);
+    type(w, 0, "ELEM_REGSCHL_KINDER", 100.25);
+    type(w, 0, "HIGH_REGSCHL_GRADE9TO12", 400.5);
+    type(w, 1, "HIGH_ADULT_EDU_CORRECTIONAL", 2.25);
+    type(w, 2, "ELEM_SUMMERSCHL_GRADEK12_CORE", 1000);
+    type(w, 2, "HIGH_SUMMERSCHL_GRADEK12_CORE", 500);
+    type(w, 3, "ELEM_ADA_IND_STUDY", 1.5);
+    EXPECT_TRUE(w.host().bDirty);
+
+    ASSERT_TRUE(w.host().Save(false));
+    EXPECT_FALSE(w.host().bDirty);
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 68973").toInt(), 1);
+    EXPECT_DOUBLE_EQ(stored("ELEM_ADA_TOT", 68973).toDouble(), 100.25);
+    EXPECT_DOUBLE_EQ(stored("HIGH_ADA_TOT", 68973).toDouble(), 402.75);
+    EXPECT_DOUBLE_EQ(stored("ELEM_SUMMERSCHL_HR_TOT", 68973).toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(w.page(1)->value("HIGH_ADA_TOT"), 402.75); // pages refreshed from the row
+    EXPECT_TRUE(stored("CERT_KEY", 68973).isValid());
+    EXPECT_EQ(status("CERTIFICATE_NUMBER", 21, 68973).toInt(), w.host().GParam.CertKey);
+    EXPECT_NE(w.host().GParam.CertKey, 0);
+    EXPECT_EQ(status("NUM_RECORD", 21, 68973).toInt(), 1);
+    EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", 21, 68973).isValid());
+    for (int form : {110, 95}) {
+        EXPECT_FALSE(status("NUM_ERROR", form, 68973).isValid()) << form;
+        EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", form, 68973).isValid()) << form;
+    }
+    EXPECT_EQ(status("NUM_RECORD", 110, 68973).toInt(), 7);
+
+    program.prompts().clear();
+    ASSERT_TRUE(w.host().Save(true));
+    EXPECT_TRUE(program.prompts().messages().contains("The data has passed the edit check process"));
+    EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", 21, 68973), status("LAST_MODIFIED_DATE", 21, 68973));
+    EXPECT_EQ(status("NUM_ERROR", 21, 68973).toInt(), 0);
+
+    // A negative figure fails the edit check: the report shows it and the count is stored.
+    type(w, 0, "ELEM_REGSCHL_HOME", -3);
+    ASSERT_TRUE(w.host().Save(true));
+    EXPECT_GE(reportedErrors, 1);
+    EXPECT_GE(status("NUM_ERROR", 21, 68973).toInt(), 1);
+}
+
+TEST_F(AttSdScreen, ARefusedSaveStaysDirtyAndWritesNothing)
+{
+    frmATT_SD w;
+    const QVariant before = status("LAST_MODIFIED_DATE");
+    type(w, 0, "ELEM_REGSCHL_KINDER", 5);
+    program.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON ATT_SD BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    EXPECT_FALSE(w.host().Save(false));
+    EXPECT_TRUE(w.host().bDirty);
+    EXPECT_TRUE(program.prompts().lastMessage().contains("locked"));
+    EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 301.2);
+    EXPECT_EQ(status("LAST_MODIFIED_DATE"), before);
+    EXPECT_DOUBLE_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 5);
+}
+
+TEST_F(AttSdScreen, DeleteAsksThenRemovesRowStatusAndNote)
+{
+    program.db().execute("INSERT INTO DARV_FORM_NOTES VALUES (2003, 2, 41, 69005, 0, 'ATT_SD', 'note')");
+    frmATT_SD w;
+    program.prompts().answer(Prompter::Answer::No);
+    w.host().Delete();
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005").toInt(), 1);
+
+    program.prompts().answer(Prompter::Answer::Yes);
+    w.host().Delete();
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005").toInt(), 0);
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM DARV_FORM_NOTES").toInt(), 0);
+    EXPECT_FALSE(status("LAST_MODIFIED_DATE").isValid());
+    EXPECT_FALSE(status("NUM_RECORD").isValid());
+    EXPECT_DOUBLE_EQ(w.page(0)->value("HIGH_REGSCHL_GRADE9TO12"), 0);
+    EXPECT_EQ(w.host().GParam.NumRecord, 0);
+    EXPECT_FALSE(w.host().bDirty);
+
+    program.prompts().clear();
+    w.host().Delete();
+    EXPECT_EQ(program.prompts().messages(), QStringList{"No record(s) to delete"});
+    w.host().Print();
+    EXPECT_EQ(program.prompts().lastMessage(), "No records to print");
+    w.host().closing();
+    EXPECT_FALSE(status("NUM_RECORD").isValid()); // closing writes nothing back
+}
+
+TEST_F(AttSdScreen, CancelAndClosingWithAndWithoutSaving)
+{
+    {
+        frmATT_SD w;
+        type(w, 0, "ELEM_REGSCHL_KINDER", 9);
+        w.host().Cancel();
+        EXPECT_DOUBLE_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 301.2);
+        EXPECT_FALSE(w.host().bDirty);
+        type(w, 0, "ELEM_REGSCHL_KINDER", 9);
+        program.prompts().answer(Prompter::Answer::No);
+        w.host().closing();
+        EXPECT_EQ(program.prompts().lastMessage(), "Do you want to save the data?");
+        EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 301.2);
+    }
+    frmATT_SD w;
+    type(w, 0, "ELEM_REGSCHL_KINDER", 9);
+    program.prompts().answer(Prompter::Answer::Yes);
+    w.host().closing();
+    EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 9);
+    EXPECT_TRUE(status("CERTIFICATE_NUMBER").isValid());
+}
+
+TEST_F(AttSdScreen, PrintRefusesUnsavedEditsAndPrintsTheCertificateNumber)
+{
+    auto output = std::make_unique<PdfOutput>(program.folder());
+    PdfOutput* pdf = output.get();
+    auto previous = installReportOutput(std::move(output));
+    frmATT_SD w;
+    type(w, 0, "ELEM_REGSCHL_KINDER", 1234.5);
+    w.host().Print();
+    EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+    ASSERT_TRUE(w.host().Save(false));
+    w.host().Print();
+    installReportOutput(std::move(previous));
+    EXPECT_TRUE(QRegularExpression("Certificate Number: [0-9A-F]{8}").match(pdf->text).hasMatch()) << pdf->text;
+    EXPECT_TRUE(pdf->text.contains("1,234.50"));
+    EXPECT_TRUE(pdf->text.contains("Apprentice Hours"));
+}
