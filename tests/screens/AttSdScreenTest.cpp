@@ -10,8 +10,11 @@
 #include "screens/QStringPrint.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/common/EntryPage.h"
+#include "framework/ctlTabCombo.h"
 #include "support/TestProgram.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -234,4 +237,23 @@ TEST_F(AttSdScreen, PrintRefusesUnsavedEditsAndPrintsTheCertificateNumber)
     EXPECT_TRUE(QRegularExpression("Certificate Number: [0-9A-F]{8}").match(pdf->text).hasMatch()) << pdf->text;
     EXPECT_TRUE(pdf->text.contains("1,234.50"));
     EXPECT_TRUE(pdf->text.contains("Apprentice Hours"));
+}
+
+// Each page as the user sees it; saved where TALLYROLL_SCREENSHOTS points.
+TEST_F(AttSdScreen, EveryPageRendersWithItsBoxes)
+{
+    frmATT_SD w;
+    w.show();
+    QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS");
+    if (folder.isEmpty())
+        folder = program.folder();
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            w.selector()->NextControl();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.page(i)->isVisible()) << i;
+        const QImage image = w.grab().toImage();
+        EXPECT_EQ(image.size(), w.size() * image.devicePixelRatio());
+        EXPECT_TRUE(image.save(QStringLiteral("%1/att_sd_page_%2.png").arg(folder).arg(char('a' + i))));
+    }
 }

@@ -62,7 +62,7 @@ void EntryPage::build()
         label->setObjectName(l.name);
         label->setGeometry(px(l.left), px(l.top), px(l.width), px(l.height));
         label->setToolTip(l.toolTip);
-        label->setWordWrap(l.height > 300 || l.name == QLatin1String("lblFields"));
+        label->setWordWrap(l.height > 300);
         label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         if (l.bold) {
             QFont f = label->font();
