@@ -1,6 +1,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "editcheck/modValidationCalculation.h"
+#include "framework/EntryScreenRegistry.h"
 #include "framework/FormNotes.h"
 #include "platform/NumericBox.h"
 #include "printing/ReportLayout.h"
@@ -256,4 +257,12 @@ TEST_F(AttSdScreen, EveryPageRendersWithItsBoxes)
         EXPECT_EQ(image.size(), w.size() * image.devicePixelRatio());
         EXPECT_TRUE(image.save(QStringLiteral("%1/att_sd_page_%2.png").arg(folder).arg(char('a' + i))));
     }
+}
+
+TEST_F(AttSdScreen, TheDispatcherFindsTheScreenByItsFormCode)
+{
+    const EntryScreenRegistry::Factory factory = EntryScreenRegistry::find(QStringLiteral("att_sd"));
+    ASSERT_TRUE(factory);
+    const std::unique_ptr<QDialog> window = factory();
+    EXPECT_EQ(window->objectName(), "frmATT_SD");
 }
