@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -39,6 +40,21 @@ QString ReportFormat::number(const QVariant& value, const QString& pattern)
     const double v = value.toString().trimmed().toDouble(&ok);
     if (!ok)
         return value.toString();
+    // "positive;negative": a negative value takes the second section, whose
+    // literal text around the digits (parentheses) stands in for the minus sign.
+    const int semicolon = int(pattern.indexOf(QLatin1Char(';')));
+    if (semicolon >= 0) {
+        const QString positive = pattern.left(semicolon);
+        const QString negative = pattern.mid(semicolon + 1);
+        const QString shown = number(v, positive);
+        if (v >= 0 || !shown.startsWith(QLatin1Char('-')) || negative.isEmpty())
+            return shown;
+        const int first = int(negative.indexOf(QRegularExpression(QStringLiteral("[#0]"))));
+        const int last = int(negative.lastIndexOf(QRegularExpression(QStringLiteral("[#0]"))));
+        if (first < 0)
+            return negative;
+        return negative.left(first) + number(-v, negative.mid(first, last - first + 1)) + negative.mid(last + 1);
+    }
 
     const int dot = int(pattern.indexOf(QLatin1Char('.')));
     const int decimals = dot < 0 ? 0 : int(pattern.size()) - dot - 1;

@@ -11,6 +11,8 @@ public:
     // "#,##0", "#,##0.0", "#,##0.00": grouped by threes with 0 to 2 decimals;
     // "0.0", "0.00": 1 or 2 decimals without grouping. Halves round away from
     // zero; a null value is empty text; an empty pattern gives the plain text.
+    // A second section after ";" formats negative values: "#,##0.00;(#,##0.00)"
+    // shows -5 as "(5.00)".
     static QString number(const QVariant& value, const QString& pattern);
     // A value in its default text form: numbers as plain decimal text, dates as
     // short dates, null as empty text.

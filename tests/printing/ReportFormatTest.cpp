@@ -30,6 +30,11 @@ TEST(ReportFormat, NumberPatterns)
         {-0.04, "0.0", "0.0"},
         {QStringLiteral("56"), "0000", "0056"},
         {QVariant(), "#,##0.00", ""},
+        {-1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {1234.5, "#,##0.00;(#,##0.00)", "1,234.50"},
+        {-0.001, "#,##0.00;(#,##0.00)", "0.00"},
+        {-7, "#,##0;(#,##0)", "(7)"},
+        {0, "#,##0;(#,##0)", "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReportFormat::number(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))

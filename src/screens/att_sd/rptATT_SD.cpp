@@ -86,7 +86,7 @@ void addCell(ReportSection& s, const char* column, const QRect& cell, bool whole
     if (*column) {
         ReportControl& f = s.addField(QStringLiteral("txt") + QString::fromLatin1(column), cell,
                                       QString::fromLatin1(column), courier(9, false), Qt::AlignRight);
-        f.format = whole ? QStringLiteral("#,##0") : QStringLiteral("#,##0.00");
+        f.format = whole ? QStringLiteral("#,##0;(#,##0)") : QStringLiteral("#,##0.00;(#,##0.00)");
     } else {
         s.addBox(fallbackName, cell);
     }
