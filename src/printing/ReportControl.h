@@ -29,6 +29,7 @@ struct ReportControl {
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wordWrap = false; // long text wraps at the width and the section grows
     bool visible = true;
+    bool filled = false;   // boxes: a dark cell, filled grey
 
     // The Caption / DataField / Visible properties as the designers name them.
     void setCaption(const QString& text) { caption = text; }

@@ -21,6 +21,7 @@ public:
         QString text;
         ReportFont font;
         Qt::Alignment alignment = Qt::AlignLeft;
+        bool filled = false;
     };
     struct Page {
         std::vector<Item> items;

@@ -197,6 +197,7 @@ private:
                 Item item;
                 item.kind = c.kind == ReportControl::Kind::Line ? Item::Kind::Rule : Item::Kind::Box;
                 item.rect = g;
+                item.filled = c.filled;
                 if (item.rect.height() < 15)
                     item.rect.setHeight(15);
                 out.items.push_back(item);

@@ -27,7 +27,7 @@ void ReportRenderer::paintPage(QPainter& painter, const ReportDocument& doc, int
             painter.fillRect(r, Qt::black);
             break;
         case ReportDocument::Item::Kind::Box:
-            painter.setBrush(Qt::NoBrush);
+            painter.setBrush(item.filled ? QBrush(Qt::lightGray) : QBrush(Qt::NoBrush));
             painter.drawRect(r);
             break;
         case ReportDocument::Item::Kind::Text:

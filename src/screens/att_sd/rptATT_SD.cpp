@@ -80,7 +80,7 @@ ReportFont courier(double size, bool bold)
     return {kCourier, size, bold};
 }
 
-// A value cell and the line under it; a dark cell is a box without a value.
+// A value cell and the line under it; a dark cell is a grey box without a value.
 void addCell(ReportSection& s, const char* column, const QRect& cell, bool whole, const QString& fallbackName)
 {
     if (*column) {
@@ -88,7 +88,7 @@ void addCell(ReportSection& s, const char* column, const QRect& cell, bool whole
                                       QString::fromLatin1(column), courier(9, false), Qt::AlignRight);
         f.format = whole ? QStringLiteral("#,##0;(#,##0)") : QStringLiteral("#,##0.00;(#,##0.00)");
     } else {
-        s.addBox(fallbackName, cell);
+        s.addBox(fallbackName, cell).filled = true;
     }
     s.addLine(fallbackName + QStringLiteral("Line"), {cell.left(), cell.top() + 300, cell.width(), 0});
 }
