@@ -1,0 +1,7 @@
+#include "editcheck/NewRecShared.h"
+
+NewRecShared& newRecShared()
+{
+    static NewRecShared shared;
+    return shared;
+}

@@ -1,0 +1,160 @@
+#include "editcheck/frmFormNote.h"
+
+#include "app/ErrorBox.h"
+#include "app/Product.h"
+#include "app/clsGlobalParam.h"
+#include "data/clsMyAdoUtils.h"
+#include "editcheck/TwipsRect.h"
+#include "platform/Prompter.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kModule = QStringLiteral("frmFormNote");
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name, int left)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(twipsRect(left, 3420, 1215, 312));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmFormNote::frmFormNote(clsGlobalParam& gparam, QWidget* parent)
+    : QDialog(parent), GParam(gparam), store_(clsMyAdoUtils::shared()->Conn(), gparam)
+{
+    setObjectName(kModule);
+    setFixedSize(twipsSize(8655, 3960));
+    txtformnote_ = new QPlainTextEdit(this);
+    txtformnote_->setObjectName(QStringLiteral("txtformnote"));
+    txtformnote_->setGeometry(twipsRect(240, 480, 8052, 2715));
+    txtformnote_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdSave_ = button(this, QStringLiteral("&Save"), "cmdSave", 3060);
+    cmdCancel_ = button(this, QStringLiteral("&Cancel"), "cmdCancel", 4380);
+    cmdDelete_ = button(this, QStringLiteral("&Delete"), "cmdDelete", 5700);
+    cmdClose_ = button(this, QStringLiteral("Clos&e"), "cmdClose", 7020);
+    setTabOrder(cmdSave_, cmdCancel_);
+    setTabOrder(cmdCancel_, cmdDelete_);
+    setTabOrder(cmdDelete_, cmdClose_);
+    setTabOrder(cmdClose_, txtformnote_);
+    cmdSave_->setFocus();
+
+    connect(cmdSave_, &QPushButton::clicked, this, &frmFormNote::cmdSave_Click);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmFormNote::cmdCancel_Click);
+    connect(cmdDelete_, &QPushButton::clicked, this, &frmFormNote::cmdDelete_Click);
+    connect(cmdClose_, &QPushButton::clicked, this, &frmFormNote::cmdClose_Click);
+    Form_Load();
+}
+
+void frmFormNote::ShowFormNote(clsGlobalParam& gparam)
+{
+    frmFormNote dialog(gparam);
+    dialog.RefreshData();
+    dialog.exec();
+}
+
+void frmFormNote::Form_Load()
+{
+    ErrorBox::guard(kModule, QStringLiteral("Form_Load"), [&] {
+        setWindowTitle("Notes for " + GParam.FormDisplayName + " \\ " + GParam.FiscalYearText + " \\ " +
+                       GParam.PeriodText + " \\ " + GParam.CountyName + " \\ " + GParam.DistrictName);
+    });
+}
+
+void frmFormNote::RefreshData()
+{
+    ErrorBox::guard(kModule, QStringLiteral("RefreshData"), [&] {
+        store_.RefreshData();
+        if (store_.hasNote())
+            txtformnote_->setPlainText(store_.note());
+    });
+}
+
+void frmFormNote::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (activated_)
+        return;
+    activated_ = true;
+    baseline_ = boxText();
+}
+
+QString frmFormNote::boxText() const
+{
+    return txtformnote_->toPlainText().trimmed();
+}
+
+bool frmFormNote::writeNote()
+{
+    if (!store_.formHasRows()) {
+        prompter().inform(QStringLiteral("Cannot save now!"), kProductTitle);
+        return false;
+    }
+    store_.save(boxText());
+    return true;
+}
+
+void frmFormNote::cmdSave_Click()
+{
+    ErrorBox::guard(kModule, QStringLiteral("cmdSave_Click"), [&] {
+        if (writeNote())
+            prompter().inform(QStringLiteral("Notes saved"), kProductTitle);
+        baseline_ = boxText();
+    });
+}
+
+void frmFormNote::cmdCancel_Click()
+{
+    txtformnote_->setPlainText(baseline_);
+}
+
+void frmFormNote::cmdDelete_Click()
+{
+    ErrorBox::guard(kModule, QStringLiteral("cmdDelete_Click"), [&] {
+        if (txtformnote_->toPlainText().isEmpty()) {
+            prompter().inform(QStringLiteral("Nothing to delete"), kProductTitle);
+            return;
+        }
+        const auto answer = prompter().message(
+            QStringLiteral("If you click yes you won't be able to undo this Delete Operation. Are you sure you want "
+                           "to delete these Notes ?"),
+            kProductTitle, Prompter::Icon::Information, Prompter::Buttons::YesNo);
+        if (answer != Prompter::Answer::Yes)
+            return;
+        store_.remove();
+        txtformnote_->clear();
+        baseline_.clear();
+    });
+}
+
+void frmFormNote::cmdClose_Click()
+{
+    if (boxText().isEmpty())
+        txtformnote_->setPlainText(baseline_);
+    accept();
+}
+
+void frmFormNote::done(int result)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_Unload();
+    }
+    QDialog::done(result);
+}
+
+void frmFormNote::Form_Unload()
+{
+    ErrorBox::guard(kModule, QStringLiteral("Form_Unload"), [&] {
+        if (boxText() == baseline_)
+            return;
+        if (!prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?")))
+            return;
+        writeNote();
+    });
+}
