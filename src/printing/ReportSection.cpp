@@ -11,48 +11,43 @@ ReportControl& ReportSection::add(ReportControl c)
     return controls_.back();
 }
 
+ReportControl& ReportSection::add(ReportControl::Kind kind, const QString& name, const QRect& geometry)
+{
+    ReportControl c;
+    c.kind = kind;
+    c.name = name;
+    c.geometry = geometry;
+    return add(std::move(c));
+}
+
 ReportControl& ReportSection::addLabel(const QString& name, const QRect& geometry, const QString& caption,
                                        const ReportFont& font, Qt::Alignment align)
 {
-    ReportControl c;
-    c.kind = ReportControl::Kind::Label;
-    c.name = name;
-    c.geometry = geometry;
+    ReportControl& c = add(ReportControl::Kind::Label, name, geometry);
     c.caption = caption;
     c.font = font;
     c.alignment = align;
-    return add(std::move(c));
+    return c;
 }
 
 ReportControl& ReportSection::addField(const QString& name, const QRect& geometry, const QString& dataField,
                                        const ReportFont& font, Qt::Alignment align)
 {
-    ReportControl c;
-    c.kind = ReportControl::Kind::Field;
-    c.name = name;
-    c.geometry = geometry;
+    ReportControl& c = add(ReportControl::Kind::Field, name, geometry);
     c.dataField = dataField;
     c.font = font;
     c.alignment = align;
-    return add(std::move(c));
+    return c;
 }
 
 ReportControl& ReportSection::addLine(const QString& name, const QRect& geometry)
 {
-    ReportControl c;
-    c.kind = ReportControl::Kind::Line;
-    c.name = name;
-    c.geometry = geometry;
-    return add(std::move(c));
+    return add(ReportControl::Kind::Line, name, geometry);
 }
 
 ReportControl& ReportSection::addBox(const QString& name, const QRect& geometry)
 {
-    ReportControl c;
-    c.kind = ReportControl::Kind::Box;
-    c.name = name;
-    c.geometry = geometry;
-    return add(std::move(c));
+    return add(ReportControl::Kind::Box, name, geometry);
 }
 
 ReportControl* ReportSection::find(const QString& name)

@@ -34,6 +34,7 @@ public:
 
 private:
     ReportControl& add(ReportControl c);
+    ReportControl& add(ReportControl::Kind kind, const QString& name, const QRect& geometry);
 
     Kind kind_;
     QString name_;
