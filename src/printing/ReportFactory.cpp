@@ -1,18 +1,23 @@
 #include "printing/ReportFactory.h"
 
+#include "printing/rptBRL_SD_CSP_NEW.h"
+
 #include <map>
 
 namespace {
 
-std::map<QString, ReportFactory::Creator>& designers()
-{
-    static std::map<QString, ReportFactory::Creator> registry;
-    return registry;
-}
-
 QString key(const QString& designer)
 {
     return designer.toUpper();
+}
+
+// The designers of the printing itself are there from the start.
+std::map<QString, ReportFactory::Creator>& designers()
+{
+    static std::map<QString, ReportFactory::Creator> registry = {
+        {key(rptBRL_SD_CSP_NEW::designerName()), [] { return std::make_unique<rptBRL_SD_CSP_NEW>(); }},
+    };
+    return registry;
 }
 
 } // namespace

@@ -49,6 +49,38 @@ void ReportFrame::titleBlock(Report& report, const clsGlobalParam& caller)
     report.Height = 520;
 }
 
+void ReportFrame::leaIdentity(Report& report, Database& db)
+{
+    const clsGlobalParam& g = gGlobal();
+    Recordset lea = clsDataAccess::read(db,
+                                        QStringLiteral("SELECT * FROM TKM_LEAS WHERE SCHOOL_ID = ? AND SCHOOL_DISTRICT_ID = ?"
+                                                       " AND COUNTY_ID = ? AND FISCAL_YEAR = ?"),
+                                        {g.SchoolId, g.DistrictID, g.CountyID, g.ReportYear});
+    if (lea.RecordCount() == 0)
+        throw ReportError(QStringLiteral("The LEA %1-%2-%3 has no row in the LEA list for the fiscal year %4.")
+                              .arg(g.CountyID)
+                              .arg(g.DistrictID)
+                              .arg(g.SchoolId)
+                              .arg(g.ReportYear));
+    lea.MoveFirst();
+    const QString district = QStringLiteral("District: ") + ReportFormat::text(lea.value(QStringLiteral("school_district_name")));
+    ReportControl& districtName = report.control(kTitle, QStringLiteral("lblDistrictName"));
+    districtName.setCaption(district);
+    report.control(kTitle, QStringLiteral("lblCountyID")).setCaption(ReportFormat::number(lea.value(QStringLiteral("county_id")), QStringLiteral("00")));
+    report.control(kTitle, QStringLiteral("lblCountyName"))
+        .setCaption(QStringLiteral("County: ") + ReportFormat::text(lea.value(QStringLiteral("county_name"))));
+    report.control(kTitle, QStringLiteral("lblDistrictID")).setCaption(ReportFormat::text(lea.value(QStringLiteral("school_district_id"))));
+    const QVariant school = lea.value(QStringLiteral("school_id"));
+    ReportControl& schoolLine = report.control(kTitle, QStringLiteral("lblSchoolID"));
+    if (!school.isValid() || school.toLongLong() == 0) {
+        schoolLine.setCaption(QString());
+        return;
+    }
+    schoolLine.setCaption(ReportFormat::number(school, QStringLiteral("0000000")) + QStringLiteral("  ")
+                          + ReportFormat::number(lea.value(QStringLiteral("charter_no")), QStringLiteral("0000")));
+    districtName.setCaption(district + QStringLiteral(" - ") + ReportFormat::text(lea.value(QStringLiteral("school_name"))));
+}
+
 Recordset ReportFrame::statusRow(Database& db)
 {
     const clsGlobalParam& g = gGlobal();

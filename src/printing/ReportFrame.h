@@ -24,6 +24,11 @@ public:
     // and the county, "District : " and the district, joined with " \ ".
     static QString windowCaption(const clsGlobalParam& caller);
 
+    // District, county, CDS code and school line from the TKM_LEAS row of the
+    // global parameter object's LEA and fiscal year; throws ReportError when
+    // the LEA has no row.
+    static void leaIdentity(Report& report, Database& db);
+
     // The form's LEA_FORMS_STATUS row for the global parameter object's LEA,
     // year, period and form number (no row when there is none).
     static Recordset statusRow(Database& db);

@@ -6,6 +6,7 @@
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
 #include "platform/Prompter.h"
+#include "printing/ClassSizePenaltyReport.h"
 #include "printing/GateCharterList.h"
 #include "printing/PrintState.h"
 #include "printing/PrintWait.h"
@@ -148,8 +149,10 @@ struct Run {
         } else {
             report->setDataSource(std::move(data));
             GateCharterList::apply(*report, db);
-            if (report->name() == QLatin1String("rptBRL_SD_CSP_NEW"))
-                throw ReportError(QStringLiteral("The class-size penalty report is not available."));
+            if (report->name() == QLatin1String("rptBRL_SD_CSP_NEW")) {
+                ClassSizePenaltyReport::run(*report, gp, db);
+                return;
+            }
             header = ReportHeader::apply(*report, *report->flatData(), code, gp, db);
         }
 
