@@ -13,6 +13,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "framework/FormApplicability.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/PyCorrection.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
@@ -196,6 +197,58 @@ const std::vector<Route>& routes()
     return table;
 }
 
+void call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+bool menuChecked(const char* name)
+{
+    return frameworkHooks().menuChecked && frameworkHooks().menuChecked(QString::fromLatin1(name));
+}
+
+// The category of the forms view the user has open; empty when none is.
+QString categoryInView(int userGroup)
+{
+    struct View { int group; const char* menu; const char* category; };
+    static const View views[] = {
+        {2, "mnuLEA_COE_Attendance", "A"}, {2, "mnuLEA_COE_Revenue", "R"}, {7, "mnuTAX_SD", "T"},
+        {3, "mnuLEA_SD_Attendance", "A"},  {3, "mnuLEA_SD_Revenue", "R"},  {4, "mnuLEA_Charter_Attendance", "CA"},
+        {5, "mnuSELPA", "S"},
+    };
+    for (const View& v : views)
+        if (v.group == userGroup && menuChecked(v.menu))
+            return QString::fromLatin1(v.category);
+    return {};
+}
+
+int schoolInWork()
+{
+    bool numeric = false;
+    const int school = leaCell(QStringLiteral("school_id")).trimmed().toInt(&numeric);
+    return numeric ? school : gGlobal().SchoolId;
+}
+
+void afterCorrection()
+{
+    const FrameworkHooks& h = frameworkHooks();
+    const clsGlobalParam& g = gGlobal();
+    ShowWaitMsg(QStringLiteral("Please wait..."));
+    call(h.requeryForms);
+    call(h.refreshFormsGrid);
+    PyCorrection::UpdateLeaCorrectedFlag(g.ReportYear, g.ReportPeriod, g.CountyID, g.DistrictID, schoolInWork());
+    call(h.refreshLEAs);
+    const QString category = categoryInView(g.UserGroup);
+    if (!category.isEmpty() && h.refreshForms)
+        h.refreshForms({}, category);
+    call(h.refreshFormsGrid);
+    if (h.refreshTopAndBottomGrid)
+        h.refreshTopAndBottomGrid(false);
+    call(h.syncSavedValues);
+    ShowWaitMsg(QString());
+}
+
 void afterScreen()
 {
     ShowWaitMsg(QStringLiteral("Please wait..."));
@@ -300,4 +353,23 @@ void FormDispatcher::toggleSelection(Recordset& rsForm)
     });
     if (frameworkHooks().refreshFormsGrid)
         frameworkHooks().refreshFormsGrid();
+}
+
+void FormDispatcher::correctionClick(const Recordset& rsForm)
+{
+    bool asked = false;
+    ErrorBox::guard("frmMain", "dgForms_Click", [&] {
+        if (rsForm.AbsolutePosition() < 1 || rsForm.value("num_record").toInt() == 0)
+            return;
+        PyCorrection::State& py = PyCorrection::state();
+        if (rsForm.value("CORRECTED").toString() == QLatin1String("Yes")) {
+            py.gPyCorrectionNote = rsForm.value("PY_CORRECTION_NOTE").toString();
+            py.gPyReasonCode = rsForm.value("PY_REASON_CODE").toInt();
+        }
+        py.gPyFormNo = rsForm.value("form_no").toInt();
+        asked = true;
+        call(frameworkHooks().showCorrectionReason);
+    });
+    if (asked)
+        ErrorBox::guard("frmMain", "dgForms_Click", [] { afterCorrection(); });
 }

@@ -18,6 +18,10 @@ public:
     static void dispatch(const Recordset& rsForm);
     // Column 0: 'Yes' and 'No' swap in the catalogue row; any other value stays.
     static void toggleSelection(Recordset& rsForm);
+    // Column 2 in prior-year correction mode: the correction-reason window for
+    // the form (a form with rows only), then the LEA's corrected flag and the
+    // grids of the view in work are refreshed.
+    static void correctionClick(const Recordset& rsForm);
 
     // The pause after an entry window closes, in milliseconds.
     static int& closingPauseMs();

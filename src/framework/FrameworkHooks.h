@@ -20,6 +20,10 @@ struct FrameworkHooks {
     std::function<void(const QList<int>& formNumbers, const QString& category)> refreshForms;
     std::function<void()> refreshLEAs;
     std::function<void()> refreshFormsGrid;
+    // Re-reads the forms grid's recordset.
+    std::function<void()> requeryForms;
+    // Puts the saved grid positions back on the grids' recordsets.
+    std::function<void()> syncSavedValues;
     // Re-reads both grids; waitShown: no "Please wait..." of its own.
     std::function<void(bool waitShown)> refreshTopAndBottomGrid;
     // Puts the LEA grid back on the LEA in work.
