@@ -129,6 +129,12 @@ void MainWindowModel::EnableMouse(bool enable)
     controls.windowEnabled = enable;
 }
 
+void MainWindowModel::setWindowEnabled(bool enable)
+{
+    EnableMouse(enable);
+    emit changed();
+}
+
 void MainWindowModel::ShowPleaseWait()
 {
     controls.formsGridEnabled = false;
@@ -244,6 +250,28 @@ void MainWindowModel::moveLEA(int row)
     rsDist->setAbsolutePosition(row + 1);
     rsDist_MoveComplete();
     emit changed();
+}
+
+const QHash<QString, QString>& MainWindowModel::leaFormats()
+{
+    static const QHash<QString, QString> formats{
+        {"COUNTY_ID", "00"}, {"SCHOOL_ID", "0000000"}, {"SELPA_COUNTY", "00"}};
+    return formats;
+}
+
+QString MainWindowModel::leaCell(const QString& column) const
+{
+    if (!rsDist || rsDist->IsBOF() || rsDist->IsEOF() || !rsDist->hasField(column))
+        return {};
+    const QVariant v = rsDist->value(column);
+    const QString format = leaFormats().value(column.toUpper());
+    return format.isEmpty() ? (v.isValid() ? v.toString() : QString()) : RecordsetModel::formatted(v, format);
+}
+
+void MainWindowModel::restoreLeaRow()
+{
+    if (RememberedLEAPosition > 0 && RememberedLEAPosition <= leaRows())
+        moveLEA(RememberedLEAPosition - 1);
 }
 
 void MainWindowModel::rsDist_MoveComplete()

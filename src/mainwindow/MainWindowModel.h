@@ -48,6 +48,8 @@ public:
     int dgFormsRowValue = 0, dgFormsColValue = 0;
     // 1-based positions saved before long commands; negative: no current row.
     int SavedLEAPosition = 0, SavedFormPosition = 0;
+    // The LEA row current when an entry screen opened; restoreLeaRow goes back to it.
+    int RememberedLEAPosition = 0;
     bool ExportInProgress = false;
 
     // Selection readers' results.
@@ -66,6 +68,8 @@ public:
     void RefreshTitle();
     void ShowPleaseWait();
     void EnableMouse(bool enable);
+    // Enables or disables the whole window and shows it at once.
+    void setWindowEnabled(bool enable);
     void showWait(const QString& text);
 
     // LEA list
@@ -75,6 +79,13 @@ public:
     void moveLEA(int row);
     void rsDist_MoveComplete();
     int leaRows() const { return rsDist ? rsDist->RecordCount() : 0; }
+    // A cell of the LEA list's current row as the grid shows it (column name
+    // in any case); empty text without a current row or such a column.
+    QString leaCell(const QString& column) const;
+    // The number formats of the LEA grid's columns, by column name.
+    static const QHash<QString, QString>& leaFormats();
+    // Makes the remembered LEA row current again when the list still has it.
+    void restoreLeaRow();
 
     // Forms list
     void refreshForms(const QList<int>& formNos = {}, const QString& category = {});

@@ -19,7 +19,7 @@ struct MainWindowServices {
     std::function<void(const QString&)> showWaitMsg; // empty text takes it down
     std::function<void()> timeProcess;              // the one-second pause
     std::function<void()> initializeFormsStatus;    // creates missing status rows
-    std::function<int()> printerCount;
+    std::function<int()> printerCount;             // unset: the installed printers
     std::function<void()> showLogon;                // after a logout
     std::function<void()> endProgram;               // after Exit
 
@@ -29,7 +29,8 @@ struct MainWindowServices {
     std::function<void(clsGlobalParam&)> exportCertified;
     std::function<void(clsGlobalParam&)> fundingModel;
     std::function<void(clsGlobalParam&)> leaSelpaParams;
-    std::function<void(clsGlobalParam&)> revenueLimitReport;
+    // The report window of a revenue-limit print item, by the item's name.
+    std::function<void(const QString& item, clsGlobalParam&)> revenueLimitReport;
     std::function<void()> importAscii;
     std::function<void()> upload;
     std::function<void()> batch;

@@ -2,6 +2,7 @@
 
 #include "app/Product.h"
 #include "data/RecordsetModel.h"
+#include "framework/FrameworkHooks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuTree.h"
 
@@ -55,13 +56,54 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     resize(px(12200), px(8310));
 }
 
+frmMain::~frmMain()
+{
+    if (!hooksBound_)
+        return;
+    FrameworkHooks& h = frameworkHooks();
+    h.setMainEnabled = nullptr;
+    h.refreshForms = nullptr;
+    h.refreshLEAs = nullptr;
+    h.refreshFormsGrid = nullptr;
+    h.refreshTopAndBottomGrid = nullptr;
+    h.restoreLeaRow = nullptr;
+    h.leaCell = nullptr;
+    h.menuChecked = nullptr;
+}
+
 void frmMain::showShared()
 {
     static frmMain* instance = nullptr;
     if (!instance)
         instance = new frmMain;
-    instance->model_.Form_Load();
-    instance->show();
+    instance->open();
+}
+
+void frmMain::open()
+{
+    bindFrameworkHooks();
+    model_.Form_Load();
+    show();
+}
+
+void frmMain::bindFrameworkHooks()
+{
+    FrameworkHooks& h = frameworkHooks();
+    h.setMainEnabled = [this](bool on) { model_.setWindowEnabled(on); };
+    h.refreshForms = [this](const QList<int>& forms, const QString& category) {
+        model_.refreshForms(forms, category);
+    };
+    h.refreshLEAs = [this] { model_.RefreshLEAs(); };
+    h.refreshFormsGrid = [this] { model_.refresh_dgForms(); };
+    h.refreshTopAndBottomGrid = [this](bool waitShown) { model_.RefreshTopandBottomGrid(waitShown); };
+    h.restoreLeaRow = [this] {
+        model_.restoreLeaRow();
+        activateWindow();
+        dgLEA_->setFocus();
+    };
+    h.leaCell = [this](const QString& column) { return model_.leaCell(column); };
+    h.menuChecked = [this](const QString& item) { return model_.menu.checked(item); };
+    hooksBound_ = true;
 }
 
 void frmMain::buildMenus()
@@ -128,9 +170,9 @@ void frmMain::buildControls()
     }
 
     leaModel_ = new RecordsetModel(this);
-    leaModel_->setColumnFormat("COUNTY_ID", "00");
-    leaModel_->setColumnFormat("SCHOOL_ID", "0000000");
-    leaModel_->setColumnFormat("SELPA_COUNTY", "00");
+    const auto& formats = MainWindowModel::leaFormats();
+    for (auto f = formats.begin(); f != formats.end(); ++f)
+        leaModel_->setColumnFormat(f.key(), f.value());
     dgLEA_ = makeGrid(central, "dgLEA", leaModel_);
     dgLEA_->setGeometry(px(240), px(1080), px(11595), px(2640));
     formsModel_ = new RecordsetModel(this);
@@ -152,6 +194,8 @@ void frmMain::buildControls()
             });
     connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgForms_MouseDown(i.row(), i.column()); });
     connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.dgForms_MouseDown(row, -1); });
+    connect(dgForms_, &QTableView::clicked, this, [this](const QModelIndex&) { formsClick_.dgForms_Click(); });
+    connect(dgForms_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { formsClick_.dgForms_Click(); });
 
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StBarMain");
@@ -190,15 +234,40 @@ void frmMain::onMenu(const QString& name)
         {"mnuParam", [](frmMain& w) { w.modes_.mnuParam_Click(); }},
         {"mnuPreload", [](frmMain& w) { w.modes_.mnuPreload_Click(); }},
         {"mnuSelpaParams", [](frmMain& w) { w.modes_.mnuSelpaParams_Click(); }},
+        {"mnuNew_ImportCertified", [](frmMain& w) { w.tools_.mnuNew_ImportCertified_Click(); }},
+        {"mnuNew_ImportASCII", [](frmMain& w) { w.tools_.mnuNew_ImportASCII_Click(); }},
+        {"mnuNew_ExportCertified", [](frmMain& w) { w.tools_.mnuNew_ExportCertified_Click(); }},
+        {"mnuUploadCertifiedData", [](frmMain& w) { w.tools_.mnuUploadCertifiedData_Click(); }},
+        {"mnuBatchProcess", [](frmMain& w) { w.tools_.mnuBatchProcess_Click(); }},
+        {"mnuSchoolFundingModel", [](frmMain& w) { w.tools_.mnuSchoolFundingModel_Click(); }},
+        {"AB602", [](frmMain& w) { w.tools_.AB602_Click(); }},
+        {"mnuTools_UserInfo", [](frmMain& w) { w.userInfo_.mnuTools_UserInfo_Click(); }},
+        {"mnuTools_ContactInfo", [](frmMain& w) { w.userInfo_.mnuTools_ContactInfo_Click(); }},
+        {"mnuNew_PrinterSetup", [](frmMain& w) { w.runService(mainWindowServices().printerSetup, "mnuNew_PrinterSetup"); }},
+        {"mnuHelp_Help", [](frmMain& w) { w.runService(mainWindowServices().help, "mnuHelp_Help"); }},
+        {"mnuHelp_About", [](frmMain& w) { w.runService(mainWindowServices().about, "mnuHelp_About"); }},
     };
     if (const auto it = handlers.find(name); it != handlers.end()) {
         (*it)(*this);
+    } else if (PrintItems::handles(name)) {
+        printItems_.click(name);
+    } else if (ToolHandlers::withoutAction(name)) {
+        // These items have no action.
     } else if (const auto cmd = mainWindowServices().commands.find(name); cmd != mainWindowServices().commands.end()) {
         (*cmd)(model_);
     } else {
         toolNotAvailable(actions_.value(name)->text());
     }
     syncControls();
+}
+
+void frmMain::runService(const std::function<void()>& service, const QString& item)
+{
+    if (service)
+        service();
+    else
+        toolNotAvailable(actions_.value(item)->text());
+    activateWindow();
 }
 
 void frmMain::applyWidths(QTableView* view, RecordsetModel* model, const QHash<QString, int>& widths)

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "mainwindow/FormsGridClick.h"
 #include "mainwindow/MainWindowModel.h"
 #include "mainwindow/ModeSwitches.h"
+#include "mainwindow/PrintItems.h"
+#include "mainwindow/ToolHandlers.h"
+#include "mainwindow/UserInfoHandlers.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,8 +24,11 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
     // Shows the one shared instance modelessly, creating it on first use.
     static void showShared();
+    // Takes over what the framework asks of the main window, loads and shows.
+    void open();
 
     MainWindowModel& model() { return model_; }
 
@@ -31,7 +39,9 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void bindFrameworkHooks();
     void onMenu(const QString& name);
+    void runService(const std::function<void()>& service, const QString& item);
     void syncControls();
     void syncLeaGrid();
     void syncFormsGrid();
@@ -39,6 +49,11 @@ private:
 
     MainWindowModel model_;
     ModeSwitches modes_{model_};
+    FormsGridClick formsClick_{model_};
+    ToolHandlers tools_{model_};
+    UserInfoHandlers userInfo_{model_};
+    PrintItems printItems_{model_};
+    bool hooksBound_ = false;
     QHash<QString, QAction*> actions_;
     QLabel* lblLeaList_ = nullptr;
     QTableView* dgLEA_ = nullptr;

@@ -1,0 +1,95 @@
+#include "mainwindow/ProgramWiring.h"
+
+#include "app/AppHooks.h"
+#include "app/ControlRoutines.h"
+#include "app/ProgramPrinter.h"
+#include "app/ProgramTexts.h"
+#include "app/frmAbout.h"
+#include "app/frmLogon.h"
+#include "app/frmNewUser.h"
+#include "app/frmWait.h"
+#include "app/modWinHelp.h"
+#include "editcheck/frmCORRECTION_REASON.h"
+#include "editcheck/frmFormNote.h"
+#include "editcheck/modValidationCalculation.h"
+#include "framework/FormsStatusInit.h"
+#include "framework/FrameworkHooks.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/frmMain.h"
+#include "printing/PrintState.h"
+#include "screens/EntryScreens.h"
+
+namespace {
+bool mainMenuChecked(const char* item)
+{
+    const auto& checked = frameworkHooks().menuChecked;
+    return checked && checked(QString::fromLatin1(item));
+}
+
+void wireShell()
+{
+    appHooks().componentStatus = ComponentStatus;
+    appHooks().openMainWindow = frmMain::showShared;
+}
+
+void wireFramework()
+{
+    FrameworkHooks& h = frameworkHooks();
+    h.showCorrectionReason = [] {
+        frmCORRECTION_REASON window;
+        window.exec();
+    };
+    h.showFormNote = frmFormNote::ShowFormNote;
+    registerEntryScreens();
+}
+
+void wirePrinting()
+{
+    PrintState& p = printState();
+    p.modeText = [] { return programTexts().ModeCaption; };
+    p.correctionsMarked = [] { return mainMenuChecked("mnu_PY_P2") || mainMenuChecked("mnu_PY_Annual"); };
+}
+
+void wireMainWindow()
+{
+    MainWindowServices& s = mainWindowServices();
+    s.showWaitMsg = ShowWaitMsg;
+    s.timeProcess = Time_Process;
+    s.initializeFormsStatus = [] {
+        FormsStatusInit::Initialize_Forms_status(mainMenuChecked("mnuLEA_Charter_Attendance"));
+    };
+    s.printerCount = [] { return int(ProgramPrinter::installed().size()); };
+    s.showLogon = frmLogon::showModeless;
+    s.endProgram = EndProgram;
+    s.about = [] {
+        frmAbout window;
+        window.exec();
+    };
+    s.help = [] { ShowHelpKeyword(1, QStringLiteral("contents")); };
+    s.printerSetup = ShowPrinterSetup;
+    s.editUser = [] {
+        frmNewUser window;
+        window.exec();
+    };
+    s.showContact = [](const ContactValues& c) {
+        frmNewUser window;
+        window.setContactName(c.ContactName);
+        window.setUserGroup(c.UserGroup);
+        window.setCounty(c.County);
+        window.setSDist(c.SDist);
+        window.setSchool(c.School);
+        window.setPhone(c.Phone);
+        window.setFax(c.Fax);
+        window.setEmail(c.Email);
+        window.exec();
+    };
+}
+}
+
+void wireProgram()
+{
+    wireShell();
+    wireFramework();
+    wirePrinting();
+    wireMainWindow();
+}
