@@ -41,14 +41,14 @@ ClassSizeTables::ClassSizeTables(Report& report, const ClassSizeQuery& query, Cl
 void ClassSizeTables::fill()
 {
     smallSchools();
-    kinderFull();
-    kinderFullTotal();
-    kinderLess();
-    gradeFull();
-    gradeFullTotal();
-    gradeLess();
-    kinderLessTotal();
-    gradeLessTotal();
+    fullRows(kinder_);
+    fullTotal(kinder_);
+    lessRows(kinder_);
+    fullRows(grades_);
+    fullTotal(grades_);
+    lessRows(grades_);
+    lessTotal(kinder_);
+    lessTotal(grades_);
 }
 
 void ClassSizeTables::setCaption(const QString& label, const QString& text)

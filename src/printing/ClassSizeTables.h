@@ -16,18 +16,11 @@ class ClassSizeTables {
 public:
     ClassSizeTables(Report& report, const ClassSizeQuery& query, ClassSizeTotals& totals);
 
-    // Every table, in the order the report fills them.
+    // Every table, in the order the report fills them: the excluded schools,
+    // the kindergarten full-period rows and total, the kindergarten
+    // less-than-full rows, the grades one to three full-period rows and
+    // total, their less-than-full rows, then both less-than-full totals.
     void fill();
-
-    void smallSchools();
-    void kinderFull() { fullRows(kinder_); }
-    void kinderFullTotal() { fullTotal(kinder_); }
-    void kinderLess() { lessRows(kinder_); }
-    void gradeFull() { fullRows(grades_); }
-    void gradeFullTotal() { fullTotal(grades_); }
-    void gradeLess() { lessRows(grades_); }
-    void kinderLessTotal() { lessTotal(kinder_); }
-    void gradeLessTotal() { lessTotal(grades_); }
 
 private:
     struct Group {
@@ -40,6 +33,7 @@ private:
         GradeTotals& totals;
     };
 
+    void smallSchools();
     void fullRows(const Group& g);
     void fullTotal(const Group& g);
     void lessRows(const Group& g);
