@@ -1,0 +1,126 @@
+#include "app/AppHooks.h"
+#include "app/ContactsTable.h"
+#include "app/LogonProcess.h"
+#include "app/Settings.h"
+#include "app/clsGlobalParam.h"
+#include "data/RecordsetModel.h"
+#include "data/clsMyAdoUtils.h"
+#include "framework/EntryScreenRegistry.h"
+#include "framework/FormDispatcher.h"
+#include "framework/FrameworkHooks.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/ProgramWiring.h"
+#include "mainwindow/frmMain.h"
+#include "printing/PrintState.h"
+#include "support/TestProgram.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+class ProgramWiringTest : public ::testing::Test {
+protected:
+    ProgramWiringTest()
+    {
+        gGlobal() = clsGlobalParam();
+        gGlobal().ReportPeriod = 2;
+        gGlobal().BasePath = program.folder();
+        periodSettingText() = "2";
+        wireProgram();
+        mainWindowServices().timeProcess = [] {};
+        FormDispatcher::closingPauseMs() = 0;
+    }
+    ~ProgramWiringTest() override
+    {
+        mainWindowServices() = MainWindowServices();
+        frameworkHooks() = FrameworkHooks();
+        appHooks() = AppHooks();
+        printState().modeText = nullptr;
+        printState().correctionsMarked = nullptr;
+        EntryScreenRegistry::clear();
+    }
+    // Logs on as the named demo contact, as the logon window does.
+    void logonAs(const QString& contact)
+    {
+        Database& db = clsMyAdoUtils::shared()->Conn();
+        Recordset contacts = ContactsTable(db).logonList();
+        for (contacts.MoveFirst(); !contacts.IsEOF(); contacts.MoveNext())
+            if (contacts.value("CONTACT").toString() == contact)
+                break;
+        ASSERT_FALSE(contacts.IsEOF()) << contact.toStdString();
+        LogonProcess(db).fill(gGlobal(), contacts);
+    }
+    static void clickRowSelector(QTableView* view, int row)
+    {
+        QHeaderView* header = view->verticalHeader();
+        const QPoint at(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+        const QPointF global = header->viewport()->mapToGlobal(QPointF(at));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &event);
+        }
+    }
+    static int rowOfForm(QTableView* view, int formNo)
+    {
+        auto* model = static_cast<RecordsetModel*>(view->model());
+        const int column = model->columnOf("FORM_NO");
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->cellValue(r, column).toInt() == formNo)
+                return r;
+        return -1;
+    }
+
+    TestProgram program{TestProgram::Data::Demo};
+};
+
+TEST_F(ProgramWiringTest, EveryHookIsSetToAPartThatExists)
+{
+    EXPECT_TRUE(appHooks().componentStatus && appHooks().openMainWindow);
+    const FrameworkHooks& f = frameworkHooks();
+    EXPECT_TRUE(f.showCorrectionReason && f.showFormNote);
+    const MainWindowServices& s = mainWindowServices();
+    EXPECT_TRUE(s.showWaitMsg && s.initializeFormsStatus && s.printerCount && s.showLogon && s.endProgram);
+    EXPECT_TRUE(s.about && s.help && s.printerSetup && s.editUser && s.showContact);
+    EXPECT_TRUE(printState().modeText && printState().correctionsMarked);
+    EXPECT_TRUE(EntryScreenRegistry::find("att_sd"));
+}
+
+TEST_F(ProgramWiringTest, DistrictContactOpensTheDistrictAttendanceScreenFromTheFormsGrid)
+{
+    logonAs("Maren Oakes");
+    frmMain window;
+    window.open();
+    QApplication::processEvents();
+    auto* leas = window.findChild<QTableView*>("dgLEA");
+    auto* forms = window.findChild<QTableView*>("dgForms");
+    ASSERT_GT(leas->model()->rowCount(), 0);
+    EXPECT_FALSE(forms->isEnabled());
+    EXPECT_FALSE(frameworkHooks().leaCell("district_name").isEmpty());
+
+    clickRowSelector(leas, 0);
+    EXPECT_TRUE(forms->isEnabled());
+    const int row = rowOfForm(forms, 21);
+    ASSERT_GE(row, 0);
+
+    QString opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    clickRowSelector(forms, row);
+    closer.stop();
+    EXPECT_EQ(opened, "frmATT_SD");
+    EXPECT_EQ(gGlobal().formname, "ATT_SD");
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_TRUE(program.prompts().shown().empty()) << program.prompts().lastMessage().toStdString();
+}
+}
