@@ -35,6 +35,8 @@ QTableView* makeGrid(QWidget* parent, const char* name, RecordsetModel* model)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setSectionsClickable(true);
+    // The record-selector strip that the row-selector clicks need.
+    view->verticalHeader()->setMinimumWidth(px(240));
     return view;
 }
 }
