@@ -74,9 +74,12 @@ void RecordKeys(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const auto plan = CertKeyText::plan(d.rs, d.columns);
+        std::string text;
         qint64 sum = 0;
-        for (d.rs.MoveFirst(); !d.rs.IsEOF(); d.rs.MoveNext())
-            sum += clsMyCRC32::ofAnsi(CertKeyText::recordAnsi(d.rs, plan));
+        for (d.rs.MoveFirst(); !d.rs.IsEOF(); d.rs.MoveNext()) {
+            CertKeyText::formRecord(text, d.rs, plan);
+            sum += clsMyCRC32::ofAnsi(text);
+        }
         benchmark::DoNotOptimize(sum);
         gKeysSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }

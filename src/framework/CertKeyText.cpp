@@ -3,28 +3,28 @@
 #include "data/DbError.h"
 #include "data/Recordset.h"
 
+#include "framework/DecimalText.h"
 #include "framework/clsMyCRC32.h"
 
 #include <QStringList>
 #include <charconv>
-#include <cmath>
 
 namespace {
 
-void appendInt(QByteArray& out, long long v)
+void appendInt(std::string& out, long long v)
 {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr - buf);
+    out.append(buf, size_t(r.ptr - buf));
 }
 
-void appendTwoDigits(QByteArray& out, int v)
+void appendTwoDigits(std::string& out, int v)
 {
     out += char('0' + v / 10);
     out += char('0' + v % 10);
 }
 
-void appendTime(QByteArray& out, const QTime& t)
+void appendTime(std::string& out, const QTime& t)
 {
     appendInt(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12);
     out += ':';
@@ -48,100 +48,95 @@ JetType typeOfValue(const QVariant& v)
     }
 }
 
-void appendNumber(QByteArray& out, double value, int significantDigits)
+void appendDate(std::string& out, const QDateTime& value)
 {
-    if (value == 0.0) {
-        out += '0';
-        return;
-    }
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, significantDigits);
-    for (char* p = buf; p < r.ptr; ++p)
-        if (*p == 'e')
-            *p = 'E'; // exponents as the original wrote them: 1.234568E+07
-    out.append(buf, r.ptr - buf);
-}
-
-void appendCurrency(QByteArray& out, double value)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::round(value * 10000.0) / 10000.0, std::chars_format::fixed, 4);
-    const char* end = r.ptr;
-    while (end[-1] == '0')
-        --end;
-    if (end[-1] == '.')
-        --end;
-    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
-        out += '0';
-    else
-        out.append(buf, end - buf);
-}
-
-void appendDate(QByteArray& out, const QDateTime& value)
-{
+    static const QDate zeroDate(1899, 12, 30);
     const QDate d = value.date();
     const QTime t = value.time();
-    if (d == QDate(1899, 12, 30)) {
+    if (d == zeroDate) {
         appendTime(out, t);
         return;
     }
-    appendInt(out, d.month());
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    appendInt(out, month);
     out += '/';
-    appendInt(out, d.day());
+    appendInt(out, day);
     out += '/';
-    appendInt(out, d.year());
-    if (t != QTime(0, 0)) {
+    appendInt(out, year);
+    if (t.msecsSinceStartOfDay() != 0) {
         out += ' ';
         appendTime(out, t);
     }
+}
+
+template <typename T> const T& held(const QVariant& v)
+{
+    return *static_cast<const T*>(v.constData());
+}
+
+QString latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
 QString CertKeyText::numberText(double value, int significantDigits)
 {
-    QByteArray out;
-    appendNumber(out, value, significantDigits);
-    return QString::fromLatin1(out);
+    std::string out;
+    if (significantDigits == 15)
+        DecimalText::appendDouble(out, value);
+    else
+        DecimalText::appendRounded(out, value, significantDigits);
+    return latin1(out);
 }
 
 QString CertKeyText::currencyText(double value)
 {
-    QByteArray out;
-    appendCurrency(out, value);
-    return QString::fromLatin1(out);
+    std::string out;
+    DecimalText::appendCurrency(out, value);
+    return latin1(out);
 }
 
 QString CertKeyText::dateText(const QDateTime& value)
 {
-    QByteArray out;
+    std::string out;
     appendDate(out, value);
-    return QString::fromLatin1(out);
+    return latin1(out);
 }
 
-void CertKeyText::appendValue(QByteArray& out, const QVariant& value, JetType type)
+void CertKeyText::appendValue(std::string& out, const QVariant& value, JetType type)
 {
-    if (!value.isValid() || value.isNull())
+    const int typeId = value.typeId();
+    if (typeId == QMetaType::UnknownType || value.isNull())
         return;
     if (type == JetType::Unknown)
         type = typeOfValue(value);
+    const bool isDouble = typeId == QMetaType::Double;
     switch (type) {
     case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter:
-        appendInt(out, value.toLongLong());
+        appendInt(out, typeId == QMetaType::Int ? held<int>(value) : value.toLongLong());
         return;
-    case JetType::Single: appendNumber(out, double(value.toFloat()), 7); return;
-    case JetType::Double: appendNumber(out, value.toDouble(), 15); return;
-    case JetType::Currency: appendCurrency(out, value.toDouble()); return;
+    case JetType::Single: DecimalText::appendSingle(out, isDouble ? float(held<double>(value)) : value.toFloat()); return;
+    case JetType::Double: DecimalText::appendDouble(out, isDouble ? held<double>(value) : value.toDouble()); return;
+    case JetType::Currency: DecimalText::appendCurrency(out, isDouble ? held<double>(value) : value.toDouble()); return;
     case JetType::YesNo:
-        out += (value.typeId() == QMetaType::Bool ? value.toBool() : value.toDouble() != 0.0) ? "True" : "False";
+        out += (typeId == QMetaType::Bool ? held<bool>(value) : value.toDouble() != 0.0) ? "True" : "False";
         return;
     case JetType::DateTime:
-        appendDate(out, value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime());
+        if (typeId == QMetaType::QDateTime)
+            appendDate(out, held<QDateTime>(value));
+        else
+            appendDate(out, typeId == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime());
         return;
     case JetType::Text: case JetType::Memo: case JetType::Unknown:
         break;
     }
-    out += clsMyCRC32::toAnsi(value.toString());
+    if (typeId == QMetaType::QString)
+        clsMyCRC32::appendAnsi(out, held<QString>(value));
+    else
+        clsMyCRC32::appendAnsi(out, value.toString());
 }
 
 QString CertKeyText::valueText(const QVariant& value, JetType type)
@@ -149,9 +144,9 @@ QString CertKeyText::valueText(const QVariant& value, JetType type)
     if (type == JetType::Text || type == JetType::Memo ||
         (type == JetType::Unknown && typeOfValue(value) == JetType::Text))
         return value.isValid() && !value.isNull() ? value.toString() : QString();
-    QByteArray out;
+    std::string out;
     appendValue(out, value, type);
-    return QString::fromLatin1(out);
+    return latin1(out);
 }
 
 CertKeyText::Plan CertKeyText::plan(const Recordset& rs, const QStringList& tableColumns)
@@ -164,6 +159,7 @@ CertKeyText::Plan CertKeyText::plan(const Recordset& rs, const QStringList& tabl
         if (index < 0)
             throw DbError(QStringLiteral("The rows lack column %1 of their table.").arg(column));
         p.fields.push_back(index);
+        p.types.push_back(rs.field(index).type);
     }
     return p;
 }
@@ -177,20 +173,28 @@ QString CertKeyText::recordText(const Recordset& rs, const Plan& plan, const QSt
         if (f == plan.replaced)
             text += replacement;
         else
-            text += valueText(rs.value(f), rs.field(f).type);
+            text += valueText(rs.value(f), plan.types[i]);
     }
     return text;
 }
 
+void CertKeyText::formRecord(std::string& out, const Recordset& rs, const Plan& plan, const QString& replacement)
+{
+    out.clear();
+    // The current row's values in place: the bookmark is the row's index.
+    const std::vector<QVariant>& values = rs.allRows()[size_t(rs.bookmark())].values;
+    for (size_t i = 0; i < plan.fields.size(); ++i) {
+        const int f = plan.fields[i];
+        if (f == plan.replaced)
+            clsMyCRC32::appendAnsi(out, replacement);
+        else
+            appendValue(out, values[size_t(f)], plan.types[i]);
+    }
+}
+
 QByteArray CertKeyText::recordAnsi(const Recordset& rs, const Plan& plan, const QString& replacement)
 {
-    QByteArray out;
-    out.reserve(int(plan.fields.size()) * 8);
-    for (const int f : plan.fields) {
-        if (f == plan.replaced)
-            out += clsMyCRC32::toAnsi(replacement);
-        else
-            appendValue(out, rs.value(f), rs.field(f).type);
-    }
-    return out;
+    std::string out;
+    formRecord(out, rs, plan, replacement);
+    return QByteArray(out.data(), qsizetype(out.size()));
 }

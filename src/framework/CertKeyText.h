@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <string>
 #include <vector>
 
 class Recordset;
@@ -20,7 +21,7 @@ class CertKeyText {
 public:
     static QString valueText(const QVariant& value, JetType type);
     // The same text appended as Windows-1252 bytes.
-    static void appendValue(QByteArray& out, const QVariant& value, JetType type);
+    static void appendValue(std::string& out, const QVariant& value, JetType type);
     static QString numberText(double value, int significantDigits);
     static QString currencyText(double value);
     static QString dateText(const QDateTime& value);
@@ -29,6 +30,7 @@ public:
     // order; one of them may take a replacement text (the basic-aid district).
     struct Plan {
         std::vector<int> fields;
+        std::vector<JetType> types; // declared type of each of the fields
         int replaced = -1;
     };
     // The table's columns (ordinal order) as fields of the recordset, leaving
@@ -37,6 +39,9 @@ public:
     static Plan plan(const Recordset& rs, const QStringList& tableColumns);
     // The record text of the current row.
     static QString recordText(const Recordset& rs, const Plan& plan, const QString& replacement = {});
+    // The record text as Windows-1252 bytes into a buffer that is reused
+    // from row to row (its old contents are dropped, its room is kept).
+    static void formRecord(std::string& out, const Recordset& rs, const Plan& plan, const QString& replacement = {});
     // The record text as Windows-1252 bytes, ready for the checksum.
     static QByteArray recordAnsi(const Recordset& rs, const Plan& plan, const QString& replacement = {});
 };

@@ -69,25 +69,27 @@ public:
     // district instead of the row's own.
     QString text(const Recordset& rs, bool byGlobal)
     {
-        if (plan_.replaced < 0)
-            return CertKeyText::recordText(rs, plan_);
-        const int own = rs.value(plan_.replaced).toInt();
-        const int county = byGlobal ? gGlobal().CountyID : rs.value("COUNTY_ID").toInt();
-        const int district = byGlobal ? gGlobal().DistrictID : own;
-        return CertKeyText::recordText(rs, plan_, basicAid_.text(county, district, own));
+        return CertKeyText::recordText(rs, plan_, plan_.replaced < 0 ? QString() : replacement(rs, byGlobal));
     }
 
     qint32 key(const Recordset& rs, bool byGlobal)
     {
-        if (plan_.replaced < 0)
-            return clsMyCRC32::ofAnsi(CertKeyText::recordAnsi(rs, plan_));
-        return crc_.GetCRC32(text(rs, byGlobal));
+        CertKeyText::formRecord(bytes_, rs, plan_, plan_.replaced < 0 ? QString() : replacement(rs, byGlobal));
+        return clsMyCRC32::ofAnsi(bytes_);
     }
 
 private:
+    QString replacement(const Recordset& rs, bool byGlobal)
+    {
+        const int own = rs.value(plan_.replaced).toInt();
+        const int county = byGlobal ? gGlobal().CountyID : rs.value("COUNTY_ID").toInt();
+        const int district = byGlobal ? gGlobal().DistrictID : own;
+        return basicAid_.text(county, district, own);
+    }
+
     CertKeyText::Plan plan_;
     BasicAidDistrict basicAid_;
-    clsMyCRC32 crc_;
+    std::string bytes_; // one record text after another
 };
 
 qint32 keyOfRowsInOrder(Recordset& rs)

@@ -32,12 +32,22 @@ QByteArray clsMyCRC32::toAnsi(const QString& text)
     return out;
 }
 
+void clsMyCRC32::appendAnsi(std::string& out, QStringView text)
+{
+    for (const QChar ch : text)
+        out += ansiByte(ch.unicode());
+}
+
 qint32 clsMyCRC32::ofAnsi(const QByteArray& ansi)
 {
-    if (ansi.size() < 2)
+    return ofAnsi(ansi.constData(), ansi.size());
+}
+
+qint32 clsMyCRC32::ofAnsi(const char* bytes, qsizetype size)
+{
+    if (size < 2)
         return 0;
-    const auto* bytes = reinterpret_cast<const Bytef*>(ansi.constData());
-    const uLong crc = crc32(0L, bytes + 1, uInt(ansi.size() - 1));
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(bytes) + 1, uInt(size - 1));
     return qint32(quint32(crc));
 }
 
