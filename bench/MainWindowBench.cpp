@@ -8,51 +8,18 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramWiring.h"
 #include "mainwindow/frmMain.h"
-#include "platform/ProgramFolder.h"
-#include "platform/ScriptedPrompter.h"
-#include "platform/SettingsStore.h"
+
+#include "BenchProgram.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 namespace {
 
-QString sourceFile(const char* relative)
-{
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../") + QString::fromLatin1(relative);
-}
-
-void buildDemo(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    for (const char* script : {"db/schema.sql", "db/demo.sql"}) {
-        QFile f(sourceFile(script));
-        f.open(QIODevice::ReadOnly);
-        sqlite3_exec(db, f.readAll().constData(), nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
-}
-
-struct DemoProgram {
-    QTemporaryDir dir;
+struct DemoProgram : BenchProgram {
     DemoProgram()
     {
-        QDir(dir.path()).mkpath(QStringLiteral("Data"));
-        ProgramFolder::use(dir.path());
-        SettingsStore::useFile(dir.path() + QStringLiteral("/settings.ini"));
-        buildDemo(dir.path() + QStringLiteral("/Data/TKMLEA.mdb"));
-        installPrompter(std::make_unique<ScriptedPrompter>());
-        gGlobal() = clsGlobalParam();
-        gGlobal().BasePath = dir.path();
         gGlobal().ReportPeriod = 2;
-        clsMyAdoUtils::setShared(std::make_unique<clsMyAdoUtils>([] { return gGlobal().MDBFile(); }));
-        clsMyAdoUtils::shared()->OpenConn();
         wireProgram();
         mainWindowServices().showWaitMsg = nullptr;
         // The county-office contact, read in the shape of the logon list's rows.

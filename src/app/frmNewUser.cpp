@@ -5,12 +5,12 @@
 #include "app/DataCombo.h"
 #include "app/ErrorBox.h"
 #include "app/FormOpen.h"
+#include "app/GlobalLookups.h"
 #include "app/MainWindowAccess.h"
 #include "app/Product.h"
 #include "app/ProgramTexts.h"
 #include "app/ValueRoutines.h"
 #include "app/frmLogon.h"
-#include "data/LeaLookups.h"
 #include "data/clsMyAdoUtils.h"
 
 #include <QCoreApplication>
@@ -218,16 +218,7 @@ void frmNewUser::loadNewUser(bool updateUser)
     if (!updateUser)
         gGlobal().FormNo = 0;
     const clsGlobalParam& g = gGlobal();
-    LookupScope scope;
-    scope.FormNo = g.FormNo;
-    scope.CountyID = g.CountyID;
-    scope.DistrictID = g.DistrictID;
-    scope.ReportYear = g.ReportYear;
-    scope.ReportPeriod = g.ReportPeriod;
-    scope.UserGroup = g.UserGroup;
-    scope.RocpId = g.RocpId;
-    scope.DistrictType = g.DistrictType;
-    cboCounty->setRowSource(LeaLookups(db(), scope).getRS_CountyList());
+    cboCounty->setRowSource(globalLookups().getRS_CountyList());
     gp_ = clsGlobalParam();
     if (updateUser)
         g.CopyTo(gp_);

@@ -107,8 +107,9 @@ TEST_F(ProgramWiringTest, DistrictContactOpensTheDistrictAttendanceScreenFromThe
     const int row = rowOfForm(forms, 21);
     ASSERT_GE(row, 0);
     // scripts/screenshot-main.sh asks for a picture of the filled window.
-    if (const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS"); !folder.isEmpty())
+    if (const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(window.grab().save(folder + "/main_window.png"));
+    }
 
     QString opened;
     QTimer closer;
