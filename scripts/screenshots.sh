@@ -1,14 +1,19 @@
 #!/bin/sh
-# Screenshots of every page of the district attendance screen under Xvfb.
-# Usage: scripts/screenshots.sh <folder>   (builds into build/screens first)
+# Screenshots under Xvfb of the main window after a demo district logon and of
+# every page of the district attendance screen.
+# Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
 root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 cd "$root"
-cmake --preset default -B build/screens >/dev/null
-cmake --build build/screens --target test_screens TallyrollRules >/dev/null
-TALLYROLL_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    build/screens/tests/test_screens --gtest_filter='AttSdScreen.EveryPageRendersWithItsBoxes'
-ls "$out"/att_sd_page_*.png
+cmake --preset default >/dev/null
+cmake --build --preset default --target test_mainwindow test_screens TallyrollRules >/dev/null
+shoot() {
+    TALLYROLL_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+        build/default/tests/"$1" --gtest_filter="$2"
+}
+shoot test_mainwindow 'ProgramWiringTest.DistrictContactOpensTheDistrictAttendanceScreenFromTheFormsGrid'
+shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes'
+ls "$out"/*.png

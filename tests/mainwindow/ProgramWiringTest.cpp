@@ -106,7 +106,7 @@ TEST_F(ProgramWiringTest, DistrictContactOpensTheDistrictAttendanceScreenFromThe
     EXPECT_TRUE(forms->isEnabled());
     const int row = rowOfForm(forms, 21);
     ASSERT_GE(row, 0);
-    // scripts/screenshot-main.sh asks for a picture of the filled window.
+    // scripts/screenshots.sh asks for a picture of the filled window.
     if (const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(window.grab().save(folder + "/main_window.png"));
     }
