@@ -7,31 +7,68 @@
 #include "framework/clsMyCRC32.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
-void appendInt(std::string& out, long long v)
+// The text of a row, written value by value straight into a buffer that
+// keeps its room from row to row.
+class TextWriter {
+public:
+    explicit TextWriter(std::string& text) : text_(text), used_(text.size()) {}
+    ~TextWriter() { text_.resize(used_); }
+    // Room for n more characters.
+    char* room(size_t n)
+    {
+        if (used_ + n > text_.size())
+            text_.resize(std::max(text_.size() * 2, used_ + n + 256));
+        return text_.data() + used_;
+    }
+    void wrote(char* end) { used_ = size_t(end - text_.data()); }
+
+private:
+    std::string& text_;
+    size_t used_;
+};
+
+char* writeInt(char* p, long long v)
 {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, size_t(r.ptr - buf));
+    return std::to_chars(p, p + 24, v).ptr;
 }
 
-void appendTwoDigits(std::string& out, int v)
+// A small whole number (a month, a day, a year of our era).
+char* writeSmall(char* p, qint64 v)
 {
-    out += char('0' + v / 10);
-    out += char('0' + v % 10);
+    if (v < 0 || v >= 10000)
+        return writeInt(p, v);
+    if (v >= 1000)
+        *p++ = char('0' + v / 1000);
+    if (v >= 100)
+        *p++ = char('0' + v / 100 % 10);
+    if (v >= 10)
+        *p++ = char('0' + v / 10 % 10);
+    *p++ = char('0' + v % 10);
+    return p;
 }
 
-void appendTime(std::string& out, const QTime& t)
+char* writeTwoDigits(char* p, int v)
 {
-    appendInt(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12);
-    out += ':';
-    appendTwoDigits(out, t.minute());
-    out += ':';
-    appendTwoDigits(out, t.second());
-    out += t.hour() < 12 ? " AM" : " PM";
+    p[0] = char('0' + v / 10);
+    p[1] = char('0' + v % 10);
+    return p + 2;
+}
+
+char* writeTime(char* p, const QTime& t)
+{
+    p = writeInt(p, t.hour() % 12 == 0 ? 12 : t.hour() % 12);
+    *p++ = ':';
+    p = writeTwoDigits(p, t.minute());
+    *p++ = ':';
+    p = writeTwoDigits(p, t.second());
+    std::memcpy(p, t.hour() < 12 ? " AM" : " PM", 3);
+    return p + 3;
 }
 
 JetType typeOfValue(const QVariant& v)
@@ -48,31 +85,118 @@ JetType typeOfValue(const QVariant& v)
     }
 }
 
-void appendDate(std::string& out, const QDateTime& value)
+// Year, month and day of a Julian day in the proleptic Gregorian calendar.
+void civilDate(qint64 julianDay, qint64& year, int& month, int& day)
 {
-    static const QDate zeroDate(1899, 12, 30);
+    const qint64 z = julianDay - 2440588 + 719468; // days since 0000-03-01
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 mp = (5 * dayOfYear + 2) / 153;
+    day = int(dayOfYear - (153 * mp + 2) / 5 + 1);
+    month = int(mp < 10 ? mp + 3 : mp - 9);
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+char* writeDate(char* p, const QDateTime& value)
+{
+    static const qint64 zeroDay = QDate(1899, 12, 30).toJulianDay();
+    static const qint64 firstDayOfOurEra = QDate(1, 1, 1).toJulianDay();
+    static const QTime midnight(0, 0);
     const QDate d = value.date();
     const QTime t = value.time();
-    if (d == zeroDate) {
-        appendTime(out, t);
-        return;
+    if (d.isValid() && d.toJulianDay() == zeroDay)
+        return writeTime(p, t);
+    qint64 year = 0;
+    int month = 0, day = 0;
+    if (d.isValid() && d.toJulianDay() >= firstDayOfOurEra) {
+        civilDate(d.toJulianDay(), year, month, day);
+    } else {
+        int y = 0;
+        d.getDate(&y, &month, &day);
+        year = y;
     }
-    int year = 0, month = 0, day = 0;
-    d.getDate(&year, &month, &day);
-    appendInt(out, month);
-    out += '/';
-    appendInt(out, day);
-    out += '/';
-    appendInt(out, year);
-    if (t.msecsSinceStartOfDay() != 0) {
-        out += ' ';
-        appendTime(out, t);
+    p = writeSmall(p, month);
+    *p++ = '/';
+    p = writeSmall(p, day);
+    *p++ = '/';
+    p = writeSmall(p, year);
+    if (t != midnight) {
+        *p++ = ' ';
+        p = writeTime(p, t);
     }
+    return p;
 }
 
 template <typename T> const T& held(const QVariant& v)
 {
     return *static_cast<const T*>(v.constData());
+}
+
+void writeAnsi(TextWriter& w, QStringView text)
+{
+    w.wrote(clsMyCRC32::writeAnsi(w.room(size_t(text.size())), text));
+}
+
+// Whether a value is null: invalid, or flagged null. The types the data
+// layer stores hold a value whenever they are valid (it turns flagged values
+// into invalid ones), so only other types are asked.
+bool isNullValue(const QVariant& value, int typeId)
+{
+    switch (typeId) {
+    case QMetaType::UnknownType: return true;
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Double: case QMetaType::Bool:
+    case QMetaType::QString: case QMetaType::QDateTime:
+        return false;
+    default: return value.isNull();
+    }
+}
+
+void writeValue(TextWriter& w, const QVariant& value, JetType type)
+{
+    const int typeId = value.typeId();
+    if (isNullValue(value, typeId))
+        return;
+    if (type == JetType::Unknown)
+        type = typeOfValue(value);
+    const bool isDouble = typeId == QMetaType::Double;
+    char* p = w.room(DecimalText::kMaxLength);
+    switch (type) {
+    case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter:
+        if (typeId == QMetaType::Int)
+            w.wrote(std::to_chars(p, p + 12, held<int>(value)).ptr);
+        else
+            w.wrote(writeInt(p, value.toLongLong()));
+        return;
+    case JetType::Single:
+        w.wrote(DecimalText::writeSingle(p, isDouble ? float(held<double>(value)) : value.toFloat()));
+        return;
+    case JetType::Double:
+        w.wrote(DecimalText::writeDouble(p, isDouble ? held<double>(value) : value.toDouble()));
+        return;
+    case JetType::Currency:
+        w.wrote(DecimalText::writeCurrency(p, isDouble ? held<double>(value) : value.toDouble()));
+        return;
+    case JetType::YesNo: {
+        const bool yes = typeId == QMetaType::Bool ? held<bool>(value) : value.toDouble() != 0.0;
+        std::memcpy(p, yes ? "True" : "False", yes ? 4 : 5);
+        w.wrote(p + (yes ? 4 : 5));
+        return;
+    }
+    case JetType::DateTime:
+        if (typeId == QMetaType::QDateTime)
+            w.wrote(writeDate(p, held<QDateTime>(value)));
+        else
+            w.wrote(writeDate(p, typeId == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime()));
+        return;
+    case JetType::Text: case JetType::Memo: case JetType::Unknown:
+        break;
+    }
+    if (typeId == QMetaType::QString)
+        writeAnsi(w, held<QString>(value));
+    else
+        writeAnsi(w, value.toString());
 }
 
 QString latin1(const std::string& text)
@@ -101,42 +225,14 @@ QString CertKeyText::currencyText(double value)
 
 QString CertKeyText::dateText(const QDateTime& value)
 {
-    std::string out;
-    appendDate(out, value);
-    return latin1(out);
+    char buf[DecimalText::kMaxLength];
+    return QString::fromLatin1(buf, writeDate(buf, value) - buf);
 }
 
 void CertKeyText::appendValue(std::string& out, const QVariant& value, JetType type)
 {
-    const int typeId = value.typeId();
-    if (typeId == QMetaType::UnknownType || value.isNull())
-        return;
-    if (type == JetType::Unknown)
-        type = typeOfValue(value);
-    const bool isDouble = typeId == QMetaType::Double;
-    switch (type) {
-    case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter:
-        appendInt(out, typeId == QMetaType::Int ? held<int>(value) : value.toLongLong());
-        return;
-    case JetType::Single: DecimalText::appendSingle(out, isDouble ? float(held<double>(value)) : value.toFloat()); return;
-    case JetType::Double: DecimalText::appendDouble(out, isDouble ? held<double>(value) : value.toDouble()); return;
-    case JetType::Currency: DecimalText::appendCurrency(out, isDouble ? held<double>(value) : value.toDouble()); return;
-    case JetType::YesNo:
-        out += (typeId == QMetaType::Bool ? held<bool>(value) : value.toDouble() != 0.0) ? "True" : "False";
-        return;
-    case JetType::DateTime:
-        if (typeId == QMetaType::QDateTime)
-            appendDate(out, held<QDateTime>(value));
-        else
-            appendDate(out, typeId == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime());
-        return;
-    case JetType::Text: case JetType::Memo: case JetType::Unknown:
-        break;
-    }
-    if (typeId == QMetaType::QString)
-        clsMyCRC32::appendAnsi(out, held<QString>(value));
-    else
-        clsMyCRC32::appendAnsi(out, value.toString());
+    TextWriter w(out);
+    writeValue(w, value, type);
 }
 
 QString CertKeyText::valueText(const QVariant& value, JetType type)
@@ -181,14 +277,15 @@ QString CertKeyText::recordText(const Recordset& rs, const Plan& plan, const QSt
 void CertKeyText::formRecord(std::string& out, const Recordset& rs, const Plan& plan, const QString& replacement)
 {
     out.clear();
+    TextWriter w(out);
     // The current row's values in place: the bookmark is the row's index.
     const std::vector<QVariant>& values = rs.allRows()[size_t(rs.bookmark())].values;
     for (size_t i = 0; i < plan.fields.size(); ++i) {
         const int f = plan.fields[i];
         if (f == plan.replaced)
-            clsMyCRC32::appendAnsi(out, replacement);
+            writeAnsi(w, replacement);
         else
-            appendValue(out, values[size_t(f)], plan.types[i]);
+            writeValue(w, values[size_t(f)], plan.types[i]);
     }
 }
 

@@ -8,16 +8,26 @@
 // outside 1E-05 to 10^digits), and Currency rounded to 4 decimals. Zero is
 // "0" whatever its sign.
 //
-// The shortest round-trip digits are used wherever they are provably the
-// rounded digits: for a normal Double whose shortest form has at most 15
-// digits (every decimal of up to 15 digits comes back from the nearest
-// Double), and for a Single whose spacing is finer than the 7-digit
-// decimals around it. Anything else takes the exact rounding.
+// The exact digits are found without the general rounding wherever that is
+// provably the same: a Double that is a decimal of up to 15 digits (every
+// such decimal comes back from the nearest Double) and a Single between
+// 1E-06 and 10^7 (its product with a power of ten is exact). Anything else
+// takes the general rounding.
 class DecimalText {
 public:
+    // The most characters one value takes.
+    static constexpr int kMaxLength = 32;
+
+    // Each writes at p, which has room for kMaxLength characters, and
+    // returns the end of what it wrote.
+    static char* writeDouble(char* p, double value);
+    static char* writeSingle(char* p, float value);
+    static char* writeCurrency(char* p, double value);
+    // The general rounding to the given significant digits.
+    static char* writeRounded(char* p, double value, int significantDigits);
+
     static void appendDouble(std::string& out, double value);
     static void appendSingle(std::string& out, float value);
     static void appendCurrency(std::string& out, double value);
-    // The exact rounding to the given significant digits.
     static void appendRounded(std::string& out, double value, int significantDigits);
 };

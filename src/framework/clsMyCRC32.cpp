@@ -26,16 +26,15 @@ char ansiByte(char16_t c)
 QByteArray clsMyCRC32::toAnsi(const QString& text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* p = out.data();
-    for (const QChar ch : text)
-        *p++ = ansiByte(ch.unicode());
+    writeAnsi(out.data(), text);
     return out;
 }
 
-void clsMyCRC32::appendAnsi(std::string& out, QStringView text)
+char* clsMyCRC32::writeAnsi(char* p, QStringView text)
 {
     for (const QChar ch : text)
-        out += ansiByte(ch.unicode());
+        *p++ = ansiByte(ch.unicode());
+    return p;
 }
 
 qint32 clsMyCRC32::ofAnsi(const QByteArray& ansi)

@@ -19,5 +19,7 @@ public:
     static qint32 ofAnsi(const std::string& ansi) { return ofAnsi(ansi.data(), qsizetype(ansi.size())); }
     // Windows-1252 bytes of a text; a character the code page lacks becomes "?".
     static QByteArray toAnsi(const QString& text);
-    static void appendAnsi(std::string& out, QStringView text);
+    // Writes the Windows-1252 bytes at p (room for one byte per character)
+    // and returns their end.
+    static char* writeAnsi(char* p, QStringView text);
 };

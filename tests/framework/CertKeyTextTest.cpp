@@ -113,3 +113,17 @@ TEST(CertKeyText, RowsMissingATableColumnAreRefused)
     const Recordset rs = entryRows();
     EXPECT_THROW(CertKeyText::plan(rs, {"COUNTY_ID", "NOT_THERE"}), std::exception);
 }
+
+TEST(CertKeyText, DatesFollowTheCalendarOverTheWholeRange)
+{
+    const QTime midnight(0, 0);
+    auto expected = [](const QDate& d) { return QString("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year()); };
+    for (QDate d(1, 1, 1); d.year() < 10000; d = d.addDays(d.year() >= 1890 && d.year() <= 2110 ? 1 : 13)) {
+        ASSERT_EQ(CertKeyText::dateText(QDateTime(d, midnight)), d == QDate(1899, 12, 30) ? "12:00:00 AM" : expected(d))
+            << d.toString(Qt::ISODate).toStdString();
+    }
+    for (const QDate& d : {QDate(-1, 12, 31), QDate(-4713, 1, 1), QDate(1600, 2, 29), QDate(2000, 2, 29)})
+        EXPECT_EQ(CertKeyText::dateText(QDateTime(d, midnight)), expected(d));
+    EXPECT_EQ(CertKeyText::dateText(QDateTime(QDate(1899, 12, 30), QTime(13, 0, 1))), "1:00:01 PM");
+    EXPECT_EQ(CertKeyText::dateText(QDateTime(QDate(2004, 2, 29), QTime(12, 0))), "2/29/2004 12:00:00 PM");
+}
