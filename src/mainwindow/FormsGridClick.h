@@ -16,7 +16,6 @@ private:
     void dispatch();
     void toggle();
     void correction();
-    void refreshViewForms();
 
     MainWindowModel& m_;
 };

@@ -10,6 +10,7 @@
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/modValidationCalculation.h"
+#include "framework/FrameworkHooks.h"
 #include "mainwindow/FormsQuery.h"
 #include "mainwindow/LeaScope.h"
 #include "mainwindow/MainWindowServices.h"
@@ -325,6 +326,21 @@ void MainWindowModel::refreshForms(const QList<int>& formNos, const QString& cat
     for (rsForm->MoveFirst(); !rsForm->IsEOF(); rsForm->MoveNext())
         if (rsForm->value("FORM_NAME").toString() == g.formname)
             break;
+}
+
+void MainWindowModel::bindFrameworkHooks()
+{
+    FrameworkHooks& h = frameworkHooks();
+    h.setMainEnabled = [this](bool on) { setWindowEnabled(on); };
+    h.refreshForms = [this](const QList<int>& forms, const QString& category) { refreshForms(forms, category); };
+    h.refreshLEAs = [this] { RefreshLEAs(); };
+    h.refreshFormsGrid = [this] { refresh_dgForms(); };
+    h.refreshTopAndBottomGrid = [this](bool waitShown) { RefreshTopandBottomGrid(waitShown); };
+    h.requeryForms = [this] { Refresh_Forms_By_Category(); };
+    h.syncSavedValues = [this] { SyncRS2SavedValues(); };
+    h.restoreLeaRow = [this] { restoreLeaRow(); };
+    h.leaCell = [this](const QString& column) { return leaCell(column); };
+    h.menuChecked = [this](const QString& item) { return menu.checked(item); };
 }
 
 void MainWindowModel::refresh_dgForms()

@@ -94,6 +94,9 @@ public:
     void dgForms_MouseDown(int row, int column);
     int formRows() const { return rsForm ? rsForm->RecordCount() : 0; }
 
+    // Sets what the framework asks of the main window to this model.
+    void bindFrameworkHooks();
+
     // Refresh and synchronisation
     void RefreshTopandBottomGrid(bool bNoShowMessage);
     bool SyncRS2SavedValues();

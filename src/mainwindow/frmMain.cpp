@@ -60,17 +60,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 frmMain::~frmMain()
 {
-    if (!hooksBound_)
-        return;
-    FrameworkHooks& h = frameworkHooks();
-    h.setMainEnabled = nullptr;
-    h.refreshForms = nullptr;
-    h.refreshLEAs = nullptr;
-    h.refreshFormsGrid = nullptr;
-    h.refreshTopAndBottomGrid = nullptr;
-    h.restoreLeaRow = nullptr;
-    h.leaCell = nullptr;
-    h.menuChecked = nullptr;
+    if (hooksBound_)
+        frameworkHooks() = FrameworkHooks();
 }
 
 void frmMain::showShared()
@@ -90,21 +81,12 @@ void frmMain::open()
 
 void frmMain::bindFrameworkHooks()
 {
-    FrameworkHooks& h = frameworkHooks();
-    h.setMainEnabled = [this](bool on) { model_.setWindowEnabled(on); };
-    h.refreshForms = [this](const QList<int>& forms, const QString& category) {
-        model_.refreshForms(forms, category);
-    };
-    h.refreshLEAs = [this] { model_.RefreshLEAs(); };
-    h.refreshFormsGrid = [this] { model_.refresh_dgForms(); };
-    h.refreshTopAndBottomGrid = [this](bool waitShown) { model_.RefreshTopandBottomGrid(waitShown); };
-    h.restoreLeaRow = [this] {
+    model_.bindFrameworkHooks();
+    frameworkHooks().restoreLeaRow = [this] {
         model_.restoreLeaRow();
         activateWindow();
         dgLEA_->setFocus();
     };
-    h.leaCell = [this](const QString& column) { return model_.leaCell(column); };
-    h.menuChecked = [this](const QString& item) { return model_.menu.checked(item); };
     hooksBound_ = true;
 }
 

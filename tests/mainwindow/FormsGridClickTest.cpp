@@ -31,6 +31,7 @@ protected:
         EntryScreenRegistry::clear();
         EntryScreenRegistry::add("ATT_SD", [this] { return std::make_unique<NotedScreen>(opened); });
         logon(3, 100);
+        model.bindFrameworkHooks();
         model.Form_Load();
     }
     ~FormsGridClickTest() override
