@@ -139,7 +139,7 @@ void frmMain::buildControls()
     entry->setObjectName("lblEntryScreens");
     entry->setFont(bold);
     entry->setToolTip(QStringLiteral("Double click on the Screens names listed below to make changes"));
-    entry->setGeometry(px(120), px(3840), px(1335), px(255));
+    entry->setGeometry(px(120), px(3840), std::max(px(1335), entry->sizeHint().width()), px(255));
     auto* bottom = new QLabel(QStringLiteral("You must select an LEA to activate the Entry Screens"), central);
     bottom->setObjectName("lblBottomCaption");
     bottom->setGeometry(px(1800), px(3840), px(9735), px(255));
@@ -263,8 +263,14 @@ void frmMain::applyWidths(QTableView* view, RecordsetModel* model, const QHash<Q
             if (w.key().compare(name, Qt::CaseInsensitive) == 0)
                 width = w.value();
         view->setColumnHidden(c, width == 0);
-        if (width > 0)
-            view->setColumnWidth(c, px(width));
+        // The original widths were measured in another font: a caption is never
+        // cut, also when the header shows it in bold for the current row.
+        QFont font = view->horizontalHeader()->font();
+        font.setBold(true);
+        const QString caption = model->headerData(c, Qt::Horizontal).toString();
+        const int captionWidth = QFontMetrics(font).horizontalAdvance(caption) + 16;
+        if (width != 0)
+            view->setColumnWidth(c, std::max(width > 0 ? px(width) : view->columnWidth(c), captionWidth));
     }
 }
 
