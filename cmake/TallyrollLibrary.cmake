@@ -10,6 +10,11 @@ function(tallyroll_library folder)
     file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
   endif()
   set(target tr_${folder})
+  # Qt's moc step only notices files it has seen before; a list of the folder's
+  # files that changes when the glob does makes it run again for new ones.
+  string(REPLACE ";" "\n" listing "${sources}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sources/${target}.txt CONTENT "${listing}\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_BINARY_DIR}/sources/${target}.txt)
   add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
