@@ -123,7 +123,7 @@ void frmFormNote::cmdDelete_Click()
         const auto answer = prompter().message(
             QStringLiteral("If you click yes you won't be able to undo this Delete Operation. Are you sure you want "
                            "to delete these Notes ?"),
-            kProductTitle, Prompter::Icon::Information, Prompter::Buttons::YesNo);
+            kProductTitle, Prompter::Icon::Information, Prompter::Buttons::YesNo, Prompter::Answer::No);
         if (answer != Prompter::Answer::Yes)
             return;
         store_.remove();
@@ -153,7 +153,8 @@ void frmFormNote::Form_Unload()
     ErrorBox::guard(kModule, QStringLiteral("Form_Unload"), [&] {
         if (boxText() == baseline_)
             return;
-        if (!prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?")))
+        if (!prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?"),
+                                 Prompter::Answer::No))
             return;
         writeNote();
     });

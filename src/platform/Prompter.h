@@ -17,7 +17,13 @@ public:
 
     virtual ~Prompter() = default;
 
-    virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) = 0;
+    // defaultButton: the answer Enter gives; empty for the first button.
+    virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                           std::optional<Answer> defaultButton) = 0;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+    {
+        return message(text, title, icon, buttons, std::nullopt);
+    }
     // Empty optional when the user cancels.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;
@@ -32,9 +38,9 @@ public:
     void inform(const QString& text, const QString& title) { message(text, title, Icon::Information, Buttons::Ok); }
     void warn(const QString& text, const QString& title) { message(text, title, Icon::Warning, Buttons::Ok); }
     void critical(const QString& text, const QString& title) { message(text, title, Icon::Critical, Buttons::Ok); }
-    bool askYesNo(const QString& text, const QString& title)
+    bool askYesNo(const QString& text, const QString& title, std::optional<Answer> defaultButton = std::nullopt)
     {
-        return message(text, title, Icon::Question, Buttons::YesNo) == Answer::Yes;
+        return message(text, title, Icon::Question, Buttons::YesNo, defaultButton) == Answer::Yes;
     }
 };
 

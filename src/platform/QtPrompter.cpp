@@ -50,6 +50,20 @@ QMessageBox::Icon qtIcon(Prompter::Icon i)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton qtButton(Prompter::Answer a)
+{
+    switch (a) {
+    case Prompter::Answer::Ok: return QMessageBox::Ok;
+    case Prompter::Answer::Cancel: return QMessageBox::Cancel;
+    case Prompter::Answer::Abort: return QMessageBox::Abort;
+    case Prompter::Answer::Retry: return QMessageBox::Retry;
+    case Prompter::Answer::Ignore: return QMessageBox::Ignore;
+    case Prompter::Answer::Yes: return QMessageBox::Yes;
+    case Prompter::Answer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
 Prompter::Answer answerOf(int button)
 {
     switch (button) {
@@ -65,9 +79,12 @@ Prompter::Answer answerOf(int button)
 
 } // namespace
 
-Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                                     std::optional<Answer> defaultButton)
 {
     QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), QApplication::activeWindow());
+    if (defaultButton)
+        box.setDefaultButton(qtButton(*defaultButton));
     const int result = box.exec();
     if (result == QMessageBox::Escape || box.clickedButton() == nullptr)
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

@@ -5,7 +5,9 @@
 // Prompts shown with Qt's standard dialogs, parented to the active window.
 class QtPrompter : public Prompter {
 public:
-    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Prompter::message;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   std::optional<Answer> defaultButton) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,

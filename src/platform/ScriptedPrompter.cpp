@@ -30,9 +30,10 @@ QString ScriptedPrompter::lastMessage() const
     return all.isEmpty() ? QString() : all.last();
 }
 
-Prompter::Answer ScriptedPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons)
+Prompter::Answer ScriptedPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                                           std::optional<Answer> defaultButton)
 {
-    shown_.push_back({"message", text, title, icon, buttons});
+    shown_.push_back({"message", text, title, icon, buttons, defaultButton});
     if (answers_.empty())
         return defaultAnswer(buttons);
     const Answer a = answers_.front();
@@ -42,7 +43,7 @@ Prompter::Answer ScriptedPrompter::message(const QString& text, const QString& t
 
 std::optional<QString> ScriptedPrompter::nextText(const QString& kind, const QString& text, const QString& title)
 {
-    shown_.push_back({kind, text, title, Icon::None, Buttons::OkCancel});
+    shown_.push_back({kind, text, title, Icon::None, Buttons::OkCancel, std::nullopt});
     if (texts_.empty())
         return std::nullopt;
     auto t = texts_.front();
@@ -67,7 +68,7 @@ std::optional<QString> ScriptedPrompter::saveFile(const QString& title, const QS
 
 bool ScriptedPrompter::printerSetup(QPrinter&)
 {
-    shown_.push_back({"printer", {}, {}, Icon::None, Buttons::OkCancel});
+    shown_.push_back({"printer", {}, {}, Icon::None, Buttons::OkCancel, std::nullopt});
     if (printerAnswers_.empty())
         return false;
     const bool a = printerAnswers_.front();

@@ -17,6 +17,7 @@ public:
         QString title;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
+        std::optional<Answer> defaultButton;
     };
 
     void answer(Answer a) { answers_.push_back(a); }
@@ -28,7 +29,9 @@ public:
     QString lastMessage() const;
     void clear() { shown_.clear(); }
 
-    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Prompter::message;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   std::optional<Answer> defaultButton) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,

@@ -128,6 +128,7 @@ TEST_F(FormNoteTest, ClosingAChangedNoteAsksAndSavesOnYes)
         dlg->close();
         ASSERT_EQ(program.prompts().messages(), QStringList{"Do you want to save the data?"});
         EXPECT_EQ(program.prompts().shown().back().title, "Save Data?");
+        EXPECT_EQ(program.prompts().shown().back().defaultButton, Prompter::Answer::No);
         EXPECT_FALSE(dlg->isVisible());
         EXPECT_EQ(noteRows(), 1);
         EXPECT_EQ(storedNote().toString(), "");
@@ -171,6 +172,7 @@ TEST_F(FormNoteTest, DeleteAsksAndRemovesTheRowAtOnce)
     program.prompts().answer(Prompter::Answer::No);
     click(*dlg, "cmdDelete");
     EXPECT_EQ(program.prompts().messages(), QStringList{question}) << "blanks are not an empty box";
+    EXPECT_EQ(program.prompts().shown().back().defaultButton, Prompter::Answer::No);
     EXPECT_EQ(noteRows(), 1);
 
     program.prompts().clear();
