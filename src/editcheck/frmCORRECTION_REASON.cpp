@@ -6,6 +6,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "framework/PyCorrection.h"
 #include "platform/Prompter.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,12 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr double kTwips = 15.0;
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(int(left / kTwips), int(top / kTwips), int(width / kTwips), int(height / kTwips));
-}
 
 CorrectionReasons::StatusRow rowInWork()
 {
@@ -35,30 +30,30 @@ frmCORRECTION_REASON::frmCORRECTION_REASON(QWidget* parent)
 {
     setObjectName(kModule);
     setWindowTitle(QStringLiteral("Correction Reason"));
-    setFixedSize(int(6630 / kTwips), int(3000 / kTwips));
+    setFixedSize(twipsSize(6630, 3000));
     auto* label1 = new QLabel(QStringLiteral("Correction Reason"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setGeometry(twips(120, 240, 1935, 255));
+    label1->setGeometry(twipsRect(120, 240, 1935, 255));
     cboRCode_ = new QComboBox(this);
     cboRCode_->setObjectName(QStringLiteral("cboRCode"));
-    cboRCode_->setGeometry(twips(120, 600, 2055, 315));
+    cboRCode_->setGeometry(twipsRect(120, 600, 2055, 315));
     auto* label2 = new QLabel(QStringLiteral("Correction Notes"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setGeometry(twips(2400, 240, 1815, 255));
+    label2->setGeometry(twipsRect(2400, 240, 1815, 255));
     txtnotes_ = new QPlainTextEdit(this);
     txtnotes_->setObjectName(QStringLiteral("txtnotes"));
-    txtnotes_->setGeometry(twips(2280, 600, 4215, 1755));
+    txtnotes_->setGeometry(twipsRect(2280, 600, 4215, 1755));
     txtnotes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmdSave_ = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave_->setGeometry(twips(2640, 2520, 1215, 312));
+    cmdSave_->setGeometry(twipsRect(2640, 2520, 1215, 312));
     cmdDelete_ = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete_->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete_->setGeometry(twips(3960, 2520, 1215, 312));
+    cmdDelete_->setGeometry(twipsRect(3960, 2520, 1215, 312));
     cmdDelete_->setEnabled(false);
     cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setGeometry(twips(5280, 2520, 1215, 312));
+    cmdClose_->setGeometry(twipsRect(5280, 2520, 1215, 312));
     setTabOrder(cboRCode_, txtnotes_);
     setTabOrder(txtnotes_, cmdSave_);
     setTabOrder(cmdSave_, cmdDelete_);

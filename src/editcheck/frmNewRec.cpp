@@ -7,7 +7,7 @@
 #include "app/Product.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/NewRecShared.h"
-#include "editcheck/TwipsRect.h"
+#include "platform/Twips.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/Prompter.h"
 

@@ -4,7 +4,7 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
-#include "editcheck/TwipsRect.h"
+#include "platform/Twips.h"
 #include "platform/Prompter.h"
 
 #include <QButtonGroup>

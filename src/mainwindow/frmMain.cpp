@@ -5,6 +5,7 @@
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuTree.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,11 +20,6 @@
 #include <QTableView>
 
 namespace {
-// Design positions are in twips, 15 to a pixel.
-int px(int twips)
-{
-    return twips / 15;
-}
 
 QTableView* makeGrid(QWidget* parent, const char* name, RecordsetModel* model)
 {
@@ -36,7 +32,7 @@ QTableView* makeGrid(QWidget* parent, const char* name, RecordsetModel* model)
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setSectionsClickable(true);
     // The record-selector strip that the row-selector clicks need.
-    view->verticalHeader()->setMinimumWidth(px(240));
+    view->verticalHeader()->setMinimumWidth(twipsToPixels(240));
     return view;
 }
 }
@@ -55,7 +51,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
         hide();
         closingByModel_ = false;
     });
-    resize(px(12200), px(8310));
+    resize(twipsToPixels(12200), twipsToPixels(8310));
 }
 
 frmMain::~frmMain()
@@ -130,25 +126,25 @@ void frmMain::buildControls()
     QFont bold = lblLeaList_->font();
     bold.setBold(true);
     lblLeaList_->setFont(bold);
-    lblLeaList_->setGeometry(px(120), px(120), px(4935), px(255));
+    lblLeaList_->setGeometry(twipsToPixels(120), twipsToPixels(120), twipsToPixels(4935), twipsToPixels(255));
 
     auto* top = new QLabel(QStringLiteral("Click on the first column of any row to toggle the SELECTION"), central);
     top->setObjectName("lblTopCaption");
-    top->setGeometry(px(240), px(840), px(11775), px(255));
+    top->setGeometry(twipsToPixels(240), twipsToPixels(840), twipsToPixels(11775), twipsToPixels(255));
     auto* entry = new QLabel(QStringLiteral("Entry Screens"), central);
     entry->setObjectName("lblEntryScreens");
     entry->setFont(bold);
     entry->setToolTip(QStringLiteral("Double click on the Screens names listed below to make changes"));
-    entry->setGeometry(px(120), px(3840), std::max(px(1335), entry->sizeHint().width()), px(255));
+    entry->setGeometry(twipsToPixels(120), twipsToPixels(3840), std::max(twipsToPixels(1335), entry->sizeHint().width()), twipsToPixels(255));
     auto* bottom = new QLabel(QStringLiteral("You must select an LEA to activate the Entry Screens"), central);
     bottom->setObjectName("lblBottomCaption");
-    bottom->setGeometry(px(1800), px(3840), px(9735), px(255));
+    bottom->setGeometry(twipsToPixels(1800), twipsToPixels(3840), twipsToPixels(9735), twipsToPixels(255));
 
     const std::array<std::array<int, 2>, 4> places{{{240, 4320}, {1440, 4320}, {240, 480}, {1440, 480}}};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(i % 2 == 0 ? QStringLiteral("Select All") : QStringLiteral("Deselect All"), central);
         b->setObjectName(QStringLiteral("cmdSelection_%1").arg(i));
-        b->setGeometry(px(places[size_t(i)][0]), px(places[size_t(i)][1]), px(1215), px(315));
+        b->setGeometry(twipsToPixels(places[size_t(i)][0]), twipsToPixels(places[size_t(i)][1]), twipsToPixels(1215), twipsToPixels(315));
         connect(b, &QPushButton::clicked, this, [this, i] { model_.cmdSelection_Click(i); });
         cmdSelection_[size_t(i)] = b;
     }
@@ -158,11 +154,11 @@ void frmMain::buildControls()
     for (auto f = formats.begin(); f != formats.end(); ++f)
         leaModel_->setColumnFormat(f.key(), f.value());
     dgLEA_ = makeGrid(central, "dgLEA", leaModel_);
-    dgLEA_->setGeometry(px(240), px(1080), px(11595), px(2640));
+    dgLEA_->setGeometry(twipsToPixels(240), twipsToPixels(1080), twipsToPixels(11595), twipsToPixels(2640));
     formsModel_ = new RecordsetModel(this);
     formsModel_->setColumnCaption("FORM_DISPLAY_NAME", QStringLiteral("ENTRY SCREEN NAME"));
     dgForms_ = makeGrid(central, "dgForms", formsModel_);
-    dgForms_->setGeometry(px(240), px(4920), px(11535), px(2640));
+    dgForms_->setGeometry(twipsToPixels(240), twipsToPixels(4920), twipsToPixels(11535), twipsToPixels(2640));
 
     connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgLEA_MouseDown(i.row(), i.column()); });
     connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { model_.dgLEA_Click(); });
@@ -187,7 +183,7 @@ void frmMain::buildControls()
     const int widths[5] = {4700, 2400, 2100, 1900, 1800};
     for (int i = 0; i < 5; ++i) {
         panels_[size_t(i)] = new QLabel(bar);
-        panels_[size_t(i)]->setMinimumWidth(px(widths[i]));
+        panels_[size_t(i)]->setMinimumWidth(twipsToPixels(widths[i]));
         bar->addWidget(panels_[size_t(i)]);
     }
     panels_[4]->setText(QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
@@ -270,7 +266,7 @@ void frmMain::applyWidths(QTableView* view, RecordsetModel* model, const QHash<Q
         const QString caption = model->headerData(c, Qt::Horizontal).toString();
         const int captionWidth = QFontMetrics(font).horizontalAdvance(caption) + 16;
         if (width != 0)
-            view->setColumnWidth(c, std::max(width > 0 ? px(width) : view->columnWidth(c), captionWidth));
+            view->setColumnWidth(c, std::max(width > 0 ? twipsToPixels(width) : view->columnWidth(c), captionWidth));
     }
 }
 
@@ -323,7 +319,7 @@ void frmMain::resizeEvent(QResizeEvent* event)
         return;
     const int outer = frameGeometry().width();
     dgLEA_->resize(std::max(0, outer - 2 * dgLEA_->x()), dgLEA_->height());
-    const int height = centralWidget()->height() - dgForms_->y() - px(20);
+    const int height = centralWidget()->height() - dgForms_->y() - twipsToPixels(20);
     dgForms_->resize(std::max(0, outer - 2 * dgForms_->x()), std::max(0, height));
 }
 

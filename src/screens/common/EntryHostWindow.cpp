@@ -6,6 +6,7 @@
 #include "app/modWinHelp.h"
 #include "framework/FormNotes.h"
 #include "framework/ctlTabCombo.h"
+#include "platform/Twips.h"
 #include "screens/common/EntryPage.h"
 
 #include <QCloseEvent>
@@ -71,10 +72,10 @@ void EntryHostWindow::buildButtons()
 {
     picFormheader_ = new QWidget(this);
     picFormheader_->setObjectName(QStringLiteral("picFormheader"));
-    picFormheader_->setFixedSize(EntryPage::px(8775), EntryPage::px(495));
+    picFormheader_->setFixedSize(twipsToPixels(8775), twipsToPixels(495));
     auto* picControl = new QWidget(picFormheader_);
     picControl->setObjectName(QStringLiteral("picControl"));
-    picControl->setGeometry(0, 0, EntryPage::px(8700), EntryPage::px(432));
+    picControl->setGeometry(0, 0, twipsToPixels(8700), twipsToPixels(432));
     struct Button {
         const char* name;
         const char* caption;
@@ -91,8 +92,8 @@ void EntryHostWindow::buildButtons()
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), picControl);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(EntryPage::px(b.left), EntryPage::px(60),
-                            EntryPage::px(1152), EntryPage::px(312));
+        button->setGeometry(twipsToPixels(b.left), twipsToPixels(60),
+                            twipsToPixels(1152), twipsToPixels(312));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, b.action);
     }

@@ -4,6 +4,7 @@
 #include "app/clsGlobalParam.h"
 #include "framework/PageBinding.h"
 #include "platform/NumericBox.h"
+#include "platform/Twips.h"
 #include "screens/common/GradeSpan.h"
 #include "screens/common/PageScroll.h"
 #include "screens/common/ResidenceKeys.h"
@@ -26,7 +27,7 @@ void EntryPage::build()
     endStop_ = new QLineEdit(this);
     endStop_->setObjectName(QStringLiteral("txtDUMMYOnReachEnd"));
     for (QLineEdit* stop : {entryStop_, endStop_}) {
-        stop->setGeometry(px(240), px(3000), px(375), px(285));
+        stop->setGeometry(twipsToPixels(240), twipsToPixels(3000), twipsToPixels(375), twipsToPixels(285));
         stop->setReadOnly(true);
         stop->installEventFilter(this);
     }
@@ -36,7 +37,7 @@ void EntryPage::build()
     picParent_->setAutoFillBackground(true);
     picChild_ = new QWidget(picParent_);
     picChild_->setObjectName(QStringLiteral("picChild"));
-    picChild_->setFixedSize(px(spec_.surfaceWidth), px(spec_.surfaceHeight));
+    picChild_->setFixedSize(twipsToPixels(spec_.surfaceWidth), twipsToPixels(spec_.surfaceHeight));
     hScroll_ = new QScrollBar(Qt::Horizontal, picParent_);
     hScroll_->setObjectName(QStringLiteral("HScroll1"));
     vScroll_ = new QScrollBar(Qt::Vertical, picParent_);
@@ -60,7 +61,7 @@ void EntryPage::build()
     for (const PageLabel& l : spec_.labels) {
         auto* label = new QLabel(l.caption, picChild_);
         label->setObjectName(l.name);
-        label->setGeometry(px(l.left), px(l.top), px(l.width), px(l.height));
+        label->setGeometry(twipsToPixels(l.left), twipsToPixels(l.top), twipsToPixels(l.width), twipsToPixels(l.height));
         label->setToolTip(l.toolTip);
         label->setWordWrap(l.height > 300);
         label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -75,7 +76,7 @@ void EntryPage::build()
     for (const PageBox& b : spec_.boxes) {
         auto* box = new NumericBox(picChild_);
         box->setObjectName(QStringLiteral("txt") + b.column);
-        box->setGeometry(px(b.left), px(b.top), px(1500), px(300));
+        box->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(1500), twipsToPixels(300));
         box->setDecimals(b.decimals);
         box->setToolTip(b.toolTip);
         PageBinding::setTag(box, b.tag);
@@ -155,9 +156,9 @@ void EntryPage::resizeEvent(QResizeEvent* event)
 
 void EntryPage::ResizeIt()
 {
-    const int margin = px(50);
+    const int margin = twipsToPixels(50);
     const int viewportWidth = std::max(0, width() - 2 * margin);
-    const int viewportHeight = std::max(0, height() - px(100));
+    const int viewportHeight = std::max(0, height() - twipsToPixels(100));
     picParent_->setGeometry(margin, 0, viewportWidth, viewportHeight);
     const int thickness = vScroll_->sizeHint().width();
     const PageScroll::Bars b =

@@ -18,9 +18,6 @@ class clsGlobalParam;
 class EntryPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTwipsPerPixel = 15;
-    static int px(int twips) { return twips / kTwipsPerPixel; }
-
     explicit EntryPage(PageSpec spec, QWidget* parent = nullptr);
 
     const PageSpec& spec() const { return spec_; }
