@@ -7,10 +7,11 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/SettingsStore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <stdexcept>
 
 // A program folder in a temporary directory holding the demo database and the
@@ -51,3 +52,14 @@ private:
 
     QTemporaryDir dir_;
 };
+
+// Runs the registered benchmarks of program windows on the offscreen platform.
+inline int runWindowBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
