@@ -356,3 +356,38 @@ CREATE TABLE BRL_SD_CSP_NEW (
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, FULL_PERIOD,
                  AVG_CLASS_ENROLL_SIZE, FRACTION_IN_SESSION)
 );
+
+-- Handicapped-persons ROC/P (form 27): one row per county office or district, fiscal
+-- year and period (SCHOOL_ID 0); ADA of lines A-1 to A-3 with their total A-4, then
+-- the expenditures of the same lines (Annual only) with theirs.
+CREATE TABLE SE_RURUV_ROCPH (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ADA_HADICAPPED_PERSONS      DOUBLE,
+    ADA_DEAF_PERSONS            DOUBLE,
+    ADA_ORTHO_HANDICAP          DOUBLE,
+    ADA_TOT                     DOUBLE,
+    EXP_HADICAPPED_PERSONS      DOUBLE,
+    EXP_DEAF_PERSONS            DOUBLE,
+    EXP_ORTHO_HANDICAP          DOUBLE,
+    EXP_TOT                     DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+-- Charter school economic data (form 48): one row per charter school, fiscal year and
+-- period; pupils eligible for free and reduced-price meals and English learners.
+CREATE TABLE EDS_CS (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    PUPIL_FREE_MEAL             LONG,
+    ENGLISH_LEARNERS            LONG,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);

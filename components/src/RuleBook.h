@@ -28,6 +28,7 @@ enum class CheckKind {
     FiscalYearDate, // the date must lie within the row's fiscal year (July 1 to June 30)
     PeriodChange,   // against the previous period's value, when that is at least low,
                     // the change must stay within high (a fraction of it)
+    FromPeriod,     // the value must be 0 in rows of a period before low
 };
 
 // One check over a list of columns. The message takes %1 the caption, %2 the

@@ -118,6 +118,12 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
                     addFinding(rules, check, column, row, numberText(d), numberText(b), errors);
                 break;
             }
+            case CheckKind::FromPeriod: {
+                const double d = v.toDouble();
+                if (d != 0 && fieldOr(row, QStringLiteral("period_id"), 0).toInt() < check.low)
+                    addFinding(rules, check, column, row, numberText(d), numberText(check.low), errors);
+                break;
+            }
             }
         }
     }

@@ -2,7 +2,8 @@
 
 namespace {
 
-// A form line with its elementary and high-school columns (empty where the line has none).
+// A form line with its first and second column (elementary and high school on the
+// attendance forms; empty where the line has none).
 struct Line {
     const char* line;
     const char* caption;
@@ -107,9 +108,40 @@ TableRules attSd()
     return t;
 }
 
+// Handicapped-persons ROC/P (form 27): lines with their ADA and their
+// expenditures, A-4 the totals. Expenditures are reported at Annual only.
+const Line kRocphLines[] = {
+    {"A-1", "Visually Handicapped Persons", "ADA_HADICAPPED_PERSONS", "EXP_HADICAPPED_PERSONS"},
+    {"A-2", "Deaf Persons", "ADA_DEAF_PERSONS", "EXP_DEAF_PERSONS"},
+    {"A-3", "Orthopedically Handicapped Persons", "ADA_ORTHO_HANDICAP", "EXP_ORTHO_HANDICAP"},
+};
+const Line kRocphTotal = {"A-4", "Total", "ADA_TOT", "EXP_TOT"};
+constexpr int kAnnual = 3;
+
+TableRules rocph()
+{
+    TableRules t;
+    t.table = QStringLiteral("SE_RURUV_ROCPH");
+    t.formNo = 27;
+    QStringList ada, expenditures, totals;
+    for (const Line& l : kRocphLines)
+        addLine(t, l, ada, expenditures);
+    addLine(t, kRocphTotal, totals, totals);
+
+    t.totals = {{kRocphTotal.elementary, ada}, {kRocphTotal.high, expenditures}};
+    t.checks = {
+        {"SE_RURUV_ROCPH_NEGATIVE", CheckKind::Range, ada + expenditures + totals, 0,
+         std::numeric_limits<double>::infinity(), "E", "%1 (line %2) cannot be negative: %3."},
+        {"SE_RURUV_ROCPH_EXP_ANNUAL", CheckKind::FromPeriod, expenditures + QStringList{kRocphTotal.high}, kAnnual,
+         std::numeric_limits<double>::infinity(), "E",
+         "%1 (line %2): expenditures of %3 are reported at Annual only."},
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
 {
-    return {attSd()};
+    return {attSd(), rocph()};
 }

@@ -217,4 +217,62 @@ INSTANTIATE_TEST_SUITE_P(
         AttSdCase{"smallBaseIgnored", {{"HIGH_REGSCHL_CONT", 9.0}, {"HIGH_ADA_TOT", 9.0}}, {{"HIGH_REGSCHL_CONT", 90.0}}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Handicapped-persons ROC/P: one row of the real table at a period, calculated then checked.
+struct RocphCase {
+    const char* label;
+    int period;
+    QVariantList values; // ADA, then expenditures
+    QStringList expected; // Error_Check|FieldName
+};
+
+class ShippedRocphRules : public ::testing::TestWithParam<RocphCase> {};
+
+TEST_P(ShippedRocphRules, AfterCalculation)
+{
+    const RocphCase& c = GetParam();
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    program.db().execute("INSERT INTO SE_RURUV_ROCPH (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID,"
+                         " ADA_HADICAPPED_PERSONS, ADA_DEAF_PERSONS, ADA_ORTHO_HANDICAP, EXP_HADICAPPED_PERSONS,"
+                         " EXP_DEAF_PERSONS, EXP_ORTHO_HANDICAP) VALUES (41, 10413, 2003, ?, 0, ?, ?, ?, ?, ?, ?)",
+                         QVariantList{c.period} + c.values);
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM SE_RURUV_ROCPH");
+    RulesCalculate calculate(RuleBook::shipped());
+    RulesValidate validate(RuleBook::shipped());
+    ASSERT_TRUE(calculate.CalculateTable("SE_RURUV_ROCPH", rows, nullptr));
+    QStringList got;
+    validate.CheckTable("SE_RURUV_ROCPH", rows, nullptr).forEachRow([&](Recordset& e) {
+        got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString();
+        EXPECT_EQ(e.value("Error_Type").toString(), "E");
+        EXPECT_EQ(e.value("Form_No").toInt(), 27);
+    });
+    EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ShippedRocphRules,
+    ::testing::Values(
+        RocphCase{"annualClean", 3, {1.25, 2.5, 0.75, 1000, 2000, 3000}, {}},
+        RocphCase{"p2WithoutExpenditures", 2, {1.25, 2.5, 0.75, QVariant(), 0, QVariant()}, {}},
+        RocphCase{"p2Expenditures", 2, {1.25, 2.5, 0.75, QVariant(), 500, QVariant()},
+                  {"SE_RURUV_ROCPH_EXP_ANNUAL|EXP_DEAF_PERSONS", "SE_RURUV_ROCPH_EXP_ANNUAL|EXP_TOT"}},
+        RocphCase{"p1Expenditures", 1, {QVariant(), QVariant(), QVariant(), 10, QVariant(), QVariant()},
+                  {"SE_RURUV_ROCPH_EXP_ANNUAL|EXP_HADICAPPED_PERSONS", "SE_RURUV_ROCPH_EXP_ANNUAL|EXP_TOT"}},
+        RocphCase{"negativeAda", 3, {1.25, -3.0, 0.75, 0, 0, 0},
+                  {"SE_RURUV_ROCPH_NEGATIVE|ADA_DEAF_PERSONS", "SE_RURUV_ROCPH_NEGATIVE|ADA_TOT"}},
+        RocphCase{"negativeExpenditure", 3, {1, 1, 1, 0, 0, -20},
+                  {"SE_RURUV_ROCPH_NEGATIVE|EXP_ORTHO_HANDICAP", "SE_RURUV_ROCPH_NEGATIVE|EXP_TOT"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ShippedRocphRules, TotalsAreTheSumsOfTheirLinesWithNullsAsZero)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    program.db().execute("INSERT INTO SE_RURUV_ROCPH (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID,"
+                         " ADA_HADICAPPED_PERSONS, ADA_DEAF_PERSONS, ADA_TOT, EXP_ORTHO_HANDICAP, EXP_TOT)"
+                         " VALUES (41, 10413, 2003, 3, 0, 0.1, 0.2, 99, 1234567890, 5)");
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM SE_RURUV_ROCPH");
+    ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable("SE_RURUV_ROCPH", rows, nullptr));
+    EXPECT_DOUBLE_EQ(rows.value("ADA_TOT").toDouble(), 0.3);
+    EXPECT_DOUBLE_EQ(rows.value("EXP_TOT").toDouble(), 1234567890.0);
+}
+
 } // namespace
