@@ -16,14 +16,16 @@ int number(const Recordset& rs, const char* field)
 }
 }
 
+// Contacts join the county names first reduced to one row per county and
+// name (a county under two names lists its contacts twice), not every LEA row.
 Recordset ContactsTable::logonList()
 {
     return clsDataAccess::read(
-        db_, QStringLiteral("SELECT DISTINCT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, "
+        db_, QStringLiteral("SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, "
                             "C.CONTACT AS CONTACT, C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, "
                             "C.FAX AS FAX, C.EMAIL AS EMAIL, C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP "
-                            "FROM CONTACTS C INNER JOIN TKM_LEAS L ON C.COUNTY_ID = L.COUNTY_ID "
-                            "WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
+                            "FROM CONTACTS C INNER JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM TKM_LEAS) L "
+                            "ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
 }
 
 std::optional<Contact> ContactsTable::byId(int id)

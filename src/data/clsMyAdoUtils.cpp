@@ -4,7 +4,18 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
 namespace {
+// SQLite's default page cache (2 MB) is far below a state's working file, so
+// the shared connection's cache holds the whole file, up to 256 MB.
+void sizePageCache(Database& db)
+{
+    const qint64 kib = std::clamp<qint64>(QFileInfo(db.path()).size() / 1024 * 5 / 4, 2048, 256 * 1024);
+    db.executeScript(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
+}
+
 std::unique_ptr<clsMyAdoUtils>& sharedInstance()
 {
     static std::unique_ptr<clsMyAdoUtils> instance;
@@ -41,6 +52,7 @@ void clsMyAdoUtils::OpenConn()
 {
     conn_.reset();
     conn_ = std::make_unique<Database>(databaseFile());
+    sizePageCache(*conn_);
 }
 
 void clsMyAdoUtils::CloseConn()

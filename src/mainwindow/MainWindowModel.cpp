@@ -17,6 +17,8 @@
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace {
 const QString kPleaseWait = QStringLiteral("Please wait...");
@@ -376,29 +378,39 @@ void MainWindowModel::dgForms_MouseDown(int row, int column)
 
 // ---- Refresh and synchronisation ----
 
+// Set-based over the scope, writing only the marks that change: a state's
+// county holds a thousand LEA rows and few corrected forms. ?1 year, ?2 county,
+// ?3 period, ?4 district, ?5 school.
 void MainWindowModel::recomputeCorrectedMarks()
 {
     const clsGlobalParam& g = gGlobal();
-    QString scope = QStringLiteral(" WHERE FISCAL_YEAR = ? AND COUNTY_ID = ?");
-    QVariantList params{g.ReportPeriod, g.ReportYear, g.CountyID};
+    QString scope = QStringLiteral(" WHERE FISCAL_YEAR = ?1 AND COUNTY_ID = ?2");
+    QVariantList params{g.ReportYear, g.CountyID, g.ReportPeriod};
     switch (g.LogonUserGroup) {
     case 2:
     case 7: break;
     case 4:
-        scope += " AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?";
+        scope += " AND SCHOOL_DISTRICT_ID = ?4 AND SCHOOL_ID = ?5";
         params << g.DistrictID << g.SchoolId;
         break;
     default:
-        scope += " AND SCHOOL_DISTRICT_ID = ?";
+        scope += " AND SCHOOL_DISTRICT_ID = ?4";
         params << g.DistrictID;
         break;
     }
-    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = CASE WHEN EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s"
-                 " WHERE s.FISCAL_YEAR = TKM_LEAS.FISCAL_YEAR AND s.PERIOD_ID = ?"
-                 " AND s.COUNTY_ID = TKM_LEAS.COUNTY_ID AND s.SCHOOL_DISTRICT_ID = TKM_LEAS.SCHOOL_DISTRICT_ID"
-                 " AND s.SCHOOL_ID = TKM_LEAS.SCHOOL_ID AND s.PY_FORMS_CORRECTED = 'Yes') THEN 'Yes' ELSE 'No' END" +
-                     scope,
+    Transaction t(db());
+    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'Yes'" + scope +
+                     " AND PY_LEA_CORRECTED IS NOT 'Yes' COLLATE BINARY AND (SCHOOL_DISTRICT_ID, SCHOOL_ID) IN"
+                     " (SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ?1"
+                     " AND PERIOD_ID = ?3 AND COUNTY_ID = ?2 AND PY_FORMS_CORRECTED = 'Yes')",
                  params);
+    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'No'" + scope +
+                     " AND PY_LEA_CORRECTED IS NOT 'No' COLLATE BINARY AND NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s"
+                     " WHERE s.FISCAL_YEAR = ?1 AND s.PERIOD_ID = ?3 AND s.COUNTY_ID = ?2"
+                     " AND s.SCHOOL_DISTRICT_ID = TKM_LEAS.SCHOOL_DISTRICT_ID AND s.SCHOOL_ID = TKM_LEAS.SCHOOL_ID"
+                     " AND s.PY_FORMS_CORRECTED = 'Yes')",
+                 params);
+    t.commit();
 }
 
 void MainWindowModel::RefreshTopandBottomGrid(bool bNoShowMessage)
@@ -485,14 +497,6 @@ void MainWindowModel::writeLeaSelected(const QString& value)
     r.acceptChanges();
 }
 
-void MainWindowModel::writeFormSelected(const QString& value)
-{
-    Recordset& r = *rsForm;
-    db().execute("UPDATE VKW_DARV_FORMS SET SELECTED = ? WHERE FORM_NO = ?", {value, r.value("FORM_NO")});
-    r.setValue("SELECTED", value);
-    r.acceptChanges();
-}
-
 void MainWindowModel::dgLEA_Click()
 {
     controls.leaWidths["lea_type"] = 0;
@@ -533,39 +537,87 @@ void MainWindowModel::dgLEA_Click()
     RefreshTitle();
 }
 
+// The changed rows are written by one statement and the grid takes the new
+// values only after the commit: a refused write leaves the grid, its current
+// row and the window as they were, and the error goes to the caller.
 void MainWindowModel::cmdSelection_Click(int index)
 {
+    const bool forms = index < 2;
+    const auto done = [this] {
+        mblnLEABathMode = false;
+        controls.windowEnabled = true;
+        showWait({});
+    };
     controls.windowEnabled = false;
     showWait(kPleaseWait);
-    const bool select = index == 0 || index == 2;
-    const QString value = select ? QStringLiteral("Yes") : QStringLiteral("No");
-    const QString upper = value.toUpper();
-    const bool forms = index < 2;
-    const std::shared_ptr<Recordset> rs = forms ? rsForm : rsDist;
-    if (rs && rs->RecordCount() > 0) {
-        const int kept = rs->AbsolutePosition();
-        if (!forms)
-            mblnLEABathMode = true;
-        Transaction t(db());
-        for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
-            const QVariant v = rs->value("SELECTED");
-            if (v.isValid() && v.toString().toUpper() != upper)
-                forms ? writeFormSelected(value) : writeLeaSelected(value);
-        }
-        t.commit();
-        rs->MoveFirst();
-        if (!forms) {
-            if (kept > 1)
-                rs->setAbsolutePosition(kept);
-            mblnLEABathMode = false;
-            applyLeaColumns();
-        }
+    try {
+        writeSelection(forms, index == 0 || index == 2 ? QStringLiteral("Yes") : QStringLiteral("No"));
+    } catch (...) {
+        done();
+        throw;
     }
     SelpaRefreshGrid();
-    controls.windowEnabled = true;
-    showWait({});
+    done();
     emit forms ? formsListReplaced() : leaListReplaced();
     emit changed();
+}
+
+void MainWindowModel::writeSelection(bool forms, const QString& value)
+{
+    const std::shared_ptr<Recordset> rs = forms ? rsForm : rsDist;
+    if (!rs || rs->RecordCount() == 0)
+        return;
+    const int kept = rs->AbsolutePosition();
+    if (!forms)
+        mblnLEABathMode = true;
+    const SelectionChange change = selectionChange(*rs, forms, value);
+    if (kept > 0)
+        rs->setAbsolutePosition(kept);
+    if (!change.positions.empty()) {
+        Transaction t(db());
+        if (forms)
+            db().execute("UPDATE VKW_DARV_FORMS SET SELECTED = ?1 WHERE FORM_NO IN (SELECT value FROM json_each(?2))",
+                         {value, change.keys});
+        else
+            db().execute("UPDATE TKM_LEAS SET SELECTED = ?1 FROM (SELECT value ->> 0 AS y, value ->> 1 AS c,"
+                         " value ->> 2 AS d, value ->> 3 AS s FROM json_each(?2)) k WHERE FISCAL_YEAR = k.y"
+                         " AND COUNTY_ID = k.c AND SCHOOL_DISTRICT_ID = k.d AND SCHOOL_ID = k.s",
+                         {value, change.keys});
+        t.commit();
+        const int selected = rs->fieldIndex(QStringLiteral("SELECTED"));
+        for (int position : change.positions) {
+            rs->setAbsolutePosition(position);
+            rs->setValue(selected, value);
+        }
+        rs->acceptChanges();
+    }
+    rs->MoveFirst();
+    if (!forms) {
+        if (kept > 1)
+            rs->setAbsolutePosition(kept);
+        applyLeaColumns();
+    }
+}
+
+MainWindowModel::SelectionChange MainWindowModel::selectionChange(Recordset& rs, bool forms, const QString& value)
+{
+    const QString upper = value.toUpper();
+    SelectionChange change;
+    QJsonArray keys;
+    for (int position = 1; position <= rs.RecordCount(); ++position) {
+        rs.setAbsolutePosition(position);
+        const QVariant v = rs.value("SELECTED");
+        if (!v.isValid() || v.toString().toUpper() == upper)
+            continue;
+        change.positions.push_back(position);
+        if (forms)
+            keys.append(rs.value("FORM_NO").toLongLong());
+        else
+            keys.append(QJsonArray{rs.value("FISCAL_YEAR").toLongLong(), rs.value("COUNTY_ID").toLongLong(),
+                                   rs.value("DISTRICT_ID").toLongLong(), rs.value("SCHOOL_ID").toLongLong()});
+    }
+    change.keys = QString::fromUtf8(QJsonDocument(keys).toJson(QJsonDocument::Compact));
+    return change;
 }
 
 // ---- LEA views ----

@@ -143,7 +143,14 @@ private:
     void switchTaxOrSelpa(int userGroup, const char* item);
     void recomputeCorrectedMarks();
     void writeLeaSelected(const QString& value);
-    void writeFormSelected(const QString& value);
+    void writeSelection(bool forms, const QString& value);
+    // The rows of a grid whose SELECTED a Select All or Deselect All changes:
+    // their 1-based positions and their keys as a JSON array for one statement.
+    struct SelectionChange {
+        std::vector<int> positions;
+        QString keys;
+    };
+    static SelectionChange selectionChange(Recordset& rs, bool forms, const QString& value);
     bool correctedMode() const { return MenuRules::correctedMode(menu); }
     void yield();
 };

@@ -3,6 +3,7 @@
 #include "data/clsMyAdoUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,19 @@ TEST(SharedConnection, ConnectionStringInUseIsTheSharedOne)
     clsMyAdoUtils::shared()->ResetMDBFile(dir.path() + "/forecast.mdb");
     EXPECT_EQ(clsMyAdoUtils::connectionStringInUse(), "Data Source=" + dir.path() + "/forecast.mdb");
     clsMyAdoUtils::setShared(nullptr);
+}
+
+TEST(SharedConnection, PageCacheIsSizedForTheFile)
+{
+    QTemporaryDir dir;
+    const QString small = dir.path() + "/small.mdb", large = dir.path() + "/large.mdb";
+    Database::create(small).executeScript("CREATE TABLE W (V TEXT(10))");
+    Database::create(large).executeScript("CREATE TABLE W (V LONGBINARY); INSERT INTO W VALUES (zeroblob(8000000))");
+    for (const QString& file : {small, large}) {
+        clsMyAdoUtils conn([file] { return file; });
+        const qint64 kib = QFileInfo(file).size() / 1024 * 5 / 4;
+        EXPECT_EQ(conn.Conn().scalar("PRAGMA cache_size").toLongLong(), file == small ? -2048 : -kib) << file.toStdString();
+    }
 }
 
 TEST(SharedConnection, FileThatIsNotADatabaseIsRefused)
