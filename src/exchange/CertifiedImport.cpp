@@ -1,0 +1,39 @@
+#include "exchange/CertifiedImport.h"
+
+#include "exchange/ImportValidation.h"
+
+#include <QLocale>
+
+CertifiedImport::Outcome CertifiedImport::importDatabase(Database& file, Database& working,
+                                                         const clsGlobalParam& global, const clsGlobalParam& window,
+                                                         bool priorYearCorrected, const QDateTime& runTime,
+                                                         const ImportRun::Ask& ask)
+{
+    Outcome outcome;
+    ImportSource source;
+    try {
+        source = ImportValidation::bDatabaseValid(file, working, global, window, priorYearCorrected);
+    } catch (const ImportRefused& e) {
+        outcome.refusal = QString::fromUtf8(e.what());
+        return outcome;
+    }
+    outcome.accepted = true;
+    outcome.log = ImportRun(working, source, global, window, runTime, ask).ImportCertified();
+    return outcome;
+}
+
+QString CertifiedImport::report(const QString& chosenPath, const QDateTime& runTime, const QString& log)
+{
+    const QLocale c = QLocale::c();
+    return "Import Date & Time: " + c.toString(runTime, QStringLiteral("MMM-dd-yyyy")) + "  " +
+           c.toString(runTime, QStringLiteral("HH:mm:ss")) + "\r\n\r\nCertified Data FileName: " + chosenPath +
+           "\r\n\r\n" + log + "\r\nImport Operation Completed.";
+}
+
+QString CertifiedImport::failureMessage()
+{
+    return QStringLiteral("The file selected for import failed due to one or more of the following import criteria: \r\n"
+                          "1. Invalid LEA / Charter / Period has been selected\r\n"
+                          "2. Insufficient information in the import file\r\n"
+                          "3. Corrupted Data in the import file\r\n");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "exchange/ImportRun.h"
+
+#include <QDateTime>
+#include <QString>
+
+class Database;
+class clsGlobalParam;
+
+// One certified import from an opened file: validation, then the merge.
+class CertifiedImport {
+public:
+    struct Outcome {
+        bool accepted = false;
+        QString refusal; // why the file was refused, for the log
+        QString log;     // the run's report lines
+    };
+
+    // global: the logon identity; window: the main window's parameter object
+    // (the LEA in work). A refused file leaves the working database unchanged.
+    static Outcome importDatabase(Database& file, Database& working, const clsGlobalParam& global,
+                                  const clsGlobalParam& window, bool priorYearCorrected, const QDateTime& runTime,
+                                  const ImportRun::Ask& ask);
+
+    // The report shown at the end of a run.
+    static QString report(const QString& chosenPath, const QDateTime& runTime, const QString& log);
+
+    // The one message for every refused file.
+    static QString failureMessage();
+};

@@ -1,0 +1,119 @@
+#include "exchange/ImportClosing.h"
+
+#include "app/clsGlobalParam.h"
+#include "data/Database.h"
+#include "exchange/ImportScope.h"
+#include "exchange/ImportSource.h"
+#include "exchange/ImportTableWriter.h"
+
+#include <functional>
+
+namespace {
+
+// One dependent form: when a form of the group is imported for fromPeriod
+// (0: any), the status rows of form formNo for toPeriods (empty: the same
+// period) lose their edit-check date; of the same school, or of every school.
+struct DependentRule {
+    const char* group;
+    int fromPeriod;
+    int formNo;
+    bool sameSchool;
+    std::vector<int> toPeriods;
+};
+
+const std::vector<DependentRule>& dependentRules()
+{
+    static const std::vector<DependentRule> rules{
+        {"ATT_SD", 0, 110, false, {}},       {"ATT_SD", 0, 111, false, {}},
+        {"ATT_SD", 0, 112, false, {}},       {"ATT_SD", 0, 95, false, {}},
+        {"INFANTFUNDING", 1, 102, true, {2, 3}}, {"INFANTFUNDING", 2, 102, true, {3}},
+        {"ATT_CS_BG_U", 2, 45, true, {3}},   {"ATT_CS_RL", 2, 41, true, {3}},
+        {"ATTCSBGCOE", 2, 49, true, {3}},    {"ATT_CS_BG_U", 0, 50, true, {}},
+        {"ATTCOE", 0, 95, false, {}},        {"ATTCOE", 0, 88, false, {}},
+        {"ATTCOECCSE", 0, 88, false, {}},
+    };
+    return rules;
+}
+
+void copyRows(Database& db, const SourceTable& t, const QStringList& keys, const QStringList& columns,
+              const std::function<bool(size_t)>& takes = {})
+{
+    ImportTableWriter w(db, t.name);
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        if (takes && !takes(r))
+            continue;
+        QVariantList keyValues, values;
+        for (const QString& k : keys)
+            keyValues << t.value(r, k);
+        for (const QString& c : columns)
+            values << t.value(r, c);
+        w.upsert(keys, keyValues, columns, values);
+    }
+}
+
+QStringList nonKeyColumns(const SourceTable& t, const QStringList& keys)
+{
+    QStringList out;
+    for (const QString& c : t.columns)
+        if (!keys.contains(c, Qt::CaseInsensitive))
+            out << c;
+    return out;
+}
+
+const QStringList kLeaKeys{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISCAL_YEAR", "PERIOD_ID"};
+
+} // namespace
+
+void ImportClosing::resetDependents(Database& db, const std::vector<ExportInfoRow>& imported)
+{
+    for (const ExportInfoRow& row : imported) {
+        for (const DependentRule& rule : dependentRules()) {
+            if (row.group.compare(QLatin1String(rule.group), Qt::CaseInsensitive) != 0 ||
+                (rule.fromPeriod != 0 && rule.fromPeriod != row.period))
+                continue;
+            const std::vector<int> periods = rule.toPeriods.empty() ? std::vector<int>{row.period} : rule.toPeriods;
+            for (int period : periods) {
+                QString sql = "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE COUNTY_ID = ?"
+                              " AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND FORM_NO = ? AND PERIOD_ID = ?"
+                              " AND NUM_RECORD > 0";
+                QVariantList params{row.county, row.district, row.year, rule.formNo, period};
+                if (rule.sameSchool) {
+                    sql += " AND SCHOOL_ID = ?";
+                    params << row.school;
+                }
+                db.execute(sql, params);
+            }
+        }
+    }
+}
+
+bool ImportClosing::takesContact(const ImportScope& scope, int group, const clsGlobalParam& window, int county,
+                                 int district, int school)
+{
+    switch (group) {
+    case 2: return county == window.CountyID;
+    case 3: return district == window.DistrictID;
+    case 4: return school == window.SchoolId;
+    case 5: return scope.allows(county, district, school, ImportScope::kAnyForm);
+    default: return false;
+    }
+}
+
+void ImportClosing::run(Database& db, const ImportSource& source, const std::vector<ExportInfoRow>& imported,
+                        const clsGlobalParam& global, const clsGlobalParam& window)
+{
+    Transaction tx(db);
+    resetDependents(db, imported);
+    const QStringList answerKeys = kLeaKeys + QStringList{"TYPE"};
+    const SourceTable& answers = source.table("DarvLeaNotes");
+    copyRows(db, answers, answerKeys, nonKeyColumns(answers, answerKeys));
+    if (source.has("COUNTYMODEL"))
+        copyRows(db, source.table("COUNTYMODEL"), kLeaKeys, {"FundingModel"});
+    const ImportScope scope = ImportScope::forUser(db, global, window);
+    const SourceTable& contacts = source.table("ImportContactInfo");
+    copyRows(db, contacts, kLeaKeys, nonKeyColumns(contacts, kLeaKeys), [&](size_t r) {
+        return takesContact(scope, global.LogonUserGroup, window, contacts.value(r, "COUNTY_ID").toInt(),
+                            contacts.value(r, "SCHOOL_DISTRICT_ID").toInt(), contacts.value(r, "SCHOOL_ID").toInt());
+    });
+    tx.commit();
+}

@@ -1,0 +1,129 @@
+#include "exchange/ImportSource.h"
+
+#include "data/Database.h"
+#include "data/DbError.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+};
+
+std::vector<ColumnInfo> columnsOf(Database& db, const QString& table)
+{
+    std::vector<ColumnInfo> out;
+    Statement st(db, "SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
+    st.bind({table});
+    while (st.step())
+        out.push_back({QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0))),
+                       QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 1)))});
+    return out;
+}
+
+QString quoted(const QString& name)
+{
+    return '"' + QString(name).replace('"', "\"\"") + '"';
+}
+
+// A stored value as the file holds it, before any conversion.
+QVariant rawValue(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                          sqlite3_column_bytes(st, i)));
+    default: return QVariant(QByteArray("\x01", 1)); // a blob fits no column
+    }
+}
+
+} // namespace
+
+int SourceTable::column(const QString& name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int SourceTable::requireColumn(const QString& name) const
+{
+    const int i = column(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("%1 has no column %2.").arg(this->name, name));
+    return i;
+}
+
+bool SourceTable::hasLeaKeys() const
+{
+    for (const char* key : {"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"})
+        if (column(QLatin1String(key)) < 0)
+            return false;
+    return true;
+}
+
+void ImportSource::load(Database& file, Database& working, const QString& table, bool required)
+{
+    if (has(table))
+        return;
+    const QString workingName = working.catalogueName(table);
+    const QString fileName = file.catalogueName(table);
+    if (workingName.isEmpty())
+        throw ImportRefused(QStringLiteral("%1 is no table of the working database.").arg(table));
+    if (fileName.isEmpty()) {
+        if (required)
+            throw ImportRefused(QStringLiteral("The file has no table %1.").arg(table));
+        return;
+    }
+    const std::vector<ColumnInfo> workingColumns = columnsOf(working, workingName);
+    const std::vector<ColumnInfo> fileColumns = columnsOf(file, fileName);
+    bool same = workingColumns.size() == fileColumns.size();
+    for (size_t i = 0; same && i < fileColumns.size(); ++i)
+        same = fileColumns[i].name.compare(workingColumns[i].name, Qt::CaseInsensitive) == 0;
+    if (!same)
+        throw ImportRefused(QStringLiteral("The columns of %1 differ from the working database's.").arg(table));
+
+    SourceTable t;
+    t.name = workingName;
+    std::vector<int> sizes;
+    for (const ColumnInfo& c : workingColumns) {
+        t.columns << c.name;
+        t.types.push_back(jetTypeFromDeclaration(c.declaredType));
+        sizes.push_back(jetTextSize(c.declaredType));
+    }
+    Statement st(file, "SELECT * FROM " + quoted(fileName));
+    const int n = int(t.columns.size());
+    while (st.step()) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            try {
+                row.push_back(coerceToJetType(rawValue(st.handle(), i), t.types[size_t(i)], sizes[size_t(i)],
+                                              t.columns[i]));
+            } catch (const DbError& e) {
+                throw ImportRefused(QStringLiteral("%1: %2").arg(t.name, e.message()));
+            }
+        }
+        t.rows.push_back(std::move(row));
+    }
+    tables_.insert(table.toUpper(), std::move(t));
+}
+
+SourceTable& ImportSource::table(const QString& name)
+{
+    auto it = tables_.find(name.toUpper());
+    if (it == tables_.end())
+        throw DbError(QStringLiteral("The import file has no table %1.").arg(name));
+    return *it;
+}
+
+const SourceTable& ImportSource::table(const QString& name) const
+{
+    return const_cast<ImportSource*>(this)->table(name);
+}
