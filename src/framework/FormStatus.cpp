@@ -11,24 +11,7 @@ void FormStatus::UpdateCOEFormsStatus(const clsGlobalParam& param, bool editChec
     Database& db = clsMyAdoUtils::shared()->Conn();
     const int school = keptInDistrictRow(gGlobal().FormNo) ? 0 : param.SchoolId;
     Transaction tx(db);
-    Recordset rs = clsDataAccess::read(db,
-                                       "select * from LEA_FORMS_STATUS where FORM_NO = ? and COUNTY_ID = ?"
-                                       " and SCHOOL_DISTRICT_ID = ? and SCHOOL_ID = ? and PERIOD_ID = ? and FISCAL_YEAR = ?",
-                                       {param.FormNo, param.CountyID, param.DistrictID, school, param.ReportPeriod,
-                                        param.ReportYear});
-    if (rs.RecordCount() == 0) {
-        rs.AddNew();
-        rs.setValue("FISCAL_YEAR", param.ReportYear);
-        rs.setValue("PERIOD_ID", param.ReportPeriod);
-        rs.setValue("COUNTY_ID", param.CountyID);
-        rs.setValue("SCHOOL_DISTRICT_ID", param.DistrictID);
-        rs.setValue("PY_REASON_CODE", 0);
-        rs.setValue("PY_FORMS_CORRECTED", "No");
-        rs.setValue("SCHOOL_ID", school);
-        rs.setValue("FORM_NO", param.FormNo);
-    } else {
-        rs.MoveFirst();
-    }
+    Recordset rs = statusRow(db, param.FormNo, param.ReportYear, param.ReportPeriod, param.CountyID, param.DistrictID, school);
     rs.setValue("CERTIFICATE_NUMBER", param.CertKey);
     rs.setValue("NUM_RECORD", param.NumRecord);
     rs.setValue("NUM_ERROR", param.NumError);
@@ -38,6 +21,28 @@ void FormStatus::UpdateCOEFormsStatus(const clsGlobalParam& param, bool editChec
     rs.setValue("LAST_MODIFIED_DATE", StatusDates::value(param.LastModifiedDate));
     clsDataAccess::writeBack(db, rs);
     tx.commit();
+}
+
+Recordset FormStatus::statusRow(Database& db, int formNo, int year, int period, int county, int district, int school)
+{
+    Recordset rs = clsDataAccess::read(db,
+                                       "select * from LEA_FORMS_STATUS where FORM_NO = ? and COUNTY_ID = ?"
+                                       " and SCHOOL_DISTRICT_ID = ? and SCHOOL_ID = ? and PERIOD_ID = ? and FISCAL_YEAR = ?",
+                                       {formNo, county, district, school, period, year});
+    if (rs.RecordCount() == 0) {
+        rs.AddNew();
+        rs.setValue("FISCAL_YEAR", year);
+        rs.setValue("PERIOD_ID", period);
+        rs.setValue("COUNTY_ID", county);
+        rs.setValue("SCHOOL_DISTRICT_ID", district);
+        rs.setValue("PY_REASON_CODE", 0);
+        rs.setValue("PY_FORMS_CORRECTED", "No");
+        rs.setValue("SCHOOL_ID", school);
+        rs.setValue("FORM_NO", formNo);
+    } else {
+        rs.MoveFirst();
+    }
+    return rs;
 }
 
 void FormStatus::UpdateSetCOEFormsStatus(const clsGlobalParam& param, bool reset)

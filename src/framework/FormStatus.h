@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/Recordset.h"
+
+class Database;
 class clsGlobalParam;
 
 // The status row (LEA_FORMS_STATUS) of a form, written by the entry screens
@@ -14,6 +17,10 @@ public:
     // After a delete: set mode writes certificate number, count and
     // modification date of an existing row; reset mode empties it.
     static void UpdateSetCOEFormsStatus(const clsGlobalParam& param, bool reset);
+
+    // The form's status row of an LEA, positioned on; a new row with its keys
+    // and no prior-year correction when there is none yet.
+    static Recordset statusRow(Database& db, int formNo, int year, int period, int county, int district, int school);
 
     // Forms whose status lives in the district row (SCHOOL_ID 0).
     static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }

@@ -12,8 +12,11 @@
 #include "editcheck/frmCORRECTION_REASON.h"
 #include "editcheck/frmFormNote.h"
 #include "editcheck/modValidationCalculation.h"
+#include "exchange/frmImportAscii.h"
+#include "exchange/frmUpdateCDS.h"
 #include "framework/FormsStatusInit.h"
 #include "framework/FrameworkHooks.h"
+#include "mainwindow/AsciiExportCommand.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintState.h"
@@ -30,6 +33,7 @@ void wireShell()
 {
     appHooks().componentStatus = ComponentStatus;
     appHooks().openMainWindow = frmMain::showShared;
+    frmLogon::getLatestWindow() = frmUpdateCDS::showModal;
 }
 
 void wireFramework()
@@ -67,6 +71,8 @@ void wireMainWindow()
     };
     s.help = [] { ShowHelpKeyword(1, QStringLiteral("contents")); };
     s.printerSetup = ShowPrinterSetup;
+    s.importAscii = frmImportAscii::showModal;
+    s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     s.editUser = [] {
         frmNewUser window;
         window.exec();

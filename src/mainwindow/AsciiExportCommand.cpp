@@ -1,0 +1,76 @@
+#include "mainwindow/AsciiExportCommand.h"
+
+#include "app/Product.h"
+#include "app/frmStatus.h"
+#include "data/DbError.h"
+#include "exchange/AsciiExport.h"
+#include "mainwindow/MainWindowModel.h"
+#include "platform/Prompter.h"
+
+namespace {
+// The main window as the other tool commands leave it.
+void restore(MainWindowModel& m, int leaPosition)
+{
+    m.controls.leaWidths["CORRECTED"] = MenuRules::correctedMode(m.menu) ? 1100 : 0;
+    m.setWindowEnabled(true);
+    m.controls.selectionEnabled[0] = m.controls.selectionEnabled[1] = false;
+    m.controls.formsGridEnabled = false;
+    if (leaPosition > 0 && leaPosition <= m.leaRows())
+        m.moveLEA(leaPosition - 1);
+    MenuRules::hideNeverOffered(m.menu);
+    emit m.changed();
+}
+
+std::vector<ExportLea> leasOf(const std::vector<QStringList>& selected)
+{
+    std::vector<ExportLea> leas;
+    for (const QStringList& row : selected)
+        leas.push_back({row.value(4), row.value(0), row.value(1)});
+    return leas;
+}
+}
+
+void AsciiExportCommand::mnuNew_ExportASCII_Click(MainWindowModel& m)
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    const int leaPosition = MainWindowModel::positionOf(m.rsDist.get());
+    if (!m.ValidateSelection(true, true)) {
+        restore(m, leaPosition);
+        return;
+    }
+    if (leaPosition < 0) {
+        prompter().critical(QStringLiteral("Operation not valid. Cannot continue"), kProductTitle);
+        return;
+    }
+    m.SavedFormPosition = MainWindowModel::positionOf(m.rsForm.get());
+    m.SavedLEAPosition = leaPosition;
+    m.mintLEACount = m.mintProgramCount = 0;
+    m.setWindowEnabled(false);
+    const std::vector<QStringList> leas = m.GetSelected();
+    const std::vector<QStringList> programs = m.GetSelectedProgram();
+    if (m.mintProgramCount != 1) {
+        prompter().inform(m.mintProgramCount == 0 ? QStringLiteral("Select a program and try again")
+                                                  : QStringLiteral("Only one program can be selected for export. Try again"),
+                          kProductTitle);
+        restore(m, leaPosition);
+        return;
+    }
+    const QStringList& program = programs.front();
+    const QString name = AsciiExport::cleanDisplayName(program.value(0));
+    const auto path = prompter().saveFile(QStringLiteral("Save As"), gGlobal().ExportPath() + name,
+                                          QStringLiteral("Text (*.txt)|*.txt"));
+    if (path && !path->isEmpty()) {
+        const clsGlobalParam& g = gGlobal();
+        const AsciiExportRequest request{program.value(2), program.value(1).toInt(), *path, g.ReportYear,
+                                         g.ReportPeriod, leasOf(leas)};
+        try {
+            const AsciiExportResult result = AsciiExport::ExportAsciiProgram(m.db(), request);
+            TransferStatus(AsciiExport::statusLog(result, start, QDate::currentDate(), *path, name));
+        } catch (const AsciiExportError& e) {
+            prompter().critical(QString::fromUtf8(e.what()), kProductTitle);
+        } catch (const DbError& e) {
+            prompter().critical(QStringLiteral("The export failed: ") + e.message(), kProductTitle);
+        }
+    }
+    restore(m, leaPosition);
+}
