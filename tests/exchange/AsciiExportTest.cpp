@@ -1,5 +1,9 @@
 #include "TextExchangeFixture.h"
 
+#include "data/clsDataAccess.h"
+#include "data/clsTableCols.h"
+#include "exchange/AsciiColumnTags.h"
+
 #include <QFile>
 #include <QLocale>
 
@@ -94,4 +98,21 @@ TEST_F(AsciiExportTest, WritesNumbersWithAPointUnderACommaLocale)
     exportRows("ATT_SD", 21, {kFennick});
     QLocale::setDefault(previous);
     EXPECT_TRUE(fileLines(program.folder() + "/Export/export.txt")[1].startsWith("ATT_SD,2003,2,41,68841,0,1234.5,"));
+}
+
+TEST_F(AsciiExportTest, TagsOfAOneColumnFormCarryNoColumnLetter)
+{
+    EXPECT_EQ(AsciiColumnTags::tags(db(), 48, {"COUNTY_ID", "PUPIL_FREE_MEAL", "ENGLISH_LEARNERS", "CERT_KEY"}),
+              (QStringList{"COUNTY_ID", "A-1", "A-2", "CERT_KEY"}));
+}
+
+TEST_F(AsciiExportTest, EveryCatalogueRowNamesAColumnOfItsTable)
+{
+    Recordset rs = clsDataAccess::read(db(), "select table_name, FIELD_NAME from TABLE_INFO");
+    ASSERT_GT(rs.RecordCount(), 0);
+    rs.forEachRow([&](Recordset& r) {
+        const QString table = r.value("table_name").toString();
+        EXPECT_TRUE(clsTableCols::columnsOf(db(), table).ContainData(r.value("FIELD_NAME").toString()))
+            << table << "." << r.value("FIELD_NAME").toString();
+    });
 }
