@@ -30,8 +30,8 @@ CREATE TABLE TKM_LEAS (
     ROCP                        LONG,
     ROCP_TYPE                   INTEGER,
     ROCP_SMALL                  INTEGER,
-    ExceptionAttCoe             YESNO,
-    SMALL_DISTRICT              YESNO,
+    ExceptionAttCoe             YESNO DEFAULT 0,
+    SMALL_DISTRICT              YESNO DEFAULT 0,
     IS_BASIC_AID_CHOICE         YESNO DEFAULT 0,
     EXCEPTION_ATT_SUPP          YESNO DEFAULT 0,
     HighRiskYouth               YESNO DEFAULT 0,
@@ -39,7 +39,7 @@ CREATE TABLE TKM_LEAS (
     selpaada                    YESNO DEFAULT 0,
     InfantProgram               YESNO DEFAULT 0,
     CHARTER_TYPE                INTEGER,
-    CS_BA_CHARTER_FILL_BY_DIST  YESNO,
+    CS_BA_CHARTER_FILL_BY_DIST  YESNO DEFAULT 0,
     CharterFundingType          TEXT(1) COLLATE NOCASE,
     MigrantPopulation           YESNO DEFAULT 0,
     AdultEdCOEParticipation     YESNO DEFAULT 0,
@@ -143,6 +143,7 @@ CREATE TABLE ComponentConfiguration (
 );
 
 -- Errors of the latest edit check; the insert names no columns, so the order counts.
+-- No key: the log keeps every row the validation returns.
 CREATE TABLE Error_Log (
     FiscalYear                  LONG,
     PeriodID                    LONG,
@@ -161,9 +162,7 @@ CREATE TABLE Error_Log (
     ErrorType                   TEXT(20) COLLATE NOCASE,
     WhereClauseDescription      TEXT(255) COLLATE NOCASE,
     ResCountyID                 LONG,
-    ResSchoolID                 LONG,
-    PRIMARY KEY (FiscalYear, PeriodID, CountyID, SchoolDistrictID, SchoolID,
-                 TableName, FieldName, WhereClause)
+    ResSchoolID                 LONG
 );
 
 -- Prior-year correction reasons; code 0 means no reason.
@@ -394,6 +393,7 @@ CREATE TABLE EDS_CS (
     CERT_KEY                    LONG,
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
 );
+
 -- Column catalogue: where each entry column stands on its printed form (form
 -- number, line and figure column "A" or "B"). Text exports label their columns
 -- from it. A screen that adds an entry table adds its rows here.
@@ -511,3 +511,70 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
 ('EDS_CS', 'PUPIL_FREE_MEAL', 48, 1, 1, 'A-1', 'A', NULL),
 ('EDS_CS', 'ENGLISH_LEARNERS', 48, 2, 2, 'A-2', 'A', NULL);
+
+-- State parameters, one row per fiscal year; no screen writes them.
+CREATE TABLE Param (
+    FISCAL_YEAR                 LONG NOT NULL,
+    ThreSELPa                   DOUBLE,
+    OtherSELPAS                 DOUBLE,
+    ThreSmallSELPA              DOUBLE,
+    ThreSmallOtherSELPA         DOUBLE,
+    Thre                        DOUBLE,
+    COLASDC                     DOUBLE,
+    COLARSP                     DOUBLE,
+    COLADIS                     DOUBLE,
+    COLAAides                   DOUBLE,
+    PRIMARY KEY (FISCAL_YEAR)
+);
+
+-- Preloaded values per LEA and year; no screen writes them.
+CREATE TABLE Preload (
+    FISCAL_YEAR                 LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL DEFAULT 0,
+    spedratio                   DOUBLE,
+    PRIMARY KEY (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+
+-- SELPA parameters per district of a SELPA and fiscal year. The forecasting
+-- copy LeaSelpaParamsActual takes the same columns in the same order.
+CREATE TABLE LeaSelpaParams (
+    fiscal_year                 LONG NOT NULL,
+    AU_county                   LONG,
+    county_id                   LONG NOT NULL,
+    school_district_id          LONG NOT NULL,
+    school_id                   LONG NOT NULL DEFAULT 0,
+    SchoolDistrictName          TEXT(100) COLLATE NOCASE,
+    SELPA_DistrictRegion        TEXT(10) COLLATE NOCASE,
+    SELPA_AURegion              TEXT(10) COLLATE NOCASE,
+    InAllocSDC1                 DOUBLE,
+    InAllocSDC2                 DOUBLE,
+    InAllocRs                   DOUBLE,
+    InAllocDIS                  DOUBLE,
+    InAllocTotal                DOUBLE,
+    SSR                         DOUBLE,
+    NSSSR                       DOUBLE,
+    SSSR                        DOUBLE,
+    SDCrate                     DOUBLE,
+    RSPrate                     DOUBLE,
+    DISrate                     DOUBLE,
+    Aiderate                    DOUBLE,
+    TotalK12ADA                 DOUBLE,
+    TotalADA                    DOUBLE,
+    Str                         DOUBLE,
+    IncidenceMultiplier         DOUBLE,
+    AllFundsEntitlement         DOUBLE,
+    SuppBase                    DOUBLE,
+    COLAperK12ADA               DOUBLE,
+    DecGrowth                   DOUBLE,
+    BaseRate                    DOUBLE,
+    PSRSRate                    DOUBLE,
+    LowIncidence                DOUBLE,
+    Apportionment               DOUBLE,
+    NPSLCIEntitlement           DOUBLE,
+    NPSECPEntitlement           DOUBLE,
+    SuppEq200102                DOUBLE,
+    SupplementtoBaseRate        DOUBLE,
+    PRIMARY KEY (county_id, school_district_id, school_id, fiscal_year)
+);

@@ -5,14 +5,14 @@
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
 
+#include <algorithm>
+
 namespace {
-int nonBlankLength(const QString& s)
+// A number is complete with its ten digits; the mask's brackets, hyphen and
+// extension mark do not count.
+int digitCount(const QString& s)
 {
-    int n = 0;
-    for (const QChar c : s)
-        if (c != ' ')
-            ++n;
-    return n;
+    return int(std::count_if(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); }));
 }
 }
 
@@ -35,9 +35,9 @@ std::optional<ContactEntry::Failure> ContactEntry::validate(const Fields& f) con
         return Failure{"School name cannot be blank ", Icon::Information, "cboSchool"};
     if (f.phone.trimmed().isEmpty())
         return Failure{"Phone field cannot be blank ", Icon::Information, "txtPhone"};
-    if (nonBlankLength(f.phone) < 10)
+    if (digitCount(f.phone) < 10)
         return Failure{"Incomplete phone number", Icon::Information, {}};
-    if (!f.fax.trimmed().isEmpty() && nonBlankLength(f.fax) < 10)
+    if (!f.fax.trimmed().isEmpty() && digitCount(f.fax) < 10)
         return Failure{"Incomplete FAX number", Icon::Information, {}};
     if (!CharacterAsciiKeyCheck(name))
         return Failure{"Invalid data entry", Icon::Information, {}};

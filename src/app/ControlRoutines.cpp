@@ -13,6 +13,10 @@ void DisableControl(QWidget* control)
     control->setEnabled(false);
     QPalette p = control->palette();
     p.setColor(QPalette::Base, QColor(192, 192, 192));
+    // The greyed box still shows its value: the text keeps the normal colour.
+    const QPalette normal = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, normal.color(QPalette::Active, role));
     control->setPalette(p);
 }
 

@@ -4,7 +4,8 @@ class QWidget;
 
 // Control, mouse-pointer, pause and keyboard routines of the entry screens.
 
-// Disables the control and greys its back colour (RGB 192, 192, 192).
+// Disables the control and greys its back colour (RGB 192, 192, 192); its
+// value keeps the normal text colour so that it stays readable.
 void DisableControl(QWidget* control);
 // Enables the control and gives it the system's window-background colour.
 void EnableControl(QWidget* control);

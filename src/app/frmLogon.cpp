@@ -150,17 +150,19 @@ void frmLogon::cmdLogon_Click()
         return;
     }
     gGlobal() = filled;
-    accept();
+    // The main window shows before this one closes, so the program never
+    // stands without a window and ends.
     if (appHooks().openMainWindow)
         appHooks().openMainWindow();
+    accept();
 }
 
 void frmLogon::cmdNewUser_Click()
 {
     ErrorBox::guard("frmLogon", "cmdNewUser_Click", [this] {
         programTexts().ContactWindowMode = QStringLiteral("New User");
-        accept();
         frmNewUser::showModeless();
+        accept();
     });
 }
 

@@ -9,7 +9,6 @@
 #include "app/MainWindowAccess.h"
 #include "app/Product.h"
 #include "app/ProgramTexts.h"
-#include "app/ValueRoutines.h"
 #include "app/frmLogon.h"
 #include "data/clsMyAdoUtils.h"
 
@@ -35,6 +34,13 @@ void showReadOnly(QComboBox* box, const QString& text)
     box->clear();
     box->addItem(text);
     box->setCurrentIndex(0);
+}
+
+// The characters the contact name box takes as typed: letters, digits and the blank.
+bool isContactNameKey(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == ' ';
 }
 
 Database& db()
@@ -387,10 +393,12 @@ void frmNewUser::cmdSave_Click()
 
 void frmNewUser::done(int result)
 {
-    QDialog::done(result);
     if (mode_ == QLatin1String("New User")) {
+        // The logon window shows first, so the program never stands without a window.
         frmLogon::showModeless();
+        QDialog::done(result);
     } else {
+        QDialog::done(result);
         MainWindowAccess::setEnabled(true);
         QCoreApplication::processEvents();
     }
@@ -416,10 +424,12 @@ bool frmNewUser::eventFilter(QObject* watched, QEvent* e)
                 cboUserGroup->setFocus();
             return true;
         }
+        // Only typed characters are filtered: Tab, Shift+Tab, Esc, Backspace
+        // and the editing keys pass.
         const QString t = key->text();
-        if (t.isEmpty() || (key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace)
+        if (t.isEmpty() || !t.front().isPrint() || (key->modifiers() & Qt::ControlModifier))
             return false;
-        return !CharacterAsciiKeyCheck(t);
+        return !isContactNameKey(t.front());
     }
     if (enter) {
         MySendKey(13);

@@ -36,7 +36,8 @@ void ForecastingFile::makeFrozenCopies(const QString& file)
     for (const QString& table : {QStringLiteral("Param"), QStringLiteral("Preload"), QStringLiteral("LeaSelpaParams")}) {
         const QString name = db.catalogueName(table);
         if (name.isEmpty())
-            continue;
+            throw DbError(QStringLiteral("the table %1 is not in the database, so its frozen copy cannot be made")
+                              .arg(table));
         const QString copy = table + "Actual";
         QString create = db.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {name}).toString();
         const int open = create.indexOf('(');

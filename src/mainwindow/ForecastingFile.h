@@ -11,6 +11,7 @@ public:
     // Returns an empty text on success, else the cause of the failure.
     static QString make(const QString& source, const QString& target, bool frozenCopies);
     // Whole copies of Param, Preload and LeaSelpaParams as ParamActual,
-    // PreloadActual and LeaSelpaParamsActual; tables the file lacks are skipped.
+    // PreloadActual and LeaSelpaParamsActual. Throws DbError naming a table the
+    // file lacks.
     static void makeFrozenCopies(const QString& file);
 };

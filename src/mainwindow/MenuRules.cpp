@@ -1,5 +1,8 @@
 #include "mainwindow/MenuRules.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include "mainwindow/MenuState.h"
 
 #include <array>
@@ -250,6 +253,17 @@ void MenuRules::checkPeriod(MenuState& m, PeriodKind kind)
 {
     for (const PeriodChoice& p : kPeriods)
         m.setChecked(p.item, p.kind == kind);
+}
+
+bool MenuRules::checkable(const QString& item)
+{
+    const auto named = [&](const char* n) { return item == QLatin1String(n); };
+    if (std::any_of(kPeriods.begin(), kPeriods.end(), [&](const PeriodChoice& p) { return named(p.item); }))
+        return true;
+    if (std::any_of(std::begin(kViewItems), std::end(kViewItems), named))
+        return true;
+    static const QRegularExpression forecastingYear(QStringLiteral("^mnuFY[0-3]$"));
+    return named("mnuReconciliation") || forecastingYear.match(item).hasMatch();
 }
 
 bool MenuRules::correctedMode(const MenuState& m)

@@ -36,6 +36,9 @@ QString refreshLEAs(MenuState& m, int userGroup, int logonGroup);
 // Puts the check mark on one period item and clears the other four.
 void checkPeriod(MenuState& m, PeriodKind kind);
 bool correctedMode(const MenuState& m);
+// True for the items that carry a check mark: the periods, the LEA views,
+// the forecasting years and reconciliation mode.
+bool checkable(const QString& item);
 // The marks and disabled items of the forecasting and reconciliation modes.
 void modeRules(MenuState& m, bool forecasting, bool reconciliation, int fyIndex, int logonGroup);
 // The Extraordinary Cost Pool items of county-office users follow the period.

@@ -4,6 +4,7 @@
 #include "data/RecordsetModel.h"
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuRules.h"
 #include "mainwindow/MenuTree.h"
 #include "platform/Twips.h"
 
@@ -107,7 +108,7 @@ void frmMain::buildMenus()
             action = menu->menuAction();
         } else {
             action = menus.value(e.parent)->addAction(e.caption);
-            action->setCheckable(true);
+            action->setCheckable(MenuRules::checkable(e.name));
             if (!e.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(e.shortcut));
             connect(action, &QAction::triggered, this, [this, name = e.name] { onMenu(name); });

@@ -77,12 +77,18 @@ Prompter::Answer answerOf(int button)
     }
 }
 
+// Messages joined with a bare carriage return, or CR LF, show their lines apart.
+QString shownText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+}
+
 } // namespace
 
 Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons,
                                      std::optional<Answer> defaultButton)
 {
-    QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), QApplication::activeWindow());
+    QMessageBox box(qtIcon(icon), title, shownText(text), qtButtons(buttons), QApplication::activeWindow());
     if (defaultButton)
         box.setDefaultButton(qtButton(*defaultButton));
     const int result = box.exec();
@@ -94,7 +100,7 @@ Prompter::Answer QtPrompter::message(const QString& text, const QString& title, 
 std::optional<QString> QtPrompter::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, shownText(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;

@@ -9,7 +9,9 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,14 @@ ContactEntry::Fields validNewUser()
     f.districtId = 68841;
     f.phone = "(555) 123-4567";
     return f;
+}
+
+void press(QWidget* target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &up);
 }
 
 void closeStrayWindows()
@@ -54,7 +64,10 @@ TEST(ContactEntry, ChecksRunInOrderWithTheirMessages)
         {[](auto& f) { f.group = "Charter School"; f.phone.clear(); }, "School name cannot be blank ", Icon::Information, "cboSchool"},
         {[](auto& f) { f.phone = "   "; f.name = "O'Hara"; }, "Phone field cannot be blank ", Icon::Information, "txtPhone"},
         {[](auto& f) { f.phone = "(555) 12"; f.fax = "1"; }, "Incomplete phone number", Icon::Information, ""},
+        {[](auto& f) { f.phone = "(555) 123-    "; }, "Incomplete phone number", Icon::Information, ""},
+        {[](auto& f) { f.phone = "(   ) 123-4567"; }, "Incomplete phone number", Icon::Information, ""},
         {[](auto& f) { f.fax = "(555) 1"; f.name = "O'Hara"; }, "Incomplete FAX number", Icon::Information, ""},
+        {[](auto& f) { f.fax = "(55 ) 123-4567"; }, "Incomplete FAX number", Icon::Information, ""},
         {[](auto& f) { f.name = "O'Hara"; }, "Invalid data entry", Icon::Information, ""},
         {[](auto& f) { f.name = "Jo-Ann"; }, "Invalid data entry", Icon::Information, ""},
     };
@@ -232,4 +245,37 @@ TEST_F(ContactWindowTest, ImportContactIsReadOnly)
     EXPECT_TRUE(w.findChild<QWidget*>("cmdSave")->isHidden());
     EXPECT_FALSE(w.findChild<QWidget*>("cmdOK")->isHidden());
     EXPECT_EQ(w.findChild<QComboBox*>("Combo1")->currentText(), "Marrow County");
+}
+
+TEST_F(ContactWindowTest, ContactNameBoxTakesNameKeysAndLetsTheUserLeave)
+{
+    gGlobal().logonUserid = userId;
+    gGlobal().LogonUserGroup = 3;
+    programTexts().ContactWindowMode = "Edit";
+    frmNewUser w;
+    w.load();
+    w.show();
+    auto* name = w.findChild<QLineEdit*>("txtContact");
+    name->setFocus();
+    name->end(false);
+    press(name, Qt::Key_Underscore, "_");
+    press(name, Qt::Key_Minus, "-");
+    press(name, Qt::Key_X, "x");
+    press(name, Qt::Key_Space, " ");
+    press(name, Qt::Key_2, "2");
+    EXPECT_EQ(name->text(), "Maren Oakesx 2") << "letters, digits and the blank only";
+    press(name, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(name->text(), "Maren Oakesx ");
+
+    press(name, Qt::Key_Tab, "\t");
+    EXPECT_NE(w.focusWidget(), name) << "Tab leaves the box";
+    name->setFocus();
+    press(name, Qt::Key_Backtab, "\t", Qt::ShiftModifier);
+    EXPECT_NE(w.focusWidget(), name) << "Shift+Tab leaves the box";
+
+    name->setFocus();
+    press(name, Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(w.isVisible()) << "Esc presses Cancel";
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(contactCount("Maren Oakes"), 1) << "Cancel writes nothing";
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <fcntl.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -132,6 +133,30 @@ TEST(ControlRoutines, EnableAndDisableSetStateAndBackColour)
     DisableControl(&plain);
     EnableControl(&plain);
     EXPECT_TRUE(plain.isEnabled());
+}
+
+// The relative luminance contrast of the darkest pixel against the grey back colour.
+static double darkestContrastOn(const QImage& image, QColor back)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    double darkest = 1.0;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            darkest = std::min(darkest, luminance(image.pixelColor(x, y)));
+    return (luminance(back) + 0.05) / (darkest + 0.05);
+}
+
+TEST(ControlRoutines, ADisabledBoxShowsItsValueReadably)
+{
+    QLineEdit box;
+    box.setText("84.75");
+    box.resize(120, 24);
+    DisableControl(&box);
+    const double contrast = darkestContrastOn(box.grab().toImage(), QColor(192, 192, 192));
+    EXPECT_GE(contrast, 4.5) << "the value is drawn too faintly on the grey box";
 }
 
 TEST(ControlRoutines, ScreenMouseEnabledSwitchesTheHourglass)

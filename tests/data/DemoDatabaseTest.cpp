@@ -78,7 +78,7 @@ QSet<QString> distinctTexts(Database& db, const QString& sql)
     return values;
 }
 
-TEST(DemoDatabase, EveryColumnHasAJetTypeTextIgnoresCaseAndEveryTableHasAKey)
+TEST(DemoDatabase, EveryColumnHasAJetTypeTextIgnoresCaseAndEveryTableButTheErrorLogHasAKey)
 {
     TestProgram program;
     QSet<QString> keyed;
@@ -95,8 +95,9 @@ TEST(DemoDatabase, EveryColumnHasAJetTypeTextIgnoresCaseAndEveryTableHasAKey)
         if (c.key)
             keyed.insert(c.table);
     }
+    // The edit-check log keeps every row the validation returns, so it has no key.
     for (const QString& table : program.db().tableNames())
-        EXPECT_TRUE(keyed.contains(table)) << table.toStdString() << " has no primary key";
+        EXPECT_TRUE(keyed.contains(table) || table == "Error_Log") << table.toStdString() << " has no primary key";
 }
 
 TEST(DemoDatabase, EveryStoredValueFitsItsDeclaredType)
@@ -163,3 +164,14 @@ TEST(DemoDatabase, CatalogueAndLeaListHoldTheKindsTheRulesDistinguish)
 }
 
 } // namespace
+
+TEST(DemoDatabase, LeaYesNoColumnsReadNoWhenNotGiven)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    Database& db = program.db();
+    db.execute("INSERT INTO TKM_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID) VALUES (2003, 1, 2)");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM TKM_LEAS WHERE CS_BA_CHARTER_FILL_BY_DIST = 0 AND ExceptionAttCoe = 0 "
+                        "AND SMALL_DISTRICT = 0")
+                  .toInt(),
+              1);
+}

@@ -268,6 +268,15 @@ TEST(ErrorLog, CountsEachFindingByItsOwnType)
     });
 }
 
+TEST(ErrorLog, PositionsDifferingOnlyInCaseAreEachKept)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    Recordset errors = errorRows({{"elem_ada_tot", "E"}, {"ELEM_ADA_TOT", "W"}});
+    logEditCheckErrors(program.db(), errors);
+    EXPECT_TRUE(program.prompts().shown().empty()) << program.prompts().lastMessage().toStdString();
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM Error_Log").toInt(), 2);
+}
+
 TEST(ErrorLog, WritesTheEighteenColumns)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);

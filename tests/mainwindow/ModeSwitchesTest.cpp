@@ -13,8 +13,7 @@ class ModeSwitchesTest : public MainWindowFixture {
 protected:
     ModeSwitchesTest()
     {
-        program.db().executeScript("CREATE TABLE Param (FISCAL_YEAR LONG NOT NULL, Thre DOUBLE, PRIMARY KEY (FISCAL_YEAR));"
-                                   "INSERT INTO Param VALUES (2003, 1.5);");
+        program.db().execute("INSERT INTO Param (FISCAL_YEAR, Thre) VALUES (2003, 1.5)");
         logon(3, 100);
         model.Form_Load();
     }
@@ -98,6 +97,17 @@ TEST_F(ModeSwitchesTest, FailedReplaceKeepsTheOldFileAndTellsTheCause)
     EXPECT_FALSE(gGlobal().ForecastingMode);
     EXPECT_EQ(workingFile(), program.databaseFile());
     EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(ModeSwitchesTest, ATableThatCannotBeFrozenIsReportedAndNoForecastIsMade)
+{
+    program.db().execute("DROP TABLE Preload");
+    modes.mnuFY_Click(0);
+    EXPECT_TRUE(program.prompts().lastMessage().contains("the table Preload is not in the database"))
+        << program.prompts().lastMessage().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ModeSwitches::forecastFile(0)));
+    EXPECT_FALSE(gGlobal().ForecastingMode);
+    EXPECT_EQ(workingFile(), program.databaseFile());
 }
 
 TEST_F(ModeSwitchesTest, ReconciliationOnAndOff)

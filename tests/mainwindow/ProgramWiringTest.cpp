@@ -3,6 +3,8 @@
 #include "app/LogonProcess.h"
 #include "app/Settings.h"
 #include "app/clsGlobalParam.h"
+#include "app/DataCombo.h"
+#include "app/frmLogon.h"
 #include "data/RecordsetModel.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/EntryScreenRegistry.h"
@@ -18,6 +20,8 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -126,5 +130,62 @@ TEST_F(ProgramWiringTest, DistrictContactOpensTheDistrictAttendanceScreenFromThe
     EXPECT_EQ(gGlobal().formname, "ATT_SD");
     EXPECT_TRUE(window.isEnabled());
     EXPECT_TRUE(program.prompts().shown().empty()) << program.prompts().lastMessage().toStdString();
+}
+
+// Logs on through a shown logon window, as the user does, and lets the events run.
+void logOnThroughWindow(const QString& contact)
+{
+    frmLogon* logon = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* l = qobject_cast<frmLogon*>(w); l && l->isVisible())
+            logon = l;
+    ASSERT_TRUE(logon);
+    logon->findChild<DataCombo*>("dcmUser")->setText(contact);
+    logon->findChild<QPushButton*>("cmdLogon")->click();
+    QApplication::processEvents();
+}
+
+QWidget* visibleMainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmMain" && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+TEST_F(ProgramWiringTest, LoggingOnAgainAfterLogoutAndNewUserOpensTheMainWindowWithTheQuitRuleInForce)
+{
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    bool lastWindowClosed = false;
+    const auto watch = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { lastWindowClosed = true; });
+    bool secondLogonShown = false;
+    // The program's own event loop runs, so closing the last window would end it.
+    QTimer::singleShot(0, [&] {
+        frmLogon::showModeless();
+        QApplication::processEvents();
+        logOnThroughWindow("Maren Oakes");
+        QWidget* main = visibleMainWindow();
+        if (main) {
+            main->findChild<QAction*>("mnuNew_Logout")->trigger();
+            QApplication::processEvents();
+            // New User, then Cancel: a fresh logon window takes its place.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmLogon" && w->isVisible())
+                    w->findChild<QPushButton*>("cmdNewUser")->click();
+            QApplication::processEvents();
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmNewUser" && w->isVisible())
+                    w->findChild<QPushButton*>("cmdCancel")->click();
+            QApplication::processEvents();
+            logOnThroughWindow("Maren Oakes");
+            secondLogonShown = visibleMainWindow() != nullptr;
+            main->hide();
+        }
+        QCoreApplication::exit(7);
+    });
+    EXPECT_EQ(QApplication::exec(), 7);
+    QObject::disconnect(watch);
+    EXPECT_TRUE(secondLogonShown);
+    EXPECT_FALSE(lastWindowClosed);
 }
 }

@@ -26,4 +26,24 @@ TEST_F(MainWindowFixture, WindowShowsTheListsAndMenusOfTheRules)
     EXPECT_TRUE(upload->isVisible());
     EXPECT_TRUE(window.findChild<QAction*>("mnuPeriod_P1")->isChecked());
 }
+
+TEST_F(MainWindowFixture, OnlyThePeriodViewYearAndModeItemsCarryACheckBox)
+{
+    logon(2, 10413);
+    frmMain window;
+    QStringList checkable;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isCheckable())
+            checkable << a->objectName();
+    checkable.sort();
+    EXPECT_EQ(checkable.join(' '),
+              "mnuFY0 mnuFY1 mnuFY2 mnuFY3 mnuLEA_COE_Attendance mnuLEA_COE_Revenue mnuLEA_Charter_Attendance "
+              "mnuLEA_SD_Attendance mnuLEA_SD_Revenue mnuPeriod_Annual mnuPeriod_P1 mnuPeriod_P2 mnuReconciliation "
+              "mnuSELPA mnuTAX_SD mnu_PY_Annual mnu_PY_P2");
+    for (const char* plain : {"mnuNew_Logout", "mnuNew_Exit", "mnuHelp_About"}) {
+        QAction* a = window.findChild<QAction*>(plain);
+        ASSERT_TRUE(a) << plain;
+        EXPECT_FALSE(a->isCheckable()) << plain;
+    }
+}
 }

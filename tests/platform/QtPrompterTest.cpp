@@ -27,4 +27,19 @@ TEST(QtPrompter, TheNamedDefaultButtonIsTheBoxDefault)
     }
 }
 
+TEST(QtPrompter, CarriageReturnsBreakTheMessageIntoLines)
+{
+    QtPrompter p;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    p.message("Please try again\rSelect one or more program(s)\r\nThen press OK", "Tallyroll", Prompter::Icon::Information,
+              Prompter::Buttons::Ok);
+    EXPECT_EQ(shown, "Please try again\nSelect one or more program(s)\nThen press OK");
+}
+
 } // namespace
