@@ -1,0 +1,191 @@
+#include "exchange/ExportRun.h"
+
+#include "app/clsGlobalParam.h"
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/clsDataAccess.h"
+#include "exchange/ExportCheck.h"
+#include "exchange/ExportFileName.h"
+#include "exchange/ExportPruning.h"
+#include "exchange/SealedFile.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCorrectedRefusal = QStringLiteral("LEA(s) have corrected programs. Cannot export in this mode");
+
+bool hasCorrections(const std::vector<ExportLea>& leas)
+{
+    for (const ExportLea& lea : leas)
+        if (lea.pyLeaCorrected.toUpper() == QLatin1String("YES"))
+            return true;
+    return false;
+}
+
+// Removes the files it holds when it goes out of scope.
+struct TemporaryFiles {
+    QStringList paths;
+    ~TemporaryFiles()
+    {
+        for (const QString& p : paths)
+            QFile::remove(p);
+    }
+};
+
+void vacuumInto(Database& source, const QString& target)
+{
+    QFile::remove(target);
+    source.execute(QStringLiteral("VACUUM INTO ?"), {target});
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+} // namespace
+
+std::vector<ExportProgram> ExportRun::programs() const
+{
+    std::vector<ExportProgram> rows;
+    if (request_.formNos.isEmpty())
+        return rows;
+    QStringList numbers;
+    for (int formNo : request_.formNos)
+        numbers << QString::number(formNo);
+    Recordset rs = clsDataAccess::read(
+        working_, "SELECT * FROM VKW_DARV_FORMS WHERE FORM_NO IN (" + numbers.join(", ") + ") ORDER BY PROGRAM_TYPE");
+    rs.forEachRow([&](Recordset& r) {
+        rows.push_back(ExportProgram{r.value("FORM_DISPLAY_NAME").toString(), r.value("FORM_NO").toInt(),
+                                     r.value("FORM_NAME").toString(), r.value("PROGRAM_TYPE").toInt()});
+    });
+    return rows;
+}
+
+std::optional<QString> ExportRun::refusal(const std::vector<ExportProgram>& programs) const
+{
+    if (request_.pyMode || !hasCorrections(request_.leas))
+        return std::nullopt;
+    if (request_.programType != 2 && request_.programType != 4)
+        return kCorrectedRefusal;
+    // A tax or revenue-limit export is refused when the county has corrected
+    // the county-level form; the check stops at the first other program.
+    static const QHash<QString, int> countyLevelForms{{"District Revenue Limit Adjustments", 92},
+                                                      {"County Revenue Limit Adjustments", 19},
+                                                      {"Taxes", 29},
+                                                      {"Special Education Tax Allocation", 89}};
+    for (const ExportProgram& program : programs) {
+        const auto formNo = countyLevelForms.constFind(program.displayName);
+        if (formNo == countyLevelForms.constEnd())
+            break;
+        const QVariant corrected = working_.scalar(
+            "SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' AND PERIOD_ID = ? AND COUNTY_ID = ? "
+            "AND SCHOOL_ID = 0 AND FORM_NO = ?",
+            {context_.global.ReportPeriod, context_.gp.CountyID, *formNo});
+        if (corrected.isValid())
+            return kCorrectedRefusal;
+    }
+    return std::nullopt;
+}
+
+QString ExportRun::fileName() const
+{
+    ExportFileName name;
+    name.selpa = request_.selpa;
+    name.period = context_.global.ReportPeriod;
+    name.corrected = request_.pyMode && hasCorrections(request_.leas);
+    name.logonUserGroup = context_.global.LogonUserGroup;
+    name.countyId = context_.gp.CountyID;
+    name.districtId = context_.gp.DistrictID;
+    name.schoolId = context_.gp.SchoolId;
+    name.runTime = context_.runTime;
+    return name.text();
+}
+
+QString ExportRun::header() const
+{
+    const QLocale c = QLocale::c();
+    return "Export Date & Time: " + c.toString(context_.runTime, QStringLiteral("MMM-dd-yyyy")) + "  " +
+           c.toString(context_.runTime, QStringLiteral("HH:mm:ss")) + kCrLf + kCrLf;
+}
+
+ExportRun::Result ExportRun::run()
+{
+    const std::vector<ExportProgram> selected = programs();
+    if (const auto refused = refusal(selected))
+        return Result{Outcome::Refused, *refused, {}, {}};
+
+    const QString finalPath = context_.exportFolder + fileName();
+    TemporaryFiles temporary;
+    const QString copyPath = finalPath + ".copy";
+    temporary.paths << copyPath << finalPath + ".compact";
+    try {
+        Database registered(context_.registeredFile);
+        vacuumInto(registered, copyPath);
+    } catch (const DbError&) {
+        return Result{Outcome::Locked, context_.registeredFile + " is currently open and locked by another process.",
+                      {}, {}};
+    }
+    try {
+        Database copy(copyPath);
+        return exportFrom(copy, finalPath, selected);
+    } catch (const std::runtime_error& e) {
+        QFile::remove(finalPath);
+        return Result{Outcome::Failed, QStringLiteral("The export failed and no file was written: %1").arg(e.what()),
+                      {}, {}};
+    }
+}
+
+ExportRun::Result ExportRun::exportFrom(Database& copy, const QString& finalPath,
+                                        const std::vector<ExportProgram>& programs)
+{
+    ExportCheck check(request_, context_);
+    const std::vector<ExportedPair> exported = check.run(copy, programs);
+    ExportPruning pruning(copy, working_, request_, context_, exported);
+    int infoRows = 0;
+    if (!exported.empty()) {
+        pruning.selectTables();
+        pruning.pruneStatusRows();
+        infoRows = pruning.writeExportInfo();
+    }
+    if (infoRows == 0)
+        return Result{Outcome::NothingExported, {}, header() + check.report(), {}};
+
+    // The working database receives these rows, under the keys they have
+    // before the charter re-keying, once the file exists.
+    const Recordset info = clsDataAccess::read(copy, "SELECT * FROM EXPORT_FILE_INFO");
+    pruning.pruneEntryTables();
+    pruning.dropWorkTablesAndRemapCharters();
+    pruning.pruneNotesAndContacts();
+
+    const QString compactPath = finalPath + ".compact";
+    vacuumInto(copy, compactPath);
+    sealFile(compactPath, finalPath, context_.password);
+    try {
+        stampWorkingDatabase(info, exported);
+    } catch (...) {
+        QFile::remove(finalPath);
+        throw;
+    }
+    const QString report = header() + "Certified Data FileName: " + finalPath + kCrLf + kCrLf + check.report();
+    return Result{Outcome::Exported, {}, report, finalPath};
+}
+
+void ExportRun::stampWorkingDatabase(const Recordset& info, const std::vector<ExportedPair>& exported)
+{
+    Transaction transaction(working_);
+    for (const ExportedPair& p : exported)
+        working_.execute("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = ? WHERE FORM_NO = ? AND FISCAL_YEAR = ? "
+                         "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?",
+                         {context_.runTime.toString("yyyy-MM-dd HH:mm:ss"), p.formNo, context_.global.ReportYear,
+                          context_.global.ReportPeriod, p.countyId, p.districtId, p.schoolId});
+    Recordset rows = info;
+    rows.forEachRow([&](Recordset& r) {
+        QVariantList values;
+        QStringList marks;
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            values << r.value(i);
+            marks << QStringLiteral("?");
+        }
+        working_.execute("INSERT OR REPLACE INTO EXPORT_FILE_INFO VALUES (" + marks.join(", ") + ")", values);
+    });
+    transaction.commit();
+}
