@@ -8,7 +8,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-bool ExportCheck::eligible(const ExportProgram& program, const ExportLea& lea) const
+bool ExportCheck::eligible(const ExportProgram& program, const SelectedLea& lea) const
 {
     const int type = program.programType;
     const bool typeException =
@@ -24,7 +24,7 @@ bool ExportCheck::eligible(const ExportProgram& program, const ExportLea& lea) c
     return !(request_.invalidSharedProgram && request_.invalidSharedProgram(program.formNo, lea.leaType));
 }
 
-QString ExportCheck::reportLine(const ExportProgram& program, const ExportLea& lea, const QString& message)
+QString ExportCheck::reportLine(const ExportProgram& program, const SelectedLea& lea, const QString& message)
 {
     QString suffix;
     if (program.programType == 5 && lea.selpaDistrictRegion.size() == 4 && program.formNo != 96)
@@ -47,7 +47,7 @@ std::vector<ExportedPair> ExportCheck::run(Database& copy, const std::vector<Exp
     for (const ExportProgram& program : programs) {
         if (program.displayName != group)
             report_ += kCrLf + kCrLf + "Export Group: " + program.displayName + kCrLf;
-        for (const ExportLea& lea : request_.leas)
+        for (const SelectedLea& lea : request_.leas)
             if (eligible(program, lea))
                 checkPair(copy, program, lea, exported);
         group = program.displayName;
@@ -55,7 +55,7 @@ std::vector<ExportedPair> ExportCheck::run(Database& copy, const std::vector<Exp
     return exported;
 }
 
-void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const ExportLea& lea,
+void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const SelectedLea& lea,
                             std::vector<ExportedPair>& exported)
 {
     if (program.formNo == 96) {

@@ -18,11 +18,11 @@ public:
     // The report text: "Export Group: " headings and one line per pair, CR LF ended.
     const QString& report() const { return report_; }
 
-    bool eligible(const ExportProgram& program, const ExportLea& lea) const;
-    static QString reportLine(const ExportProgram& program, const ExportLea& lea, const QString& message);
+    bool eligible(const ExportProgram& program, const SelectedLea& lea) const;
+    static QString reportLine(const ExportProgram& program, const SelectedLea& lea, const QString& message);
 
 private:
-    void checkPair(Database& copy, const ExportProgram& program, const ExportLea& lea,
+    void checkPair(Database& copy, const ExportProgram& program, const SelectedLea& lea,
                    std::vector<ExportedPair>& exported);
 
     const ExportRequest& request_;

@@ -16,7 +16,7 @@ struct ExportRequest {
     bool notAll = false;
     bool pyMode = false;      // a prior-year corrected period is chosen
     int programType = 0;      // 2 tax, 4 revenue limits, 3 attendance, 0 otherwise
-    std::vector<ExportLea> leas;
+    std::vector<SelectedLea> leas;
     // The program tree's shared-program rule (form number, LEA type).
     std::function<bool(int, int)> invalidSharedProgram;
 };

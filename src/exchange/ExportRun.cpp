@@ -17,9 +17,9 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCorrectedRefusal = QStringLiteral("LEA(s) have corrected programs. Cannot export in this mode");
 
-bool hasCorrections(const std::vector<ExportLea>& leas)
+bool hasCorrections(const std::vector<SelectedLea>& leas)
 {
-    for (const ExportLea& lea : leas)
+    for (const SelectedLea& lea : leas)
         if (lea.pyLeaCorrected.toUpper() == QLatin1String("YES"))
             return true;
     return false;

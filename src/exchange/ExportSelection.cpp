@@ -70,9 +70,9 @@ QList<int> selectedFormNos(const ExportTree& programs)
     return forms;
 }
 
-std::vector<ExportLea> selectedLeas(const ExportTree& leas)
+std::vector<SelectedLea> selectedLeas(const ExportTree& leas)
 {
-    std::vector<ExportLea> rows;
+    std::vector<SelectedLea> rows;
     for (int i = 0; i < leas.count(); ++i) {
         const auto& n = leas.node(i);
         if (n.lea && !n.key.isEmpty() && n.key.at(0).isDigit() && n.mark == CheckMark::All)

@@ -28,7 +28,7 @@ int programExportType(const ExportTree& programs);
 // two groups appears twice).
 QList<int> selectedFormNos(const ExportTree& programs);
 // The ticked LEAs in tree order.
-std::vector<ExportLea> selectedLeas(const ExportTree& leas);
+std::vector<SelectedLea> selectedLeas(const ExportTree& leas);
 // A program offered to districts and county offices goes to a district only
 // when ticked under the district group, to a county office only under the
 // county-office group.

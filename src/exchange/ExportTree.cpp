@@ -5,7 +5,7 @@ ExportTree::ExportTree(const QString& rootText)
     nodes_.push_back(Node{QStringLiteral("root"), rootText, CheckMark::None, -1, {}, true, std::nullopt});
 }
 
-int ExportTree::add(int parent, const QString& key, const QString& text, bool expanded, std::optional<ExportLea> lea)
+int ExportTree::add(int parent, const QString& key, const QString& text, bool expanded, std::optional<SelectedLea> lea)
 {
     const int index = count();
     nodes_.push_back(Node{key, text, CheckMark::None, parent, {}, expanded, std::move(lea)});

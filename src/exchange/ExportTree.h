@@ -8,7 +8,7 @@
 enum class CheckMark { None, Some, All };
 
 // An LEA of the LEA tree with the columns the export run reads.
-struct ExportLea {
+struct SelectedLea {
     int districtId = 0;
     int schoolId = 0;
     QString districtName;
@@ -32,13 +32,13 @@ public:
         int parent = -1;
         std::vector<int> children;
         bool expanded = false;
-        std::optional<ExportLea> lea; // LEA nodes of the LEA tree
+        std::optional<SelectedLea> lea; // LEA nodes of the LEA tree
     };
 
     ExportTree(const QString& rootText);
 
     int add(int parent, const QString& key, const QString& text, bool expanded,
-            std::optional<ExportLea> lea = std::nullopt);
+            std::optional<SelectedLea> lea = std::nullopt);
     int count() const { return int(nodes_.size()); }
     const Node& node(int index) const { return nodes_.at(size_t(index)); }
     // The node with the key, or -1.

@@ -16,9 +16,9 @@ QString text(const Recordset& rs, const char* name)
     return rs.value(QString::fromLatin1(name)).toString();
 }
 
-ExportLea leaOf(const Recordset& rs)
+SelectedLea leaOf(const Recordset& rs)
 {
-    return ExportLea{rs.value("SCHOOL_DISTRICT_ID").toInt(), rs.value("SCHOOL_ID").toInt(), text(rs, "SCHOOL_DISTRICT_NAME"),
+    return SelectedLea{rs.value("SCHOOL_DISTRICT_ID").toInt(), rs.value("SCHOOL_ID").toInt(), text(rs, "SCHOOL_DISTRICT_NAME"),
                      text(rs, "SCHOOL_NAME"), rs.value("COUNTY_ID").toInt(), text(rs, "PY_LEA_CORRECTED"),
                      rs.value("LEA_TYPE").toInt(), text(rs, "SELPA_DISTRICTREGION"), text(rs, "AU_COUNTY")};
 }
@@ -111,7 +111,7 @@ LeaTree populateLeas(Database& db, const clsGlobalParam& gp)
             continue;
         const int node = tree.add(0, key, key, false);
         rs.forEachRow([&](Recordset& r) {
-            const ExportLea lea = leaOf(r);
+            const SelectedLea lea = leaOf(r);
             if (leaType == 4)
                 tree.add(node, leaKey(tree, key, lea.schoolName),
                          QStringLiteral("%1   %2").arg(lea.schoolId, 7, 10, QLatin1Char('0')).arg(lea.schoolName), false, lea);

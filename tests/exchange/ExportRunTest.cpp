@@ -21,14 +21,14 @@ namespace {
 
 const QDateTime kRunTime(QDate(2004, 1, 15), QTime(14, 5, 9));
 
-ExportLea district(int id, const QString& name, const QString& corrected = "No")
+SelectedLea district(int id, const QString& name, const QString& corrected = "No")
 {
-    return ExportLea{id, 0, name, {}, 41, corrected, 3, "4101", "41"};
+    return SelectedLea{id, 0, name, {}, 41, corrected, 3, "4101", "41"};
 }
 
-ExportLea charter(int districtId, int schoolId, const QString& name)
+SelectedLea charter(int districtId, int schoolId, const QString& name)
 {
-    return ExportLea{districtId, schoolId, {}, name, 41, "No", 4, "4101", "41"};
+    return SelectedLea{districtId, schoolId, {}, name, 41, "No", 4, "4101", "41"};
 }
 
 // A working database with certified and uncertified status rows of the district
@@ -188,7 +188,7 @@ TEST_F(ExportRunTest, ReportLineSuffixes)
 {
     const ExportProgram selpaProgram{"Infant Funding", 102, "INFANTFUNDING", 5};
     const ExportProgram districtProgram{"School District ADA", 21, "ATT_SD", 3};
-    ExportLea school = charter(68841, 6110027, "Fennick Discovery Charter");
+    SelectedLea school = charter(68841, 6110027, "Fennick Discovery Charter");
     EXPECT_EQ(ExportCheck::reportLine(districtProgram, school, "-- m"), "\t\tLEA: 68841-6110027\t-- m\r\n");
     EXPECT_EQ(ExportCheck::reportLine(selpaProgram, school, "-- m"), "\t\tLEA: 68841-4101\t-- m\r\n");
     EXPECT_EQ(ExportCheck::reportLine(districtProgram, district(68841, "F"), "-- m"), "\t\tLEA: 68841\t\t-- m\r\n");
@@ -202,7 +202,7 @@ TEST_F(ExportRunTest, EligibilityOfPairs)
     const ExportProgram coeProgram{"County Office ADA", 26, "ATTCOE", 2};
     const ExportProgram districtProgram{"School District ADA", 21, "ATT_SD", 3};
     const ExportProgram rocp{"ROC/P", 95, "ROCPSCHOOL", 3};
-    ExportLea coe = district(10413, "COE");
+    SelectedLea coe = district(10413, "COE");
     coe.leaType = 2;
     EXPECT_FALSE(check.eligible(coeProgram, district(68841, "F")));  // a district with a county-office program
     EXPECT_TRUE(check.eligible(districtProgram, district(68841, "F")));

@@ -10,10 +10,10 @@ ExportTree leaTree()
 {
     ExportTree t("LEA(s)");
     const int county = t.add(0, kCountyGroup, kCountyGroup, false);
-    t.add(county, "002:" + kCountyGroup + ":Marrow COE", "10413   Marrow COE", false, ExportLea{10413, 0, "Marrow COE", {}, 41, "No", 2, {}, {}});
+    t.add(county, "002:" + kCountyGroup + ":Marrow COE", "10413   Marrow COE", false, SelectedLea{10413, 0, "Marrow COE", {}, 41, "No", 2, {}, {}});
     const int districts = t.add(0, kDistrictLeaGroup, kDistrictLeaGroup, false);
-    t.add(districts, "004:District(s):Fennick", "68841   Fennick", false, ExportLea{68841, 0, "Fennick", {}, 41, "No", 3, {}, {}});
-    t.add(districts, "005:District(s):Harlow", "68858   Harlow", false, ExportLea{68858, 0, "Harlow", {}, 41, "Yes", 3, {}, {}});
+    t.add(districts, "004:District(s):Fennick", "68841   Fennick", false, SelectedLea{68841, 0, "Fennick", {}, 41, "No", 3, {}, {}});
+    t.add(districts, "005:District(s):Harlow", "68858   Harlow", false, SelectedLea{68858, 0, "Harlow", {}, 41, "Yes", 3, {}, {}});
     return t;
 }
 
