@@ -2,9 +2,9 @@
 #include "app/ContactsTable.h"
 #include "app/LogonProcess.h"
 #include "app/Settings.h"
+#include "app/frmLogon.h"
 #include "app/clsGlobalParam.h"
 #include "app/DataCombo.h"
-#include "app/frmLogon.h"
 #include "data/RecordsetModel.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/EntryScreenRegistry.h"
@@ -187,5 +187,25 @@ TEST_F(ProgramWiringTest, LoggingOnAgainAfterLogoutAndNewUserOpensTheMainWindowW
     QObject::disconnect(watch);
     EXPECT_TRUE(secondLogonShown);
     EXPECT_FALSE(lastWindowClosed);
+}
+
+TEST_F(ProgramWiringTest, TextExchangeItemsAndGetLatestOpenTheirWindows)
+{
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened << modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    ASSERT_TRUE(frmLogon::getLatestWindow());
+    frmLogon::getLatestWindow()();
+    ASSERT_TRUE(mainWindowServices().importAscii);
+    mainWindowServices().importAscii();
+    closer.stop();
+    EXPECT_EQ(opened, (QStringList{"frmUpdateCDS", "frmImportAscii"}));
+    EXPECT_TRUE(mainWindowServices().commands.contains("mnuNew_ExportASCII"));
 }
 }

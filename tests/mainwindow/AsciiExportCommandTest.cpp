@@ -1,0 +1,88 @@
+#include "MainWindowFixture.h"
+
+#include "app/frmStatus.h"
+#include "exchange/AsciiLine.h"
+#include "mainwindow/AsciiExportCommand.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+// A county office user with both districts selected and the first one in work.
+class AsciiExportCommandTest : public MainWindowFixture {
+protected:
+    AsciiExportCommandTest()
+    {
+        logon(2, 10413);
+        gGlobal().UserGroup = 3;
+        model.Form_Load();
+        model.cmdSelection_Click(2);
+        model.dgLEA_MouseDown(0, -1);
+        model.dgLEA_Click();
+        program.db().execute("insert into ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                             " ELEM_REGSCHL_KINDER) values (2003, 1, 41, 100, 0, 12.5)");
+    }
+    // Marks one program of the forms list as the forms grid's click does.
+    void selectForm(const QString& name)
+    {
+        for (int row = 0; row < model.formRows(); ++row) {
+            model.rsForm->setAbsolutePosition(row + 1);
+            if (model.rsForm->value("FORM_NAME").toString() == name) {
+                model.rsForm->setValue("SELECTED", "Yes");
+                return;
+            }
+        }
+        FAIL() << name.toStdString();
+    }
+    // Runs the command; returns the text of the status log it showed.
+    QString run()
+    {
+        QString log;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* status = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
+                log = status->logText();
+                status->close();
+            }
+        });
+        closer.start(20);
+        AsciiExportCommand::mnuNew_ExportASCII_Click(model);
+        closer.stop();
+        return log;
+    }
+    QString path() const { return program.folder() + "/Export/attendance.txt"; }
+};
+}
+
+TEST_F(AsciiExportCommandTest, WritesTheOneSelectedProgramAndShowsTheLog)
+{
+    selectForm("ATT_SD");
+    program.prompts().answerText(path());
+    const QString log = run();
+    EXPECT_TRUE(log.contains("ASCII Data FileName: " + path())) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tLEA: 100 -- Number of Records Exported = 1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tLEA: 200 -- No Record(s) to Export."));
+    const QStringList lines = AsciiLine::readLines(path());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("ATT_SD,2003,1,41,100,0,12.5,"));
+    EXPECT_TRUE(model.controls.windowEnabled);
+    EXPECT_FALSE(model.controls.formsGridEnabled);
+}
+
+TEST_F(AsciiExportCommandTest, RefusesMoreThanOneProgramAndACancelledSave)
+{
+    model.cmdSelection_Click(0);
+    EXPECT_EQ(run(), "");
+    EXPECT_EQ(program.prompts().lastMessage(), "Only one program can be selected for export. Try again");
+    EXPECT_TRUE(model.controls.windowEnabled);
+
+    model.cmdSelection_Click(1);
+    selectForm("ATT_SD");
+    program.prompts().clear();
+    program.prompts().answerText(std::nullopt);
+    EXPECT_EQ(run(), "");
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(program.prompts().messages().isEmpty());
+    EXPECT_TRUE(model.controls.windowEnabled);
+}
