@@ -130,7 +130,8 @@ std::vector<Section> sectionsOf(const QStringList& lines)
 
 const QStringList& LatestDataUpdate::referenceTables()
 {
-    static const QStringList tables{"TKM_LEAS", "TKMNPS", "TKMNPA", "TKMLCI", "PY_CORRECTION_REASON", "taxcoe", "taxcoe1"};
+    static const QStringList tables{"TKM_LEAS", "TKMNPS",  "TKMNPA", "TKMLCI", "PY_CORRECTION_REASON",
+                                    "taxcoe",   "taxcoe1", "Param",  "Preload"};
     return tables;
 }
 

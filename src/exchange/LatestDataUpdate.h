@@ -20,7 +20,8 @@ public:
         QString report; // the status report; empty for an invalid file
     };
 
-    // The tables Get Latest may write: the LEA list and the lookup lists.
+    // The tables Get Latest may write: the LEA list, the lookup lists and the
+    // state parameters and preloaded values, which no screen writes.
     static const QStringList& referenceTables();
     static bool isReferenceTable(const QString& table);
 
