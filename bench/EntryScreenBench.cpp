@@ -41,7 +41,7 @@ void OpenScreen(benchmark::State& state)
     demo();
     for (auto _ : state) {
         frmATT_SD w;
-        benchmark::DoNotOptimize(w.host().rows().RecordCount());
+        benchmark::DoNotOptimize(w.host().core().count());
     }
 }
 BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond);

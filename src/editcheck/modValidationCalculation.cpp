@@ -118,14 +118,12 @@ std::vector<LogEntry> groupErrors(Recordset& errors, int& numError, int& numWarn
 
 void writeLog(Database& db, Recordset& errors, const std::vector<LogEntry>& entries)
 {
-    ErrorBox::guard(QStringLiteral("modValidationCalculation"), QStringLiteral("Validate"), [&] {
-        Recordset log = WriteErrorLog(db);
-        for (const LogEntry& e : entries) {
-            errors.gotoBookmark(e.first);
-            addErrorLogRow(log, errors, e.type);
-        }
-        clsDataAccess::writeBack(db, log);
-    });
+    Recordset log = WriteErrorLog(db);
+    for (const LogEntry& e : entries) {
+        errors.gotoBookmark(e.first);
+        addErrorLogRow(log, errors, e.type);
+    }
+    clsDataAccess::writeBack(db, log);
 }
 
 } // namespace
@@ -171,23 +169,69 @@ bool ComponentStatus(int fiscalYear, int periodId)
     return false;
 }
 
-bool CallCalcComponent(const QString& tableName, Recordset& rows, const NamedParameters* parameters)
+CalculationResult runCalculation(const QString& tableName, Recordset& rows, const NamedParameters* parameters)
 {
     std::unique_ptr<clsCalculate> component = ComponentLoader::createCalculate(gCalculateClassName);
-    if (!component) {
-        exclaim(QStringLiteral("Cannot create calculation object"));
-        return false;
-    }
-    bool success = false;
+    if (!component)
+        return CalculationResult::NoComponent;
     try {
         component->setConnectString(clsMyAdoUtils::shared()->ConnectionString());
-        success = component->CalculateTable(tableName, rows, parameters);
+        return component->CalculateTable(tableName, rows, parameters) ? CalculationResult::Done
+                                                                      : CalculationResult::Failed;
+    } catch (const DbError&) {
+        throw;
     } catch (const std::exception&) {
-        success = false;
+        return CalculationResult::Failed;
     }
-    if (!success)
-        exclaim(QStringLiteral("The calculation could not be completed. The data is saved as entered."));
-    return success;
+}
+
+QString calculationMessage(CalculationResult result)
+{
+    switch (result) {
+    case CalculationResult::Done: return {};
+    case CalculationResult::NoComponent: return QStringLiteral("Cannot create calculation object");
+    case CalculationResult::Failed:
+        return QStringLiteral("The calculation could not be completed. The data is saved as entered.");
+    }
+    return {};
+}
+
+bool CallCalcComponent(const QString& tableName, Recordset& rows, const NamedParameters* parameters)
+{
+    const CalculationResult result = runCalculation(tableName, rows, parameters);
+    if (result != CalculationResult::Done)
+        exclaim(calculationMessage(result));
+    return result == CalculationResult::Done;
+}
+
+EditCheckRun runEditCheck(Database& db, const QString& tableName, Recordset& rows, const NamedParameters* parameters)
+{
+    EditCheckRun run;
+    db.execute(QStringLiteral("DELETE FROM Error_Log"));
+    std::unique_ptr<clsValidate> component = ComponentLoader::createValidate(gValidateClassName);
+    if (!component)
+        return run;
+    component->setConnectString(clsMyAdoUtils::shared()->ConnectionString());
+    run.findings = component->CheckTable(tableName, rows, parameters);
+    component.reset();
+    if (!run.findings.isOpen())
+        run.findings = Recordset(errorRowFields());
+    const EditCheckCounts counts = logEditCheckErrors(db, run.findings);
+    run.numError = editCheckErrorCount(tableName, counts.numError);
+    run.numWarning = counts.numWarning;
+    run.findings.setSort(QStringLiteral("Where_Clause, Res_County_ID, Res_School_District_ID, Line_Name2, Column_No"));
+    run.ran = true;
+    return run;
+}
+
+void showEditCheckResult(Recordset& findings, clsGlobalParam& screen)
+{
+    ScreenMouseEnabled(true);
+    if (findings.RecordCount() == 0)
+        prompter().message(QStringLiteral("The data has passed the edit check process"), kProductTitle,
+                           Prompter::Icon::Information, Prompter::Buttons::Ok);
+    else
+        viewer()(findings, screen);
 }
 
 bool Validate(const QString& tableName, Recordset& rows, clsGlobalParam& screen, bool quiet,
@@ -196,53 +240,29 @@ bool Validate(const QString& tableName, Recordset& rows, clsGlobalParam& screen,
     if (ran)
         *ran = false;
     Hourglass hourglass;
-    Database& db = clsMyAdoUtils::shared()->Conn();
-    ErrorBox::guard(QStringLiteral("modValidationCalculation"), QStringLiteral("Validate"),
-                    [&] { db.execute(QStringLiteral("DELETE FROM Error_Log")); });
-
-    std::unique_ptr<clsValidate> component = ComponentLoader::createValidate(gValidateClassName);
-    if (!component) {
+    EditCheckRun run;
+    if (!ErrorBox::guard(QStringLiteral("modValidationCalculation"), QStringLiteral("Validate"),
+                         [&] { run = runEditCheck(clsMyAdoUtils::shared()->Conn(), tableName, rows, parameters); }))
+        return false;
+    if (!run.ran) {
         ScreenMouseEnabled(true);
         exclaim(QStringLiteral("Cannot create validation object"));
         return false;
     }
-    Recordset errors;
-    const bool checked = ErrorBox::guard(QStringLiteral("modValidationCalculation"), QStringLiteral("Validate"), [&] {
-        component->setConnectString(clsMyAdoUtils::shared()->ConnectionString());
-        errors = component->CheckTable(tableName, rows, parameters);
-    });
-    if (!checked)
-        return false;
-    component.reset();
-    if (!errors.isOpen())
-        errors = Recordset(errorRowFields());
-
-    if (!quiet) {
-        ScreenMouseEnabled(true);
-        if (errors.RecordCount() == 0) {
-            prompter().message(QStringLiteral("The data has passed the edit check process"), kProductTitle,
-                               Prompter::Icon::Information, Prompter::Buttons::Ok);
-        } else {
-            errors.setSort(QStringLiteral("Where_Clause, Res_County_ID, Res_School_District_ID, Line_Name2, Column_No"));
-            viewer()(errors, screen);
-        }
-    }
-
-    const EditCheckCounts counts = logEditCheckErrors(db, errors);
-    const int numError = editCheckErrorCount(tableName, counts.numError);
-    const int numWarning = counts.numWarning;
+    if (!quiet)
+        showEditCheckResult(run.findings, screen);
     gGlobal().FormNo = screen.FormNo;
     const QDateTime now = QDateTime::currentDateTime();
     screen.LastModifiedDate = now;
     screen.EditCheckDate = now;
-    screen.NumError = numError;
-    screen.NumWarning = numWarning;
-    gGlobal().NumError = numError;
-    gGlobal().NumWarning = numWarning;
+    screen.NumError = run.numError;
+    screen.NumWarning = run.numWarning;
+    gGlobal().NumError = run.numError;
+    gGlobal().NumWarning = run.numWarning;
     gGlobal().EditCheckDate = now;
     if (ran)
         *ran = true;
-    return numError == 0;
+    return run.numError == 0;
 }
 
 EditCheckCounts logEditCheckErrors(Database& db, Recordset& errors)

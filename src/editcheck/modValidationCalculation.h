@@ -20,10 +20,32 @@ bool ComponentStatus(int fiscalYear, int periodId);
 QString CalculateClassName();
 QString ValidateClassName();
 
-// Runs the calculation on the rows; rows holds what the component handed back.
-// False when the component cannot be created or reports failure (the user is
-// told either way; the caller saves the rows regardless).
+// What a calculation came to. Failed: the component reported failure or
+// threw; the rows are then saved as entered.
+enum class CalculationResult { Done, NoComponent, Failed };
+// Runs the calculation on the rows and shows nothing; rows holds what the
+// component handed back. A database error propagates to the caller's save.
+CalculationResult runCalculation(const QString& tableName, Recordset& rows, const NamedParameters* parameters);
+// The warning a result asks for; empty for Done.
+QString calculationMessage(CalculationResult result);
+
+// runCalculation, then its warning. False unless the calculation was done
+// (the caller saves the rows regardless).
 bool CallCalcComponent(const QString& tableName, Recordset& rows, const NamedParameters* parameters);
+
+// An edit check run inside a save.
+struct EditCheckRun {
+    bool ran = false;   // false: the validation component cannot be created
+    Recordset findings; // in the order the error report lists them
+    int numError = 0;
+    int numWarning = 0;
+};
+// Empties Error_Log, runs the validation and writes the log on db, showing
+// nothing. Every failure, the component's included, throws to the caller.
+EditCheckRun runEditCheck(Database& db, const QString& tableName, Recordset& rows, const NamedParameters* parameters);
+// Shows what an edit check found: the error report when there are findings,
+// else "The data has passed the edit check process".
+void showEditCheckResult(Recordset& findings, clsGlobalParam& screen);
 
 // Runs the edit check: empties Error_Log, runs the validation, shows its
 // errors (or that the data passed), writes one log row per error position and

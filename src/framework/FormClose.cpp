@@ -8,7 +8,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "framework/CertKeys.h"
 #include "framework/FrameworkHooks.h"
-#include "framework/StatusDates.h"
+#include "framework/StatusStore.h"
 
 namespace {
 
@@ -93,37 +93,7 @@ FormClose::Condition FormClose::dataQuery(const clsGlobalParam& param)
 
 void FormClose::UpdateFormStatus(const clsGlobalParam& param)
 {
-    Database& db = conn();
-    Transaction tx(db);
-    Recordset rs = clsDataAccess::read(db,
-                                       "select * from LEA_FORMS_STATUS where FORM_NO = ? and COUNTY_ID = ?"
-                                       " and SCHOOL_DISTRICT_ID = ? and SCHOOL_ID = ? and PERIOD_ID = ? and FISCAL_YEAR = ?",
-                                       {param.FormNo, param.CountyID, param.DistrictID, param.SchoolId,
-                                        param.ReportPeriod, param.ReportYear});
-    if (rs.RecordCount() == 0) {
-        rs.AddNew();
-        rs.setValue("FORM_NO", param.FormNo);
-        rs.setValue("COUNTY_ID", param.CountyID);
-        rs.setValue("SCHOOL_DISTRICT_ID", param.DistrictID);
-        rs.setValue("SCHOOL_ID", param.SchoolId);
-        rs.setValue("PERIOD_ID", param.ReportPeriod);
-        rs.setValue("FISCAL_YEAR", param.ReportYear);
-        // As every new status row: without them the forms grid would not list it.
-        rs.setValue("PY_REASON_CODE", 0);
-        rs.setValue("PY_FORMS_CORRECTED", "No");
-    } else {
-        rs.MoveFirst();
-    }
-    rs.setValue("NUM_RECORD", param.NumRecord);
-    rs.setValue("NUM_ERROR", param.NumError);
-    rs.setValue("NUM_WARNING", param.NumWarning);
-    rs.setValue("CERTIFICATE_NUMBER", param.CertKey);
-    if (!StatusDates::isEmpty(param.EditCheckDate))
-        rs.setValue("LAST_EDIT_CHECK_DATE", param.EditCheckDate);
-    if (!StatusDates::isEmpty(param.LastModifiedDate))
-        rs.setValue("LAST_MODIFIED_DATE", param.LastModifiedDate);
-    clsDataAccess::writeBack(db, rs);
-    tx.commit();
+    StatusStore(conn()).closed(LeaKey::of(param), StatusCounts::of(param));
 }
 
 void FormClose::OnFormClose(clsGlobalParam& param)

@@ -5,9 +5,10 @@
 class Database;
 class clsGlobalParam;
 
-// The status row (LEA_FORMS_STATUS) of a form, written by the entry screens
-// through the shared connection. Failures throw DbError, so that a save can
-// roll back its rows together with their status row.
+// The status-row updates as the framework's callers name them, on the shared
+// connection, for the LEA, form and counts of a parameter object (see
+// StatusStore, which owns the statements). Failures throw DbError, so that a
+// save can roll back its rows together with their status row.
 class FormStatus {
 public:
     // After a save: counts, certificate number and modification date (with
@@ -23,5 +24,5 @@ public:
     static Recordset statusRow(Database& db, int formNo, int year, int period, int county, int district, int school);
 
     // Forms whose status lives in the district row (SCHOOL_ID 0).
-    static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }
+    static bool keptInDistrictRow(int formNo);
 };

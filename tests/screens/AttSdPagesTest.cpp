@@ -3,9 +3,8 @@
 
 #include <sqlite3.h>
 #include "platform/NumericBox.h"
-#include "screens/att_sd/AttSdPages.h"
-#include "screens/att_sd/ctlATT_SD_2.h"
-#include "screens/att_sd/ctlATT_SD_4.h"
+#include "screens/att_sd/AttSdScreen.h"
+#include "screens/common/EntryPage.h"
 #include "support/TestProgram.h"
 #include "screens/QStringPrint.h"
 
@@ -26,6 +25,11 @@ QStringList enabledBoxes(const EntryPage& page)
     return names;
 }
 
+// One page of the district attendance screen.
+struct Page : EntryPage {
+    explicit Page(int index) : EntryPage(AttSdScreen::description().pages.at(size_t(index)), AttSdScreen::description().grid) {}
+};
+
 clsGlobalParam span(int low, int high)
 {
     clsGlobalParam p;
@@ -39,10 +43,7 @@ clsGlobalParam span(int low, int high)
 TEST(AttSdPages, EveryBoxBindsToAColumnOfTheTableAndEveryValueColumnHasABox)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
-    QStringList columns;
-    for (const PageSpec& spec : {AttSdPages::pageA(), AttSdPages::pageB(), AttSdPages::pageC(), AttSdPages::pageD()})
-        for (const PageBox& b : spec.boxes)
-            columns << b.column;
+    QStringList columns = AttSdScreen::description().columns();
     EXPECT_EQ(columns.size(), 84);
     EXPECT_EQ(columns.removeDuplicates(), 0);
     QStringList tableColumns;
@@ -71,7 +72,7 @@ TEST(AttSdPages, PageAOpensBoxesByGradeSpan)
         {7, 12, 25, {"ELEM_REGSCHL_GRADE7TO8", "HIGH_EXT_YEAR_NONPUB_56836"}, {"ELEM_REGSCHL_GRADE4TO6"}},
         {5, 4, 0, {}, {"ELEM_REGSCHL_KINDER"}},
     };
-    EntryPage page(AttSdPages::pageA());
+    Page page(0);
     const QString tipBefore = page.box("HIGH_SP_EDU_NONPUB_56836")->toolTip();
     for (const Case& c : cases) {
         clsGlobalParam p = span(c.low, c.high);
@@ -104,7 +105,7 @@ TEST(AttSdPages, PageCOpensHoursByGradeSpanAndNeverTheTotalsOrLinesSixAndSeven)
           "ELEM_SUMMERSCHL_RISK_2TO6", "ELEM_SUMMERSCHL_STAR_2TO6", "HIGH_SUMMERSCHL_GRADEK12_CORE",
           "HIGH_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_RISK_7TO9"}},
     };
-    EntryPage page(AttSdPages::pageC());
+    Page page(2);
     EXPECT_FALSE(page.box("ELEM_SUMMERSCHL_INT_K4")->isEnabled());
     for (const Case& c : cases) {
         clsGlobalParam p = span(c.low, c.high);
@@ -138,8 +139,8 @@ TEST(AttSdPages, PagesBAndDCloseBoxesByRocpTypeAdultEducationAndApprenticeProgra
         {68858, 1, {"HIGH_ADULT_EDU_CORRECTIONAL"}, false, false},
         {68858, 2, {"HIGH_REG_OCCU_ADA", "HIGH_ADULT_EDU_CORRECTIONAL"}, true, false},
     };
-    ctlATT_SD_2 pageB;
-    ctlATT_SD_4 pageD;
+    Page pageB(1);
+    Page pageD(3);
     for (const Case& c : cases) {
         gGlobal().CountyID = 41;
         gGlobal().DistrictID = c.district;
@@ -162,7 +163,7 @@ TEST(AttSdPages, PagesBAndDCloseBoxesByRocpTypeAdultEducationAndApprenticeProgra
 
 TEST(EntryPage, ALetRaisesNoChangeButAUserEditDoes)
 {
-    EntryPage page(AttSdPages::pageA());
+    Page page(0);
     int changed = 0;
     QObject::connect(&page, &EntryPage::PropChanged, [&changed] { ++changed; });
     page.setValue("ELEM_REGSCHL_KINDER", 12.5);
@@ -178,7 +179,7 @@ TEST(EntryPage, ALetRaisesNoChangeButAUserEditDoes)
 
 TEST(EntryPage, FocusOnABoxBelowTheViewScrollsOneViewportDown)
 {
-    EntryPage page(AttSdPages::pageA());
+    Page page(0);
     page.resize(700, 300);
     page.show();
     NumericBox* last = page.box("HIGH_EXT_YEAR_NONPUB_56836");

@@ -104,7 +104,7 @@ TEST_F(AttSdScreen, OpensCleanWithTheStoredRowOnPageA)
 {
     frmATT_SD w;
     EXPECT_EQ(w.windowTitle(), "School District ADA \\ FY 2003-04 \\ P-2 \\ Marrow County \\ District");
-    EXPECT_FALSE(w.host().bDirty);
+    EXPECT_FALSE(w.host().dirty());
     EXPECT_TRUE(w.page(0)->isVisibleTo(&w));
     EXPECT_FALSE(w.page(1)->isVisibleTo(&w));
     EXPECT_DOUBLE_EQ(w.page(0)->value("HIGH_REGSCHL_GRADE9TO12"), 1188.6);
@@ -127,10 +127,10 @@ TEST_F(AttSdScreen, SaveAndCheckSaveCalculateCertifyAndWriteTheStatusRow)
     type(w, 2, "ELEM_SUMMERSCHL_GRADEK12_CORE", 1000);
     type(w, 2, "HIGH_SUMMERSCHL_GRADEK12_CORE", 500);
     type(w, 3, "ELEM_ADA_IND_STUDY", 1.5);
-    EXPECT_TRUE(w.host().bDirty);
+    EXPECT_TRUE(w.host().dirty());
 
     ASSERT_TRUE(w.host().Save(false));
-    EXPECT_FALSE(w.host().bDirty);
+    EXPECT_FALSE(w.host().dirty());
     EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 68973").toInt(), 1);
     EXPECT_DOUBLE_EQ(stored("ELEM_ADA_TOT", 68973).toDouble(), 100.25);
     EXPECT_DOUBLE_EQ(stored("HIGH_ADA_TOT", 68973).toDouble(), 402.75);
@@ -160,18 +160,34 @@ TEST_F(AttSdScreen, SaveAndCheckSaveCalculateCertifyAndWriteTheStatusRow)
     EXPECT_GE(status("NUM_ERROR", 21, 68973).toInt(), 1);
 }
 
-TEST_F(AttSdScreen, ARefusedSaveStaysDirtyAndWritesNothing)
+TEST_F(AttSdScreen, ARefusedSaveStaysDirtyWritesNothingAndIsToldOnce)
 {
     frmATT_SD w;
     const QVariant before = status("LAST_MODIFIED_DATE");
     type(w, 0, "ELEM_REGSCHL_KINDER", 5);
+    type(w, 0, "ELEM_REGSCHL_HOME", -3);
     program.db().execute("CREATE TRIGGER refuse BEFORE UPDATE ON ATT_SD BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    program.prompts().clear();
     EXPECT_FALSE(w.host().Save(false));
-    EXPECT_TRUE(w.host().bDirty);
+    EXPECT_TRUE(w.host().dirty());
+    EXPECT_EQ(program.prompts().messages().size(), 1);
     EXPECT_TRUE(program.prompts().lastMessage().contains("locked"));
     EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 301.2);
     EXPECT_EQ(status("LAST_MODIFIED_DATE"), before);
     EXPECT_DOUBLE_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 5);
+
+    // The database ends the whole transaction inside the edit check: one message, no error report.
+    program.db().execute("DROP TRIGGER refuse");
+    program.db().execute("CREATE TRIGGER refuse BEFORE INSERT ON Error_Log BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END");
+    program.prompts().clear();
+    EXPECT_FALSE(w.host().Save(true));
+    ASSERT_EQ(program.prompts().messages().size(), 1);
+    EXPECT_TRUE(program.prompts().lastMessage().startsWith("The data could not be saved:\n"));
+    EXPECT_TRUE(program.prompts().lastMessage().endsWith("disk is full"));
+    EXPECT_EQ(reportedErrors, -1);
+    EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 301.2);
+    EXPECT_EQ(status("LAST_MODIFIED_DATE"), before);
+    EXPECT_TRUE(w.host().dirty());
 }
 
 TEST_F(AttSdScreen, DeleteAsksThenRemovesRowStatusAndNote)
@@ -190,7 +206,7 @@ TEST_F(AttSdScreen, DeleteAsksThenRemovesRowStatusAndNote)
     EXPECT_FALSE(status("NUM_RECORD").isValid());
     EXPECT_DOUBLE_EQ(w.page(0)->value("HIGH_REGSCHL_GRADE9TO12"), 0);
     EXPECT_EQ(w.host().GParam.NumRecord, 0);
-    EXPECT_FALSE(w.host().bDirty);
+    EXPECT_FALSE(w.host().dirty());
 
     program.prompts().clear();
     w.host().Delete();
@@ -208,7 +224,7 @@ TEST_F(AttSdScreen, CancelAndClosingWithAndWithoutSaving)
         type(w, 0, "ELEM_REGSCHL_KINDER", 9);
         w.host().Cancel();
         EXPECT_DOUBLE_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 301.2);
-        EXPECT_FALSE(w.host().bDirty);
+        EXPECT_FALSE(w.host().dirty());
         type(w, 0, "ELEM_REGSCHL_KINDER", 9);
         program.prompts().answer(Prompter::Answer::No);
         w.host().closing();

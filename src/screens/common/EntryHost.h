@@ -1,46 +1,45 @@
 #pragma once
 
 #include "app/clsGlobalParam.h"
-#include "data/Recordset.h"
-#include "screens/common/EntryForm.h"
+#include "entryform/EntryFormCore.h"
 
 #include <QObject>
+#include <memory>
 #include <vector>
 
-class Database;
 class EntryPage;
 
-// The rules of an entry screen that keeps one row per LEA, fiscal year and
-// period: it loads the row into a recordset, fills and reads its pages,
-// tracks unsaved edits, and saves (calculation, certification keys,
-// certificate number, edit check, status row), deletes, cancels, prints and
-// closes. The window binds buttons and menus to these and lays out the pages.
+// The window side of an entry screen: it keeps the screen's copy of the
+// parameter object, fills the pages from the entry-form core and hands the
+// user's edits to it, asks before Delete, and shows what a save or delete
+// came to after its commit or rollback. The rules live in the core.
 class EntryHost : public QObject {
     Q_OBJECT
 public:
-    EntryHost(EntryForm form, std::vector<EntryPage*> pages, QObject* parent = nullptr);
+    EntryHost(const ScreenDescription& description, std::vector<EntryPage*> pages, QObject* parent = nullptr);
+    ~EntryHost() override;
 
-    const EntryForm& form() const { return form_; }
+    const ScreenDescription& description() const { return description_; }
     const std::vector<EntryPage*>& pages() const { return pages_; }
+    EntryFormCore& core() { return *core_; }
 
     clsGlobalParam GParam;
-    bool bDirty = false;
-    Recordset& rows() { return rs_; }
+    bool dirty() const { return core_ && core_->dirty(); }
 
     // The widget disabled while a long operation runs (the host window).
     void setBusyWidget(QWidget* w) { busyWidget_ = w; }
 
-    // Copies the global parameter object, reads the row, fills the pages.
+    // Copies the global parameter object, reads the rows, fills the pages.
     void load();
     // Grade-span and LEA rules of every page.
     void layoutPages();
-    // The pages from the row, or cleared when there is none; leaves the screen clean.
+    // The pages from the row on show, or blank without one.
     void fillPages();
 
     // Save and Check/Save. False when the save was refused: the user has
-    // been told why, the screen stays dirty and nothing was written.
+    // been told why once, the screen stays dirty and nothing was written.
     bool Save(bool editCheck);
-    // Asks, then removes the row, its status and its note.
+    // Asks (No by default), then removes the row, its status and its note.
     void Delete();
     void Cancel();
     void Print();
@@ -49,16 +48,10 @@ public:
     void closing();
 
 private:
-    QString loadQuery() const;
-    QVariantList keys() const;
-    void readRows(Database& db);
-    void saveRows(Database& db, bool editCheck);
-    void resetDependentForms(Database& db);
     void askPyCorrection();
-    void clearSavedState();
 
-    EntryForm form_;
+    ScreenDescription description_;
     std::vector<EntryPage*> pages_;
-    Recordset rs_;
+    std::unique_ptr<EntryFormCore> core_;
     QWidget* busyWidget_ = nullptr;
 };

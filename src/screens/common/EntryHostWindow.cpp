@@ -25,18 +25,18 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QK
 
 } // namespace
 
-EntryHostWindow::EntryHostWindow(EntryForm form, const PageFactory& makePage, QWidget* parent) : QDialog(parent)
+EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(form.windowName);
+    setObjectName(description.windowName);
     setModal(true);
     setSizeGripEnabled(true);
 
     ctlTabCombo1_ = new ctlTabCombo(this);
     ctlTabCombo1_->setObjectName(QStringLiteral("ctlTabCombo1"));
     std::vector<EntryPage*> pages;
-    for (int i = 0; i < int(form.pages.size()); ++i) {
-        EntryPage* page = makePage(i, this);
-        page->setObjectName(form.pages[size_t(i)].control);
+    for (const ScreenPage& p : description.pages) {
+        auto* page = new EntryPage(p, description.grid, this);
+        page->setObjectName(p.control);
         page->setVisible(false);
         pages.push_back(page);
     }
@@ -45,7 +45,7 @@ EntryHostWindow::EntryHostWindow(EntryForm form, const PageFactory& makePage, QW
     buildMenus(bar);
     menuBar_ = bar;
 
-    host_ = new EntryHost(std::move(form), std::move(pages), this);
+    host_ = new EntryHost(description, std::move(pages), this);
     host_->setBusyWidget(this);
     for (int i = 0; i < int(host_->pages().size()); ++i) {
         EntryPage* p = page(i);
@@ -129,7 +129,7 @@ void EntryHostWindow::buildMenus(QWidget* barWidget)
 void EntryHostWindow::UseCtl()
 {
     ctlTabCombo1_->setParentForm(this);
-    for (const EntryForm::Page& p : host_->form().pages)
+    for (const ScreenPage& p : host_->description().pages)
         ctlTabCombo1_->AddItem(p.caption, p.control);
     page(0)->setVisible(true);
 }
@@ -141,7 +141,7 @@ EntryPage* EntryHostWindow::currentPage() const
 
 void EntryHostWindow::pageEntered(int index)
 {
-    if (host_->form().pages[size_t(index)].entersOnlyBeyondGrade8) {
+    if (host_->description().pages[size_t(index)].entersOnlyBeyondGrade8) {
         const clsGlobalParam& g = gGlobal();
         if (g.GradeEditLow >= 0 && g.GradeEditHigh <= 8)
             return;
@@ -152,7 +152,7 @@ void EntryHostWindow::pageEntered(int index)
 void EntryHostWindow::showHelp()
 {
     const int index = ctlTabCombo1_->CurrentIndex();
-    const auto& pages = host_->form().pages;
+    const auto& pages = host_->description().pages;
     if (index >= 1 && index <= int(pages.size()))
         ShowHelpSecondary(1, pages[size_t(index - 1)].helpContext);
 }

@@ -3,7 +3,6 @@
 #include "screens/common/EntryHost.h"
 
 #include <QDialog>
-#include <functional>
 
 class QPushButton;
 class ctlTabCombo;
@@ -14,8 +13,7 @@ class ctlTabCombo;
 class EntryHostWindow : public QDialog {
     Q_OBJECT
 public:
-    using PageFactory = std::function<EntryPage*(int index, QWidget* parent)>;
-    EntryHostWindow(EntryForm form, const PageFactory& makePage, QWidget* parent = nullptr);
+    explicit EntryHostWindow(const ScreenDescription& description, QWidget* parent = nullptr);
 
     EntryHost& host() { return *host_; }
     ctlTabCombo* selector() const { return ctlTabCombo1_; }

@@ -2,7 +2,7 @@
 
 #include "app/ControlRoutines.h"
 #include "app/clsGlobalParam.h"
-#include "framework/PageBinding.h"
+#include "data/clsMyAdoUtils.h"
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
 #include "screens/common/GradeSpan.h"
@@ -12,10 +12,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
-EntryPage::EntryPage(PageSpec spec, QWidget* parent) : QWidget(parent), spec_(std::move(spec))
+EntryPage::EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent)
+    : QWidget(parent), spec_(PageSpec::of(page, grid)), rules_(page.rules)
 {
     build();
 }
@@ -76,16 +78,17 @@ void EntryPage::build()
     for (const PageBox& b : spec_.boxes) {
         auto* box = new NumericBox(picChild_);
         box->setObjectName(QStringLiteral("txt") + b.column);
-        box->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(1500), twipsToPixels(300));
+        box->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width), twipsToPixels(b.height));
         box->setDecimals(b.decimals);
         box->setToolTip(b.toolTip);
-        PageBinding::setTag(box, b.tag);
-        if (b.startsEnabled())
+        tags_.insert(box, b.tag);
+        if (b.startsEnabled)
             EnableControl(box);
         else
             DisableControl(box);
         box->installEventFilter(this);
-        connect(box, &NumericBox::changed, this, &EntryPage::boxChanged);
+        const QString column = b.column;
+        connect(box, &NumericBox::changed, this, [this, box, column] { boxChanged(box, column); });
         setTabOrder(previous, box);
         previous = box;
         boxes_.push_back(box);
@@ -95,12 +98,12 @@ void EntryPage::build()
     picParent_->raise();
 }
 
-void EntryPage::boxChanged()
+void EntryPage::boxChanged(const NumericBox* box, const QString& column)
 {
-    const bool letting = bLetting;
-    bLetting = false;
-    if (!letting)
-        emit PropChanged();
+    if (settingByCode_)
+        return;
+    emit PropChanged();
+    emit edited(column, box->value());
 }
 
 NumericBox* EntryPage::box(const QString& column) const
@@ -119,9 +122,17 @@ void EntryPage::setValue(const QString& column, double v)
     NumericBox* b = box(column);
     if (!b)
         return;
-    // A box raises no change for the value it already shows; the flag would outlive the write.
-    bLetting = b->isEmpty() || b->value() != v;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
     b->setValue(v);
+}
+
+void EntryPage::showValues(const std::function<QVariant(const QString& column)>& valueOf)
+{
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
+    for (const PageBox& b : spec_.boxes) {
+        const QVariant v = valueOf(b.column);
+        byColumn_.value(b.column.toUpper())->setValue(v.isValid() ? v.toDouble() : 0.0);
+    }
 }
 
 QString EntryPage::RES_COUNTY_ID() const
@@ -138,7 +149,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
 {
     const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
     for (NumericBox* b : boxes_) {
-        const QString tag = PageBinding::tagOf(b);
+        const QString tag = tags_.value(b);
         if (tag.isEmpty())
             continue;
         if (GradeSpan::opens(tag, codes))
@@ -146,6 +157,10 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
         else
             DisableControl(b);
     }
+    for (const BoxRule& rule : rules_)
+        for (const QString& column : rule(gGlobal(), clsMyAdoUtils::shared()->Conn()))
+            if (NumericBox* b = box(column))
+                DisableControl(b);
 }
 
 void EntryPage::resizeEvent(QResizeEvent* event)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "framework/ScreenDescription.h"
 #include "screens/common/PageSpec.h"
 
 #include <QHash>
+#include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class NumericBox;
 class QLineEdit;
@@ -11,24 +14,28 @@ class QScrollBar;
 class clsGlobalParam;
 
 // An entry page: a viewport (picParent) with two scroll bars over a surface
-// (picChild) that holds the page's labels and numeric boxes, laid out from a
-// page description at 15 twips to a pixel. Two focus stops tell the host when
-// the focus enters the page and when it runs past the last box. The host binds
-// the boxes to its recordset by their names ("txt" + column).
+// (picChild) that holds the page's labels and numeric boxes, laid out from the
+// page's description at 15 twips to a pixel. Two focus stops tell the host
+// when the focus enters the page and when it runs past the last box. Each box
+// edits one column; the host fills the boxes with showValues and hears the
+// user's edits through edited.
 class EntryPage : public QWidget {
     Q_OBJECT
 public:
-    explicit EntryPage(PageSpec spec, QWidget* parent = nullptr);
+    EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent = nullptr);
 
     const PageSpec& spec() const { return spec_; }
 
-    // Closes every tagged control, opens those whose Tag names a grade of
-    // the span; pages with rules of their own add them after this.
-    virtual void SetLEAType(clsGlobalParam& param);
+    // Closes every tagged box and opens those whose tag names a grade of the
+    // param's span; then the page's rules close the boxes they name for the
+    // LEA in work.
+    void SetLEAType(clsGlobalParam& param);
 
-    // The column's value, and writing one that raises no PropChanged.
+    // The column's value, and writing one by code, which is no user's edit.
     double value(const QString& column) const;
     void setValue(const QString& column, double v);
+    // Every box by code from the values by column; a null value shows as 0.
+    void showValues(const std::function<QVariant(const QString& column)>& valueOf);
     NumericBox* box(const QString& column) const;
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
 
@@ -51,6 +58,8 @@ signals:
     void OnReachEnd();
     void OnEnter();
     void PropChanged();
+    // A user's edit of a box.
+    void edited(const QString& column, double value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,10 +68,11 @@ protected:
 private:
     void build();
     void ResizeIt();
-    void boxChanged();
+    void boxChanged(const NumericBox* box, const QString& column);
     void pinBars();
 
     PageSpec spec_;
+    std::vector<BoxRule> rules_;
     QWidget* picParent_ = nullptr;
     QWidget* picChild_ = nullptr;
     QWidget* picDummy_ = nullptr;
@@ -72,5 +82,7 @@ private:
     QLineEdit* endStop_ = nullptr;
     std::vector<NumericBox*> boxes_;
     QHash<QString, NumericBox*> byColumn_;
-    bool bLetting = false;
+    QHash<const NumericBox*, QString> tags_;
+    // Set while code writes into the boxes; cleared when the write returns.
+    bool settingByCode_ = false;
 };

@@ -1,5 +1,7 @@
 #include "screens/common/PageSpec.h"
 
+#include "framework/ScreenDescription.h"
+
 const PageBox* PageSpec::box(const QString& column) const
 {
     for (const PageBox& b : boxes)
@@ -8,40 +10,38 @@ const PageBox* PageSpec::box(const QString& column) const
     return nullptr;
 }
 
-PageSpecBuilder::PageSpecBuilder(QString className, int surfaceHeight)
+PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
 {
-    spec_.className = std::move(className);
-    spec_.surfaceHeight = surfaceHeight;
-}
-
-PageSpecBuilder& PageSpecBuilder::columnHeadings()
-{
-    spec_.labels.push_back({QStringLiteral("lblFieldsHE"), QStringLiteral("Elementary"), {}, 6820, 300, 1500, 300, true, true});
-    spec_.labels.push_back({QStringLiteral("lblFieldsHH"), QStringLiteral("High School"), {}, 8440, 300, 1500, 300, true, true});
-    return *this;
-}
-
-PageSpecBuilder& PageSpecBuilder::heading(const QString& caption, int top, int left, int width, const QString& toolTip,
-                                          int height)
-{
-    spec_.labels.push_back({QStringLiteral("lblFieldsH"), caption, toolTip, left, top, width, height, true, false});
-    return *this;
-}
-
-PageSpecBuilder& PageSpecBuilder::line(const Line& l)
-{
-    spec_.labels.push_back({QStringLiteral("lblFields"), l.caption, l.captionTip, 180, l.top, 5800, l.captionHeight});
-    spec_.labels.push_back({QStringLiteral("lblFields1"), l.code, {}, 6100 + l.shift, l.top, 600, 300, true, true});
-    if (!l.elementary.column.isEmpty())
-        spec_.boxes.push_back({l.elementary.column, l.elementary.tag, l.elementary.toolTip, 6820 + l.shift, l.top, l.decimals});
-    if (!l.high.column.isEmpty())
-        high_.push_back({l.high.column, l.high.tag, l.high.toolTip, 8440 + l.shift, l.top, l.decimals});
-    return *this;
-}
-
-PageSpec PageSpecBuilder::build() const
-{
-    PageSpec spec = spec_;
-    spec.boxes.insert(spec.boxes.end(), high_.begin(), high_.end());
+    PageSpec spec;
+    spec.className = page.className;
+    spec.surfaceWidth = grid.surfaceWidth;
+    spec.surfaceHeight = page.surfaceHeight;
+    if (page.columnHeadings)
+        for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
+            const QString& title = grid.titles[qsizetype(c)];
+            spec.labels.push_back({QStringLiteral("lblFieldsH") + title.left(1), title, {}, grid.boxLefts[c], 300,
+                                   grid.boxWidth, 300, true, true});
+        }
+    std::vector<std::vector<PageBox>> columns(grid.boxLefts.size());
+    for (const ScreenItem& item : page.items) {
+        if (const auto* h = std::get_if<ScreenHeading>(&item)) {
+            spec.labels.push_back({QStringLiteral("lblFieldsH"), h->caption, h->toolTip, h->left, h->top, h->width,
+                                   h->height, true, false});
+            continue;
+        }
+        const ScreenLine& l = std::get<ScreenLine>(item);
+        spec.labels.push_back({QStringLiteral("lblFields"), l.caption, l.captionTip, grid.captionLeft, l.top,
+                               grid.captionWidth, l.captionHeight});
+        spec.labels.push_back({QStringLiteral("lblFields1"), l.code, {}, grid.codeLeft + l.shift, l.top,
+                               grid.codeWidth, 300, true, true});
+        for (size_t c = 0; c < l.cells.size() && c < columns.size(); ++c) {
+            const ScreenCell& cell = l.cells[c];
+            if (!cell.column.isEmpty())
+                columns[c].push_back({cell.column, cell.tag, cell.toolTip, grid.boxLefts[c] + l.shift, l.top,
+                                      grid.boxWidth, grid.boxHeight, l.decimals, cell.startsEnabled()});
+        }
+    }
+    for (const std::vector<PageBox>& column : columns)
+        spec.boxes.insert(spec.boxes.end(), column.begin(), column.end());
     return spec;
 }

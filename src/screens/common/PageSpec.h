@@ -3,8 +3,11 @@
 #include <QString>
 #include <vector>
 
-// An entry page described as data: its scrolled surface, its labels and its
-// numeric boxes, laid out in twips as the form places them.
+struct LineGrid;
+struct ScreenPage;
+
+// Where an entry page's labels and numeric boxes stand on its scrolled
+// surface, in twips, laid out from the page's description.
 struct PageLabel {
     QString name;    // the label array: lblFields, lblFields1, lblFieldsH, ...
     QString caption;
@@ -23,9 +26,10 @@ struct PageBox {
     QString toolTip;
     int left = 0;
     int top = 0;
+    int width = 1500;
+    int height = 300;
     int decimals = 2; // 2 for ADA, 0 for hours and counts
-    // Boxes with a Tag naming grades start open; "disabled" and untagged ones start closed.
-    bool startsEnabled() const { return !tag.isEmpty() && !tag.contains(QStringLiteral("disabled")); }
+    bool startsEnabled = false;
 };
 
 struct PageSpec {
@@ -35,39 +39,8 @@ struct PageSpec {
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 
+    // The page's column titles, headings, line captions and codes, and its
+    // boxes column by column.
+    static PageSpec of(const ScreenPage& page, const LineGrid& grid);
     const PageBox* box(const QString& column) const;
-};
-
-// Builds a page of two box columns (elementary at 6820, high school at 8440)
-// line by line; the boxes take the tab order elementary column first.
-class PageSpecBuilder {
-public:
-    PageSpecBuilder(QString className, int surfaceHeight);
-
-    struct Side {
-        QString column;
-        QString tag;
-        QString toolTip;
-    };
-    struct Line {
-        QString code;
-        QString caption;
-        QString captionTip;
-        int top = 0;
-        Side elementary;
-        Side high;
-        int decimals = 2;
-        int captionHeight = 300;
-        int shift = 0; // twips the line code and boxes stand further right
-    };
-
-    PageSpecBuilder& columnHeadings();
-    PageSpecBuilder& heading(const QString& caption, int top, int left = 180, int width = 8000,
-                             const QString& toolTip = {}, int height = 300);
-    PageSpecBuilder& line(const Line& l);
-    PageSpec build() const;
-
-private:
-    PageSpec spec_;
-    std::vector<PageBox> high_;
 };

@@ -1,0 +1,234 @@
+#include "entryform/EntryFormCore.h"
+
+#include "app/clsGlobalParam.h"
+#include "data/Database.h"
+#include "data/clsDataAccess.h"
+#include "data/clsMyAdoUtils.h"
+#include "editcheck/modValidationCalculation.h"
+#include "framework/CertKeys.h"
+#include "framework/FormNotes.h"
+#include "framework/PyCorrection.h"
+
+namespace {
+
+Database& conn()
+{
+    return clsMyAdoUtils::shared()->Conn();
+}
+
+QString keyOf(const QString& column)
+{
+    return column.toUpper();
+}
+
+// Runs the steps in one transaction on the shared connection; a failure
+// rolls them all back and becomes the outcome's failure.
+template <typename Steps> void inOneTransaction(EntryOutcome& outcome, Steps&& steps)
+{
+    try {
+        Database& db = conn();
+        Transaction tx(db);
+        steps(db);
+        tx.commit();
+        outcome.committed = true;
+    } catch (const std::exception& e) {
+        outcome.failure = QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
+EntryFormCore::EntryFormCore(const ScreenDescription& description, const LeaKey& key, const StatusCounts& counts)
+    : description_(description), key_(key), counts_(counts), rows_(description.table, description.rowKeys)
+{
+}
+
+void EntryFormCore::load()
+{
+    rows_.load(conn(), key_);
+    edits_.clear();
+    dirty_ = false;
+}
+
+QVariant EntryFormCore::value(const QString& column) const
+{
+    const auto edited = edits_.constFind(keyOf(column));
+    if (edited != edits_.cend())
+        return *edited;
+    if (!rows_.onRow())
+        return {};
+    return rows_.records().value(column);
+}
+
+void EntryFormCore::edit(const QString& column, const QVariant& value)
+{
+    edits_.insert(keyOf(column), value);
+    dirty_ = true;
+}
+
+void EntryFormCore::move(RowSet::Move move)
+{
+    rows_.move(move);
+    edits_.clear();
+    dirty_ = false;
+}
+
+void EntryFormCore::addNew(const QVariantList& keys)
+{
+    rows_.beginAdd(keys);
+    edits_.clear();
+    dirty_ = true;
+}
+
+void EntryFormCore::cancel()
+{
+    rows_.endAdd();
+    edits_.clear();
+    dirty_ = false;
+}
+
+void EntryFormCore::writeEdits(Recordset& rows) const
+{
+    // Every bound column takes the value on show, an empty one as 0.
+    for (const QString& column : description_.columns()) {
+        const QVariant v = value(column);
+        rows.setValue(column, v.isValid() ? v : QVariant(0.0));
+    }
+}
+
+void EntryFormCore::addRow(Recordset& rows, Database& db) const
+{
+    rows.AddNew();
+    rows.setValue(QStringLiteral("COUNTY_ID"), key_.county);
+    rows.setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), key_.district);
+    rows.setValue(QStringLiteral("FISCAL_YEAR"), key_.year);
+    rows.setValue(QStringLiteral("PERIOD_ID"), key_.period);
+    rows.setValue(QStringLiteral("SCHOOL_ID"), key_.school);
+    const QVariantList& extra = rows_.newKeys();
+    for (qsizetype i = 0; i < description_.rowKeys.size() && i < extra.size(); ++i)
+        rows.setValue(description_.rowKeys[i], extra[i]);
+    if (hooks_.newRow)
+        hooks_.newRow(rows, db);
+}
+
+void EntryFormCore::voidDependentChecks(Database& db) const
+{
+    StatusStore store(db);
+    for (int form : description_.dependentForms)
+        store.clearEditCheck(key_.atDistrict().forForm(form));
+}
+
+qint32 EntryFormCore::certificateOf(Recordset& rows) const
+{
+    const int position = rows.AbsolutePosition();
+    const qint32 certificate = CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder({}, description_.table));
+    if (position > 0)
+        rows.setAbsolutePosition(position);
+    return certificate;
+}
+
+void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryOutcome& outcome)
+{
+    Recordset& rows = work.records();
+    const bool appends = work.adding() || (description_.oneRowPerLea() && !work.onRow());
+    // The edits are read from this core, whose rows are still those on show.
+    if (appends)
+        addRow(rows, db);
+    writeEdits(rows);
+    if (hooks_.beforeWrite)
+        hooks_.beforeWrite(rows, db);
+    clsDataAccess::writeBack(db, rows);
+    voidDependentChecks(db);
+
+    const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
+    if (calculation != CalculationResult::Done)
+        outcome.warnings << calculationMessage(calculation);
+    CertKeys::SetCertKeysInRs(description_.table, rows, true);
+    clsDataAccess::writeBack(db, rows);
+
+    StatusCounts& counts = outcome.counts;
+    counts.certKey = certificateOf(rows);
+    counts.lastModified = QDateTime::currentDateTime();
+    counts.numRecord = rows.RecordCount();
+    if (editCheck) {
+        EditCheckRun check = runEditCheck(db, description_.table, rows, nullptr);
+        outcome.editCheckRan = check.ran;
+        if (check.ran) {
+            counts.lastModified = QDateTime::currentDateTime();
+            counts.editCheckDate = counts.lastModified;
+            counts.numError = check.numError;
+            counts.numWarning = check.numWarning;
+            outcome.findings = std::move(check.findings);
+        } else {
+            outcome.warnings << QStringLiteral("Cannot create validation object");
+        }
+    }
+    StatusStore(db).saved(key_, counts, editCheck);
+    work.endAdd();
+}
+
+EntryOutcome EntryFormCore::save(bool editCheck)
+{
+    EntryOutcome outcome;
+    outcome.counts = counts_;
+    RowSet work = rows_;
+    inOneTransaction(outcome, [&](Database& db) { saveSteps(db, work, editCheck, outcome); });
+    if (!outcome.committed)
+        return outcome;
+    committed(std::move(work), outcome);
+    PyCorrection::SetPyMode();
+    if (outcome.editCheckRan) {
+        clsGlobalParam& g = gGlobal();
+        g.FormNo = key_.form;
+        g.NumError = outcome.counts.numError;
+        g.NumWarning = outcome.counts.numWarning;
+        g.EditCheckDate = outcome.counts.editCheckDate;
+    }
+    return outcome;
+}
+
+EntryOutcome EntryFormCore::deleteCurrent()
+{
+    EntryOutcome outcome;
+    outcome.counts = counts_;
+    if (!rows_.onRow()) {
+        outcome.failure = QStringLiteral("No record(s) to delete");
+        return outcome;
+    }
+    RowSet work = rows_;
+    inOneTransaction(outcome, [&](Database& db) { deleteSteps(db, work, outcome); });
+    if (!outcome.committed)
+        return outcome;
+    committed(std::move(work), outcome);
+    return outcome;
+}
+
+void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcome)
+{
+    work.records().Delete();
+    clsDataAccess::writeBack(db, work.records());
+    work.load(db, key_);
+    StatusStore store(db);
+    if (work.count() > 0) {
+        outcome.counts.certKey = certificateOf(work.records());
+        outcome.counts.numRecord = work.count();
+        outcome.counts.lastModified = QDateTime::currentDateTime();
+        store.setAfterDelete(key_, outcome.counts);
+    } else {
+        // The deleted form's status must not come back at closing.
+        outcome.counts = StatusCounts();
+        store.reset(key_);
+    }
+    voidDependentChecks(db);
+    if (work.count() == 0)
+        FormNotes::DarvNotesDeletion(key_.year, key_.district, key_.county, key_.school, description_.table,
+                                     key_.period);
+}
+
+void EntryFormCore::committed(RowSet rows, const EntryOutcome& outcome)
+{
+    rows_ = std::move(rows);
+    counts_ = outcome.counts;
+    edits_.clear();
+    dirty_ = false;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "entryform/EntryOutcome.h"
+#include "entryform/RowSet.h"
+#include "framework/LeaKey.h"
+#include "framework/ScreenDescription.h"
+#include "framework/StatusStore.h"
+
+#include <QHash>
+#include <QVariant>
+#include <functional>
+
+class Database;
+
+// The rules of an entry screen without its window: for one LEA key and one
+// screen description it loads the rows, holds the user's edits as values by
+// column, moves between rows, adds and cancels a new row, and runs Save,
+// Check/Save and Delete, each in one transaction on the shared connection:
+// write-back, the dependent forms' edit checks voided, the calculation, the
+// rows' certification keys, the certificate number over all rows in key
+// order, the edit check and the status row. A step that fails rolls the
+// whole save back and leaves the rows, the edits and the counts as they were.
+// The program-wide parameter object is written after the commit only.
+class EntryFormCore {
+public:
+    // Screen-specific steps the table cannot hold.
+    struct Hooks {
+        // Fills the columns of a new row beyond its keys (residence names).
+        std::function<void(Recordset& rows, Database& db)> newRow;
+        // Runs after the edits went into the current row and before the
+        // write-back (track columns, rows by record type).
+        std::function<void(Recordset& rows, Database& db)> beforeWrite;
+    };
+
+    EntryFormCore(const ScreenDescription& description, const LeaKey& key, const StatusCounts& counts);
+
+    const ScreenDescription& description() const { return description_; }
+    const LeaKey& key() const { return key_; }
+    const StatusCounts& counts() const { return counts_; }
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // Reads the rows; throws DbError.
+    void load();
+    const RowSet& rows() const { return rows_; }
+    int count() const { return rows_.count(); }
+    int position() const { return rows_.position(); }
+    bool onRow() const { return rows_.onRow(); }
+    bool adding() const { return rows_.adding(); }
+
+    // The column as the screen shows it: the user's edit, else the current
+    // row's value; null without a row.
+    QVariant value(const QString& column) const;
+    // A user's edit: the screen becomes dirty.
+    void edit(const QString& column, const QVariant& value);
+    bool dirty() const { return dirty_; }
+
+    // Shows another row; unsaved edits are dropped.
+    bool canMove(RowSet::Move move) const { return rows_.canMove(move); }
+    void move(RowSet::Move move);
+    // A new row with these extra key values (in rowKeys order) is pending;
+    // the pages start blank and the screen is dirty.
+    void addNew(const QVariantList& keys);
+    // Drops the edits and a pending new row; reads nothing.
+    void cancel();
+
+    EntryOutcome save(bool editCheck);
+    // Deletes the current row. With rows left: the certificate number over
+    // them, their count and the date go to the status row and the first row
+    // is shown; without: the status row is reset and the form's note goes.
+    EntryOutcome deleteCurrent();
+
+private:
+    void saveSteps(Database& db, RowSet& rows, bool editCheck, EntryOutcome& outcome);
+    void deleteSteps(Database& db, RowSet& rows, EntryOutcome& outcome);
+    void writeEdits(Recordset& rows) const;
+    void addRow(Recordset& rows, Database& db) const;
+    void voidDependentChecks(Database& db) const;
+    qint32 certificateOf(Recordset& rows) const;
+    void committed(RowSet rows, const EntryOutcome& outcome);
+
+    ScreenDescription description_;
+    LeaKey key_;
+    StatusCounts counts_;
+    Hooks hooks_;
+    RowSet rows_;
+    QHash<QString, QVariant> edits_; // by upper-case column
+    bool dirty_ = false;
+};

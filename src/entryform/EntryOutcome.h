@@ -1,0 +1,22 @@
+#pragma once
+
+#include "data/Recordset.h"
+#include "framework/StatusStore.h"
+
+#include <QStringList>
+
+// What a Save, Check/Save or Delete came to. The core opens no window: the
+// screen shows the warnings and the edit-check result after the commit, or
+// the failure after the rollback.
+struct EntryOutcome {
+    bool committed = false;
+    // The cause of a rollback (the database's or the component's message).
+    QString failure;
+    // The form's status after the commit.
+    StatusCounts counts;
+    // Component warnings, in the order they arose (the calculation's, "Cannot
+    // create validation object").
+    QStringList warnings;
+    bool editCheckRan = false;
+    Recordset findings; // the edit check's findings, in report order
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/Recordset.h"
+#include "framework/LeaKey.h"
+
+#include <QStringList>
+
+class Database;
+
+// The rows of one form for one LEA, year and period: none or one for a form
+// of one row per LEA, one per extra key (district of residence, record type,
+// track) otherwise. It keeps the current row and a pending new row, which is
+// no row of the recordset until a save appends it.
+class RowSet {
+public:
+    enum class Move { First, Previous, Next, Last };
+
+    RowSet() = default;
+    RowSet(QString table, QStringList rowKeys) : table_(std::move(table)), rowKeys_(std::move(rowKeys)) {}
+
+    // Reads the LEA's rows in the order the database returns them; the first is current.
+    void load(Database& db, const LeaKey& key);
+    // Replaces the rows with ones that hold the same rows after a save.
+    void replace(Recordset rows) { rows_ = std::move(rows); }
+
+    const QString& table() const { return table_; }
+    const QStringList& rowKeys() const { return rowKeys_; }
+    Recordset& records() { return rows_; }
+    const Recordset& records() const { return rows_; }
+
+    int count() const { return rows_.RecordCount(); }
+    // 1-based position of the row on view; the pending row counts as one past the last.
+    int position() const;
+    // A stored row is current (and no new row is pending).
+    bool onRow() const { return !adding_ && !rows_.IsEOF() && !rows_.IsBOF(); }
+    bool canMove(Move move) const;
+    void move(Move move);
+
+    // The extra key values of the pending new row, in rowKeys order.
+    bool adding() const { return adding_; }
+    const QVariantList& newKeys() const { return newKeys_; }
+    void beginAdd(QVariantList keys);
+    void endAdd();
+
+private:
+    QString table_;
+    QStringList rowKeys_;
+    Recordset rows_;
+    bool adding_ = false;
+    QVariantList newKeys_;
+};

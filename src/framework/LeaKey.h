@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+class clsGlobalParam;
+
+// The LEA, year, period and form an entry screen works on. Entry rows are
+// keyed by the first five; a status row adds the form. Every query that
+// selects an LEA's rows takes its clause and values from here.
+struct LeaKey {
+    int county = 0;
+    int district = 0;
+    int school = 0;
+    int year = 0;
+    int period = 0;
+    int form = 0;
+
+    static LeaKey of(const clsGlobalParam& param);
+
+    // "COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND
+    // PERIOD_ID = ? AND SCHOOL_ID = ?" and its values, in that order.
+    static QString rowClause();
+    QVariantList rowValues() const;
+    // The row clause and " AND FORM_NO = ?", and their values.
+    static QString statusClause();
+    QVariantList statusValues() const;
+
+    // The same LEA, year and period for another form, or at school 0.
+    LeaKey forForm(int formNo) const;
+    LeaKey atDistrict() const;
+
+    friend bool operator==(const LeaKey&, const LeaKey&) = default;
+};

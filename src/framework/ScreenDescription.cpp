@@ -1,0 +1,43 @@
+#include "framework/ScreenDescription.h"
+
+std::vector<const ScreenLine*> ScreenPage::lines() const
+{
+    std::vector<const ScreenLine*> out;
+    for (const ScreenItem& item : items)
+        if (const auto* line = std::get_if<ScreenLine>(&item))
+            out.push_back(line);
+    return out;
+}
+
+std::vector<const ScreenCell*> ScreenPage::cells() const
+{
+    const std::vector<const ScreenLine*> all = lines();
+    size_t columnCount = 0;
+    for (const ScreenLine* l : all)
+        columnCount = std::max(columnCount, l->cells.size());
+    std::vector<const ScreenCell*> out;
+    for (size_t c = 0; c < columnCount; ++c)
+        for (const ScreenLine* l : all)
+            if (c < l->cells.size() && !l->cells[c].column.isEmpty())
+                out.push_back(&l->cells[c]);
+    return out;
+}
+
+QStringList ScreenDescription::columns() const
+{
+    QStringList out;
+    for (const ScreenPage& page : pages)
+        for (const ScreenCell* cell : page.cells())
+            out << cell->column;
+    return out;
+}
+
+const ScreenLine* ScreenDescription::lineOf(const QString& column) const
+{
+    for (const ScreenPage& page : pages)
+        for (const ScreenLine* line : page.lines())
+            for (const ScreenCell& cell : line->cells)
+                if (cell.column.compare(column, Qt::CaseInsensitive) == 0)
+                    return line;
+    return nullptr;
+}

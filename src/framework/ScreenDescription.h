@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <variant>
+#include <vector>
+
+class Database;
+class clsGlobalParam;
+
+// An entry screen as data: its table and form, the forms its saves void, the
+// extra key columns of its rows, and its pages with their lines. The page
+// widgets, the binding of values to columns and the printed form are all
+// built from it. Positions are twips, as the original forms place them.
+
+// One value cell of a line: a box bound to a column.
+struct ScreenCell {
+    QString column;
+    // The grade codes that open the box (";"-separated), "disabled", or empty
+    // for a box that stays closed.
+    QString tag;
+    QString toolTip;
+    // False: a dark cell on the printed form, whose value is not printed.
+    bool printed = true;
+
+    bool startsEnabled() const { return !tag.isEmpty() && !tag.contains(QStringLiteral("disabled")); }
+};
+
+// A numbered line: caption, line code and one cell per column of the grid
+// (an empty column name where the line has no box in that column).
+struct ScreenLine {
+    QString code;
+    QString caption;
+    QString captionTip;
+    int top = 0;
+    std::vector<ScreenCell> cells;
+    int decimals = 2; // 2: amounts "#,##0.00;(#,##0.00)"; 0: hours and counts "#,##0;(#,##0)"
+    int captionHeight = 300;
+    int shift = 0; // twips the code and the boxes stand further right on the page
+    QString printedCaption; // the printed form's caption where it differs
+
+    const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
+};
+
+// A bold heading between lines.
+struct ScreenHeading {
+    QString caption;
+    int top = 0;
+    int left = 180;
+    int width = 8000;
+    QString toolTip;
+    int height = 300;
+    QString printedCaption;
+    bool printed = true;
+
+    const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
+};
+
+using ScreenItem = std::variant<ScreenHeading, ScreenLine>;
+
+// A rule that a grade-span tag cannot express: the columns it closes for the
+// LEA in work (read from the program-wide parameter object and the database).
+using BoxRule = std::function<QStringList(const clsGlobalParam& global, Database& db)>;
+
+struct ScreenPage {
+    QString control;   // the page's control on the host window (ctlATT_SD_11)
+    QString className; // the page's own name (ctlATT_SD_1), the error box's source
+    QString caption;   // in the page selector
+    int helpContext = 0;
+    // Entering the page moves on to its first box only for an LEA with grades beyond 0 to 8.
+    bool entersOnlyBeyondGrade8 = false;
+    int surfaceHeight = 0;
+    bool columnHeadings = true;
+    std::vector<ScreenItem> items; // from the top
+    std::vector<BoxRule> rules;
+
+    // Every cell with a column, in tab order: column by column, top to bottom.
+    std::vector<const ScreenCell*> cells() const;
+    std::vector<const ScreenLine*> lines() const;
+};
+
+// Where the columns of a page's lines stand.
+struct LineGrid {
+    int captionLeft = 180;
+    int captionWidth = 5800;
+    int codeLeft = 6100;
+    int codeWidth = 600;
+    std::vector<int> boxLefts{6820, 8440};
+    int boxWidth = 1500;
+    int boxHeight = 300;
+    int surfaceWidth = 10800;
+    QStringList titles{QStringLiteral("Elementary"), QStringLiteral("High School")};
+};
+
+struct ScreenDescription {
+    QString table;
+    int formNo = 0;
+    QString windowName; // frmATT_SD
+    QList<int> dependentForms;
+    // Columns that key a row beyond the LEA's five; empty for one row per LEA.
+    QStringList rowKeys;
+    LineGrid grid;
+    std::vector<ScreenPage> pages;
+
+    bool oneRowPerLea() const { return rowKeys.isEmpty(); }
+    // Every bound column, page by page in tab order.
+    QStringList columns() const;
+    // The line holding the column's cell; null for a column of no line.
+    const ScreenLine* lineOf(const QString& column) const;
+};
