@@ -34,9 +34,6 @@ public:
     AsciiImportMerge(Database& db, const ImportProgram& program, Ask ask);
     void MergeAsciiRows(const AsciiDataFile& file);
 
-    int skipped() const { return skipped_; }
-    int copied() const { return copied_; }
-    int overwritten() const { return overwritten_; }
     // Rows that could not be written, with the database's reason.
     const QStringList& failures() const { return failures_; }
     // The group and count lines of the import log.

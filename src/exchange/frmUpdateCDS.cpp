@@ -34,11 +34,6 @@ frmUpdateCDS::frmUpdateCDS(QWidget* parent)
     button(2, "&Close", 720);
 }
 
-QString frmUpdateCDS::fileText() const
-{
-    return txtFile->text();
-}
-
 void frmUpdateCDS::cmdAction_Click(int index)
 {
     if (index == 0)

@@ -14,7 +14,6 @@ public:
 
     // 0 runs the update, 2 closes the window; other indexes do nothing.
     void cmdAction_Click(int index);
-    QString fileText() const;
 
     static void showModal();
 
