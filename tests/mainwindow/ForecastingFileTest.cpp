@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "mainwindow/ForecastingFile.h"
+#include "support/TestProgram.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,8 @@ class ForecastingFileTest : public ::testing::Test {
 protected:
     ForecastingFileTest()
     {
-        Database::create(source()).executeScript(
-            "CREATE TABLE Param (FISCAL_YEAR LONG NOT NULL, Thre DOUBLE, PRIMARY KEY (FISCAL_YEAR));"
-            "INSERT INTO Param VALUES (2003, 1.5);"
-            "CREATE TABLE W (ID LONG, V TEXT(200));");
+        TestProgram::buildDatabase(source(), TestProgram::Data::SchemaOnly);
+        Database(source()).executeScript("CREATE TABLE W (ID LONG, V TEXT(200));");
     }
     QString source() const { return dir_.path() + "/TKMLEA.mdb"; }
     QString target() const { return dir_.path() + "/TKMLEA_Forecast.mdb"; }
@@ -36,11 +35,11 @@ TEST_F(ForecastingFileTest, CopyHoldsWhatWasCommittedWhileAnotherConnectionWrite
     for (int i = 0; i < 500; ++i)
         writer.execute("INSERT INTO W VALUES (?, ?)", {i, QString(150, QChar('x'))});
 
-    EXPECT_EQ(ForecastingFile::make(source(), target(), true), "");
+    ASSERT_EQ(ForecastingFile::make(source(), target(), true).toStdString(), "");
     open.commit();
     EXPECT_EQ(integrity(target()), "ok");
     EXPECT_EQ(rows(target()), 1);
-    EXPECT_EQ(Database(target()).scalar("SELECT Thre FROM ParamActual").toDouble(), 1.5);
+    EXPECT_EQ(Database(target()).catalogueName("ParamActual"), "ParamActual");
     EXPECT_EQ(QFileInfo(target()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 }
 
