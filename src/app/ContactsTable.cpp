@@ -1,6 +1,7 @@
 #include "app/ContactsTable.h"
 
 #include "data/Database.h"
+#include "data/JetType.h"
 #include "data/clsDataAccess.h"
 
 namespace {
@@ -13,6 +14,18 @@ QString text(const Recordset& rs, const char* field)
 int number(const Recordset& rs, const char* field)
 {
     return rs.value(QString::fromLatin1(field)).toInt();
+}
+
+// Refuses a text longer than its column of CONTACTS holds, naming the column.
+void requireFits(Database& db, std::initializer_list<std::pair<const char*, QString>> texts)
+{
+    for (const auto& [column, value] : texts) {
+        const QString declared =
+            db.scalar(QStringLiteral("SELECT type FROM pragma_table_info('CONTACTS') WHERE name = ?"),
+                      {QString::fromLatin1(column)})
+                .toString();
+        coerceToJetType(value, JetType::Text, jetTextSize(declared), QString::fromLatin1(column));
+    }
 }
 }
 
@@ -54,6 +67,10 @@ Recordset ContactsTable::byName(const QString& name)
 
 int ContactsTable::insert(const Contact& c)
 {
+    requireFits(db_, {{"CONTACT", c.CONTACT.trimmed()},
+                      {"PHONE", c.PHONE.trimmed()},
+                      {"FAX", c.FAX.trimmed()},
+                      {"EMAIL", c.EMAIL.trimmed()}});
     Transaction t(db_);
     db_.execute(QStringLiteral("INSERT INTO CONTACTS (CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                                "PHONE, FAX, EMAIL, FISCAL_YEAR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 2003)"),
@@ -67,6 +84,7 @@ int ContactsTable::insert(const Contact& c)
 void ContactsTable::updateUser(int id, const QString& oldName, const QString& name, const QString& phone,
                                const QString& fax, const QString& email)
 {
+    requireFits(db_, {{"CONTACT", name.trimmed()}, {"PHONE", phone}, {"FAX", fax}, {"EMAIL", email}});
     Transaction t(db_);
     db_.execute(QStringLiteral("UPDATE EXPORT_FILE_INFO SET CONTACT = ? WHERE CONTACT = ?"), {name.trimmed(), oldName});
     db_.execute(QStringLiteral("UPDATE CONTACTS SET CONTACT = ?, PHONE = ?, FAX = ?, EMAIL = ? WHERE id = ?"),

@@ -1,11 +1,13 @@
 #include "app/Settings.h"
 
-#include "app/ErrorBox.h"
+#include "app/Product.h"
 #include "app/clsGlobalParam.h"
+#include "platform/Prompter.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
-#include <stdexcept>
+#include <QHash>
+#include <optional>
 
 QString& periodSettingText()
 {
@@ -14,19 +16,12 @@ QString& periodSettingText()
 }
 
 namespace {
-int periodFromSetting(const QString& text)
+// The period a stored "Period" text names, or none when it names no period.
+std::optional<int> periodFromSetting(const QString& text)
 {
-    if (text.isEmpty())
-        return 1;
-    if (text == "PY_P2")
-        return 2;
-    if (text == "PY_ANNUAL")
-        return 3;
-    bool ok = false;
-    const int period = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw std::invalid_argument(QStringLiteral("The stored period \"%1\" is not a period.").arg(text).toStdString());
-    return period;
+    static const QHash<QString, int> periods{{"", 1}, {"1", 1}, {"2", 2}, {"3", 3}, {"PY_P2", 2}, {"PY_ANNUAL", 3}};
+    const auto it = periods.find(text);
+    return it == periods.end() ? std::nullopt : std::optional<int>(*it);
 }
 }
 
@@ -34,7 +29,16 @@ void ReadSettings()
 {
     clsGlobalParam& gp = gGlobal();
     periodSettingText() = SettingsStore::get("Period").value_or(QString());
-    ErrorBox::guard("modMain", "ReadSettings", [&] { gp.ReportPeriod = periodFromSetting(periodSettingText()); });
+    if (const auto period = periodFromSetting(periodSettingText())) {
+        gp.ReportPeriod = *period;
+    } else {
+        // Rows are written under the period in use: never under one the program does not know.
+        prompter().message(QStringLiteral("The stored period \"%1\" is not a period of this program; "
+                                          "period P-1 is used.").arg(periodSettingText()),
+                           kProductTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        periodSettingText() = QStringLiteral("1");
+        gp.ReportPeriod = 1;
+    }
     gp.BasePath = SettingsStore::get("BasePath").value_or(QString());
     if (gp.BasePath.isEmpty()) {
         gp.BasePath = QDir::homePath() + "/VKW-TKM/FY" + QString::number(gp.ReportYear);

@@ -149,11 +149,20 @@ void frmLogon::cmdLogon_Click()
                             kProductTitle);
         return;
     }
+    // When the main window cannot open, the logon window stays for another
+    // try or Exit, and the old identity holds.
+    const clsGlobalParam before = gGlobal();
     gGlobal() = filled;
     // The main window shows before this one closes, so the program never
     // stands without a window and ends.
-    if (appHooks().openMainWindow)
-        appHooks().openMainWindow();
+    const bool opened = ErrorBox::guard("frmLogon", "cmdLogon_Click", [] {
+        if (appHooks().openMainWindow)
+            appHooks().openMainWindow();
+    });
+    if (!opened) {
+        gGlobal() = before;
+        return;
+    }
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include "app/Product.h"
 #include "app/ProgramPrinter.h"
 #include "app/clsGlobalParam.h"
+#include "platform/OwnerOnlyFile.h"
 #include "platform/Prompter.h"
 
 #include <QFile>
@@ -66,7 +67,7 @@ QString frmStatus::logText() const
 bool frmStatus::writeFile(const QString& path) const
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!openOwnerOnly(file))
         return false;
     QString text = logText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\n', QStringLiteral("\r\n"));

@@ -53,9 +53,11 @@ Database Database::create(const QString& path)
     return Database(path, NewFile{});
 }
 
-Database::Database(Database&& other) noexcept : path_(std::move(other.path_)), db_(other.db_)
+Database::Database(Database&& other) noexcept
+    : path_(std::move(other.path_)), db_(other.db_), depth_(other.depth_), lostCause_(std::move(other.lostCause_))
 {
     other.db_ = nullptr;
+    other.depth_ = 0;
 }
 
 void Database::open(int flags)
@@ -92,6 +94,25 @@ QString Database::lastErrorMessage() const
     return QString::fromUtf8(sqlite3_errmsg(db_));
 }
 
+DbError Database::failure(const QString& message)
+{
+    if (depth_ > 0 && sqlite3_get_autocommit(db_) && lostCause_.isEmpty())
+        lostCause_ = message;
+    return DbError(message);
+}
+
+void Database::requireLiveTransaction() const
+{
+    if (depth_ > 0 && sqlite3_get_autocommit(db_))
+        throw DbError(QStringLiteral("The database rolled the whole transaction back (%1); nothing of it was stored.")
+                          .arg(lostCause_.isEmpty() ? QStringLiteral("no cause given") : lostCause_));
+}
+
+int Database::raw(const QString& sql)
+{
+    return sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
 int Database::execute(const QString& sql, const QVariantList& params)
 {
     Statement st(*this, sql);
@@ -103,11 +124,12 @@ int Database::execute(const QString& sql, const QVariantList& params)
 
 void Database::executeScript(const QString& sql)
 {
+    requireLiveTransaction();
     char* err = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "unknown error");
         sqlite3_free(err);
-        throw DbError(msg);
+        throw failure(msg);
     }
 }
 
@@ -155,6 +177,7 @@ QString Database::requireTable(const QString& table)
 
 Statement::Statement(Database& db, const QString& sql) : db_(db)
 {
+    db.requireLiveTransaction();
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
         throw DbError(db.lastErrorMessage());
@@ -216,7 +239,7 @@ bool Statement::step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw DbError(db_.lastErrorMessage());
+    throw db_.failure(db_.lastErrorMessage());
 }
 
 void Statement::reset()
@@ -226,24 +249,61 @@ void Statement::reset()
 }
 
 Transaction::Transaction(Database& db)
-    : db_(db), name_(QStringLiteral("tr_sp%1").arg(++savepointCounter))
+    : db_(db), name_(QStringLiteral("tr_sp%1").arg(++savepointCounter)), outermost_(db.depth_ == 0)
 {
+    // A transaction that a failed rollback left behind belongs to no one: the
+    // save that opened it has already reported its failure.
+    if (outermost_ && !sqlite3_get_autocommit(db_.handle()) && db_.raw("ROLLBACK") != SQLITE_OK)
+        throw DbError(QStringLiteral("The database is still inside an unfinished transaction: %1")
+                          .arg(db_.lastErrorMessage()));
     db_.executeScript("SAVEPOINT " + name_);
+    ++db_.depth_;
 }
 
 Transaction::~Transaction()
 {
     if (!open_)
         return;
-    try {
-        db_.executeScript("ROLLBACK TO " + name_ + "; RELEASE " + name_);
-    } catch (const DbError&) {
-        // The connection already rolled back; nothing is left to undo.
+    if (!sqlite3_get_autocommit(db_.handle())) {
+        if (outermost_)
+            db_.raw("ROLLBACK");
+        else
+            db_.raw("ROLLBACK TO " + name_ + "; RELEASE " + name_);
     }
+    close();
 }
 
 void Transaction::commit()
 {
-    db_.executeScript("RELEASE " + name_);
+    if (!open_)
+        throw DbError(QStringLiteral("The transaction %1 is already finished.").arg(name_));
+    try {
+        db_.requireLiveTransaction();
+    } catch (const DbError&) {
+        close();
+        throw;
+    }
+    if (!outermost_) {
+        db_.executeScript("RELEASE " + name_);
+        close();
+        return;
+    }
+    // Releasing the outermost savepoint commits. When that fails (another
+    // process reads the file, the disk is full) the transaction stays open:
+    // roll it back whole, so that the next save starts a transaction of its own.
+    if (db_.raw("RELEASE " + name_) != SQLITE_OK) {
+        const QString cause = db_.lastErrorMessage();
+        if (!sqlite3_get_autocommit(db_.handle()))
+            db_.raw("ROLLBACK");
+        close();
+        throw DbError(QStringLiteral("The changes could not be stored and were rolled back: %1").arg(cause));
+    }
+    close();
+}
+
+void Transaction::close()
+{
     open_ = false;
+    if (--db_.depth_ == 0)
+        db_.lostCause_.clear();
 }

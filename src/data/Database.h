@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class DbError;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -40,13 +42,27 @@ public:
 
     QString lastErrorMessage() const;
 
+    // How many Transaction objects are open on this connection.
+    int transactionDepth() const { return depth_; }
+
 private:
+    friend class Statement;
+    friend class Transaction;
     struct NewFile {};
     Database(const QString& path, NewFile);
     void open(int flags);
+    // The error of a failed statement; notes when it took the open transaction with it.
+    DbError failure(const QString& message);
+    // Refuses every statement once the database has rolled back the open transaction
+    // itself: run now, it would no longer belong to the transaction its caller opened.
+    void requireLiveTransaction() const;
+    // Runs SQL without the checks above (savepoint handling only).
+    int raw(const QString& sql);
 
     QString path_;
     sqlite3* db_ = nullptr;
+    int depth_ = 0;
+    QString lostCause_;
 };
 
 // A prepared statement; steps rows and reads typed columns.
@@ -68,7 +84,11 @@ private:
 };
 
 // A savepoint: rolled back when it goes out of scope uncommitted, so writes
-// that belong together land together or not at all. Savepoints nest.
+// that belong together land together or not at all. Savepoints nest; the
+// outermost one is the transaction. A commit that returns is stored (the
+// outermost) or part of a transaction that is still open (a nested one);
+// every other outcome throws DbError and leaves the connection outside any
+// transaction it could not finish.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -77,7 +97,10 @@ public:
     void commit();
 
 private:
+    void close();
+
     Database& db_;
     QString name_;
+    bool outermost_ = false;
     bool open_ = true;
 };

@@ -1,6 +1,7 @@
 #include "editcheck/CorrectionReasons.h"
 
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/clsDataAccess.h"
 
 namespace {
@@ -21,12 +22,28 @@ std::vector<CorrectionReasons::Reason> CorrectionReasons::reasons() const
     return out;
 }
 
+QString CorrectionReasons::noteRefusal(const QString& note)
+{
+    const qsizetype characters = note.toUcs4().size();
+    if (characters <= kNoteLimit)
+        return {};
+    return QStringLiteral("The correction notes can hold at most %1 characters; these have %2. "
+                          "Please shorten them and save again.")
+        .arg(kNoteLimit)
+        .arg(characters);
+}
+
 void CorrectionReasons::save(int reasonCode, const QString& note)
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes', PY_CORRECTION_NOTE = ?, "
-                               "PY_REASON_CODE = ?") + kWhere,
-                {note.left(kNoteLimit), reasonCode, row_.fiscalYear, row_.periodId, row_.countyId, row_.districtId,
-                 row_.schoolId, row_.formNo});
+    if (const QString refusal = noteRefusal(note); !refusal.isEmpty())
+        throw DbError(refusal);
+    const int changed = db_.execute(
+        QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes', PY_CORRECTION_NOTE = ?, "
+                       "PY_REASON_CODE = ?") + kWhere,
+        {note, reasonCode, row_.fiscalYear, row_.periodId, row_.countyId, row_.districtId, row_.schoolId, row_.formNo});
+    if (changed == 0)
+        throw DbError(QStringLiteral("The form has no status row for this LEA and period yet, so the correction "
+                                     "reason could not be saved. Save the form first."));
 }
 
 void CorrectionReasons::remove()

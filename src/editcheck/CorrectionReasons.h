@@ -27,7 +27,10 @@ public:
 
     // The reasons but the placeholder 0, in code order.
     std::vector<Reason> reasons() const;
-    // Marks the row corrected with the reason code and the note's first 1000 characters.
+    // Why the note cannot be stored, or empty text when it fits.
+    static QString noteRefusal(const QString& note);
+    // Marks the row corrected with the reason code and the note. Throws
+    // DbError for a note that does not fit or when the form has no status row.
     void save(int reasonCode, const QString& note);
     // Marks the row not corrected and clears reason and note.
     void remove();

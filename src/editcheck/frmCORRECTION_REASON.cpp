@@ -95,6 +95,10 @@ bool frmCORRECTION_REASON::SaveReason()
         prompter().inform(QStringLiteral("Reason Code / Notes cannot be blank"), kProductTitle);
         return false;
     }
+    if (const QString refusal = CorrectionReasons::noteRefusal(txtnotes_->toPlainText()); !refusal.isEmpty()) {
+        prompter().inform(refusal, kProductTitle);
+        return false;
+    }
     const bool written = ErrorBox::guard(kModule, QStringLiteral("SaveReason"), [&] {
         store_.save(cboRCode_->currentData().toInt(), txtnotes_->toPlainText());
     });

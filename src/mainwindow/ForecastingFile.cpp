@@ -3,28 +3,23 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-QString copyInto(const QString& source, QTemporaryFile& out)
+// A consistent snapshot made by SQLite itself: the copy holds what was
+// committed when it began, also while another program writes to the source.
+// The target is an empty file, which VACUUM INTO fills and keeps owner-only.
+QString snapshotInto(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return in.errorString();
-        if (out.write(chunk) != chunk.size())
-            return out.errorString();
+    try {
+        Database db(source);
+        db.execute("VACUUM INTO ?", {target});
+    } catch (const DbError& e) {
+        return e.message();
     }
-    if (!out.flush())
-        return out.errorString();
     return {};
 }
 }
@@ -55,8 +50,8 @@ QString ForecastingFile::make(const QString& source, const QString& target, bool
     if (!temp.open())
         return temp.errorString();
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QString error = copyInto(source, temp);
     temp.close();
+    const QString error = snapshotInto(source, temp.fileName());
     if (!error.isEmpty())
         return error;
     if (frozenCopies) {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Makes a year's forecasting database: the source file is copied to a
-// temporary file beside the target, the frozen parameter copies are made in
+// Makes a year's forecasting database: a consistent snapshot of the source
+// database goes to a temporary file beside the target, the frozen parameter copies are made in
 // it when asked, and only then does it replace the target. The old target is
 // never removed before its replacement is complete.
 class ForecastingFile {

@@ -78,6 +78,14 @@ void MainWindowModel::showWait(const QString& text)
         mainWindowServices().showWaitMsg(text);
 }
 
+void MainWindowModel::recoverFromFailure()
+{
+    mblnLEABathMode = false;
+    controls.windowEnabled = true;
+    showWait({});
+    emit changed();
+}
+
 // ---- Frame ----
 
 void MainWindowModel::Form_Load()

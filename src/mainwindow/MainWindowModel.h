@@ -71,6 +71,8 @@ public:
     // Enables or disables the whole window and shows it at once.
     void setWindowEnabled(bool enable);
     void showWait(const QString& text);
+    // After a handler failed part-way: the window usable again and no wait shown.
+    void recoverFromFailure();
 
     // LEA list
     void RefreshLEAs();

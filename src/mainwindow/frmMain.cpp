@@ -1,5 +1,6 @@
 #include "mainwindow/frmMain.h"
 
+#include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "data/RecordsetModel.h"
 #include "framework/FrameworkHooks.h"
@@ -76,6 +77,15 @@ void frmMain::open()
     show();
 }
 
+bool frmMain::handle(const QString& procedure, const std::function<void()>& handler)
+{
+    const bool done = ErrorBox::guard(QStringLiteral("frmMain"), procedure, handler);
+    if (!done)
+        model_.recoverFromFailure();
+    syncControls();
+    return done;
+}
+
 void frmMain::bindFrameworkHooks()
 {
     model_.bindFrameworkHooks();
@@ -146,7 +156,8 @@ void frmMain::buildControls()
         auto* b = new QPushButton(i % 2 == 0 ? QStringLiteral("Select All") : QStringLiteral("Deselect All"), central);
         b->setObjectName(QStringLiteral("cmdSelection_%1").arg(i));
         b->setGeometry(twipsToPixels(places[size_t(i)][0]), twipsToPixels(places[size_t(i)][1]), twipsToPixels(1215), twipsToPixels(315));
-        connect(b, &QPushButton::clicked, this, [this, i] { model_.cmdSelection_Click(i); });
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { handle("cmdSelection_Click", [this, i] { model_.cmdSelection_Click(i); }); });
         cmdSelection_[size_t(i)] = b;
     }
 
@@ -162,21 +173,27 @@ void frmMain::buildControls()
     dgForms_->setGeometry(twipsToPixels(240), twipsToPixels(4920), twipsToPixels(11535), twipsToPixels(2640));
 
     connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgLEA_MouseDown(i.row(), i.column()); });
-    connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { model_.dgLEA_Click(); });
+    connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgLEA_Click", [this] { model_.dgLEA_Click(); }); });
+    // A press on the row selector runs dgLEA_Click alone, which makes the row
+    // current; the view's own row selection would move the LEA a second time.
+    disconnect(dgLEA_->verticalHeader(), SIGNAL(sectionPressed(int)), dgLEA_, SLOT(selectRow(int)));
     connect(dgLEA_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
-        model_.dgLEA_MouseDown(row, -1);
-        model_.moveLEA(row);
-        model_.dgLEA_Click();
+        handle("dgLEA_Click", [this, row] {
+            model_.dgLEA_MouseDown(row, -1);
+            model_.moveLEA(row);
+            model_.dgLEA_Click();
+        });
     });
     connect(dgLEA_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!syncing_ && current.isValid())
-                    model_.moveLEA(current.row());
+                    handle("dgLEA_RowColChange", [this, row = current.row()] { model_.moveLEA(row); });
             });
     connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgForms_MouseDown(i.row(), i.column()); });
     connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.dgForms_MouseDown(row, -1); });
-    connect(dgForms_, &QTableView::clicked, this, [this](const QModelIndex&) { formsClick_.dgForms_Click(); });
-    connect(dgForms_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int) { formsClick_.dgForms_Click(); });
+    connect(dgForms_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgForms_Click", [this] { formsClick_.dgForms_Click(); }); });
+    connect(dgForms_->verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int) { handle("dgForms_Click", [this] { formsClick_.dgForms_Click(); }); });
 
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StBarMain");
@@ -228,18 +245,19 @@ void frmMain::onMenu(const QString& name)
         {"mnuHelp_Help", [](frmMain& w) { w.runService(mainWindowServices().help, "mnuHelp_Help"); }},
         {"mnuHelp_About", [](frmMain& w) { w.runService(mainWindowServices().about, "mnuHelp_About"); }},
     };
-    if (const auto it = handlers.find(name); it != handlers.end()) {
-        (*it)(*this);
-    } else if (PrintItems::handles(name)) {
-        printItems_.click(name);
-    } else if (ToolHandlers::withoutAction(name)) {
-        // These items have no action.
-    } else if (const auto cmd = mainWindowServices().commands.find(name); cmd != mainWindowServices().commands.end()) {
-        (*cmd)(model_);
-    } else {
-        toolNotAvailable(actions_.value(name)->text());
-    }
-    syncControls();
+    handle(name + "_Click", [this, &name] {
+        if (const auto it = handlers.find(name); it != handlers.end()) {
+            (*it)(*this);
+        } else if (PrintItems::handles(name)) {
+            printItems_.click(name);
+        } else if (ToolHandlers::withoutAction(name)) {
+            // These items have no action.
+        } else if (const auto cmd = mainWindowServices().commands.find(name); cmd != mainWindowServices().commands.end()) {
+            (*cmd)(model_);
+        } else {
+            toolNotAvailable(actions_.value(name)->text());
+        }
+    });
 }
 
 void frmMain::runService(const std::function<void()>& service, const QString& item)
@@ -326,7 +344,9 @@ void frmMain::resizeEvent(QResizeEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!closingByModel_)
-        model_.Form_Unload(false);
-    event->accept();
+    // A window whose unload failed stays open, so that the program never runs on unseen.
+    if (closingByModel_ || handle("Form_Unload", [this] { model_.Form_Unload(false); }))
+        event->accept();
+    else
+        event->ignore();
 }

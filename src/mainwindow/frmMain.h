@@ -41,6 +41,9 @@ private:
     void buildControls();
     void bindFrameworkHooks();
     void onMenu(const QString& name);
+    // Runs an event the user triggered. A database or file error goes to the
+    // program's error box under the routine's name; the window stays usable.
+    bool handle(const QString& procedure, const std::function<void()>& handler);
     void runService(const std::function<void()>& service, const QString& item);
     void syncControls();
     void syncLeaGrid();

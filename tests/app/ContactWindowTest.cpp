@@ -6,6 +6,7 @@
 #include "app/frmLogon.h"
 #include "app/frmNewUser.h"
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -278,4 +279,40 @@ TEST_F(ContactWindowTest, ContactNameBoxTakesNameKeysAndLetsTheUserLeave)
     EXPECT_FALSE(w.isVisible()) << "Esc presses Cancel";
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(contactCount("Maren Oakes"), 1) << "Cancel writes nothing";
+}
+
+TEST(ContactsTable, TextsLongerThanTheirColumnsAreRefusedByName)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    ContactsTable contacts(program.db());
+    Contact fits;
+    fits.CONTACT = QString(100, 'n');
+    fits.USER_GROUP = 3;
+    fits.PHONE = QString(30, '5');
+    fits.FAX = QString(30, '6');
+    fits.EMAIL = QString(100, 'e');
+    const int id = contacts.insert(fits);
+    EXPECT_EQ(contacts.byId(id)->EMAIL, fits.EMAIL);
+
+    struct Case { const char* column; QString Contact::*field; int size; };
+    const Case cases[] = {{"CONTACT", &Contact::CONTACT, 101},
+                          {"PHONE", &Contact::PHONE, 31},
+                          {"FAX", &Contact::FAX, 31},
+                          {"EMAIL", &Contact::EMAIL, 101}};
+    for (const Case& c : cases) {
+        Contact tooLong = fits;
+        tooLong.CONTACT = "Other Person";
+        tooLong.*c.field = QString(c.size, 'x');
+        try {
+            contacts.insert(tooLong);
+            ADD_FAILURE() << c.column << " stored beyond its size";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("characters column %1").arg(c.column)))
+                << e.message().toStdString();
+        }
+        EXPECT_THROW(contacts.updateUser(id, fits.CONTACT, tooLong.CONTACT, tooLong.PHONE, tooLong.FAX, tooLong.EMAIL),
+                     DbError);
+    }
+    EXPECT_EQ(program.db().scalar("SELECT count(*) FROM CONTACTS").toInt(), 1);
+    EXPECT_EQ(contacts.byId(id)->CONTACT, fits.CONTACT);
 }

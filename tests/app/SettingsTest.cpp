@@ -57,15 +57,21 @@ TEST_F(SettingsTest, PeriodValuesReadAndStoreBackUnchanged)
     }
 }
 
-TEST_F(SettingsTest, PeriodThatIsNoNumberGoesToTheErrorBoxAndKeepsThePeriod)
+TEST_F(SettingsTest, StoredPeriodThatNamesNoPeriodIsReportedAndPeriodOneUsed)
 {
-    SettingsStore::set("Period", "P9");
-    prompts_->answer(Prompter::Answer::Ignore);
-    ReadSettings();
-    EXPECT_EQ(gGlobal().ReportPeriod, 0);
-    ASSERT_EQ(prompts_->shown().size(), 1u);
-    EXPECT_EQ(prompts_->shown()[0].title, "Exception");
-    EXPECT_EQ(getPeriodText(), "");
+    for (const QString stored : {"999", "0", "-1", "P9", "PY_OTHER", " 2", "4"}) {
+        SettingsStore::set("Period", stored);
+        gGlobal() = clsGlobalParam();
+        prompts_->clear();
+        ReadSettings();
+        EXPECT_EQ(gGlobal().ReportPeriod, 1) << stored.toStdString();
+        EXPECT_EQ(periodSettingText(), "1") << stored.toStdString();
+        ASSERT_EQ(prompts_->shown().size(), 1u) << stored.toStdString();
+        EXPECT_EQ(prompts_->shown()[0].icon, Prompter::Icon::Warning);
+        EXPECT_TRUE(prompts_->lastMessage().startsWith("The stored period \"" + stored + "\" is not a period"));
+        SaveSettings();
+        EXPECT_EQ(SettingsStore::get("Period"), "1");
+    }
 }
 
 TEST_F(SettingsTest, EmptyBasePathGetsTheDefaultAndIsStored)

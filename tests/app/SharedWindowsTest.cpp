@@ -99,6 +99,9 @@ TEST(StatusWindow, SaveWritesTheTextWithALineEndAndRetriesOnRefusal)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("first\r\nsecond\r\n"));
     f.close();
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                 QFileDevice::WriteOther),
+              0);
 
     frmStatus empty;
     program.prompts().answerText(path);

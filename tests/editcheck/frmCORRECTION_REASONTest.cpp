@@ -43,7 +43,7 @@ protected:
     TestProgram program{TestProgram::Data::SchemaOnly};
 };
 
-TEST_F(CorrectionReasonTest, ReviewSaveStoresTheCodeAndTheFirstThousandCharacters)
+TEST_F(CorrectionReasonTest, ReviewSaveStoresTheCodeAndANoteThatFitsWhole)
 {
     frmCORRECTION_REASON dlg;
     auto* list = child<QComboBox>(dlg, "cboRCode");
@@ -52,14 +52,42 @@ TEST_F(CorrectionReasonTest, ReviewSaveStoresTheCodeAndTheFirstThousandCharacter
     EXPECT_EQ(list->currentIndex(), -1);
     EXPECT_FALSE(child<QPushButton>(dlg, "cmdDelete")->isEnabled());
     list->setCurrentIndex(2);
-    child<QPlainTextEdit>(dlg, "txtnotes")->setPlainText(QString(1500, 'x'));
+    // A character outside the basic plane counts once.
+    const QString fits = QString(998, 'x') + QString::fromUtf8("\xF0\x9F\x93\x9D") + "y";
+    child<QPlainTextEdit>(dlg, "txtnotes")->setPlainText(fits);
     child<QPushButton>(dlg, "cmdSave")->click();
     EXPECT_EQ(program.prompts().messages(), QStringList{"Correction details saved"});
     EXPECT_EQ(column("PY_FORMS_CORRECTED"), "Yes");
     EXPECT_EQ(column("PY_REASON_CODE"), "3");
-    EXPECT_EQ(column("PY_CORRECTION_NOTE").size(), 1000);
+    EXPECT_EQ(column("PY_CORRECTION_NOTE"), fits);
     EXPECT_EQ(column("PY_FORMS_CORRECTED", 555), "No");
     EXPECT_TRUE(child<QPushButton>(dlg, "cmdDelete")->isEnabled());
+}
+
+TEST_F(CorrectionReasonTest, NoteTooLongIsRefusedWithItsLengthNotCut)
+{
+    frmCORRECTION_REASON dlg;
+    child<QComboBox>(dlg, "cboRCode")->setCurrentIndex(0);
+    child<QPlainTextEdit>(dlg, "txtnotes")->setPlainText(QString(1001, 'x'));
+    child<QPushButton>(dlg, "cmdSave")->click();
+    EXPECT_EQ(program.prompts().messages(),
+              QStringList{"The correction notes can hold at most 1000 characters; these have 1001. "
+                          "Please shorten them and save again."});
+    EXPECT_EQ(column("PY_FORMS_CORRECTED"), "No");
+    EXPECT_EQ(column("PY_CORRECTION_NOTE"), "");
+}
+
+TEST_F(CorrectionReasonTest, FormWithoutAStatusRowIsReported)
+{
+    program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE SCHOOL_ID = 0");
+    frmCORRECTION_REASON dlg;
+    child<QComboBox>(dlg, "cboRCode")->setCurrentIndex(0);
+    child<QPlainTextEdit>(dlg, "txtnotes")->setPlainText("late data");
+    child<QPushButton>(dlg, "cmdSave")->click();
+    ASSERT_EQ(program.prompts().messages().size(), 1);
+    EXPECT_TRUE(program.prompts().lastMessage().contains("has no status row")) << program.prompts().lastMessage().toStdString();
+    EXPECT_FALSE(child<QPushButton>(dlg, "cmdDelete")->isEnabled());
+    EXPECT_EQ(program.db().scalar("SELECT count(*) FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes'").toInt(), 0);
 }
 
 TEST_F(CorrectionReasonTest, BlankNoteOrNoReasonIsRefused)
