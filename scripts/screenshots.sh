@@ -1,6 +1,7 @@
 #!/bin/sh
-# Screenshots under Xvfb of the main window after a demo district logon and of
-# every page of the district attendance screen.
+# Screenshots under Xvfb of the main window after a demo district logon, of
+# every page of the district attendance screen, of the handicapped-persons
+# ROC/P page at P-2 and at Annual and of the economic-data page.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -16,4 +17,5 @@ shoot() {
 }
 shoot test_mainwindow 'ProgramWiringTest.DistrictContactOpensTheDistrictAttendanceScreenFromTheFormsGrid'
 shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes'
+shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:OnePageScreens.EconomicData*'
 ls "$out"/*.png

@@ -140,9 +140,11 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
     clsDataAccess::writeBack(db, rows);
     voidDependentChecks(db);
 
-    const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
-    if (calculation != CalculationResult::Done)
-        outcome.warnings << calculationMessage(calculation);
+    if (description_.components) {
+        const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
+        if (calculation != CalculationResult::Done)
+            outcome.warnings << calculationMessage(calculation);
+    }
     CertKeys::SetCertKeysInRs(description_.table, rows, true);
     clsDataAccess::writeBack(db, rows);
 
@@ -150,7 +152,11 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
     counts.certKey = certificateOf(rows);
     counts.lastModified = QDateTime::currentDateTime();
     counts.numRecord = rows.RecordCount();
-    if (editCheck) {
+    if (!description_.components) {
+        counts.editCheckDate = counts.lastModified;
+        counts.numError = 0;
+        counts.numWarning = 0;
+    } else if (editCheck) {
         EditCheckRun check = runEditCheck(db, description_.table, rows, nullptr);
         outcome.editCheckRan = check.ran;
         if (check.ran) {
@@ -163,7 +169,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
             outcome.warnings << QStringLiteral("Cannot create validation object");
         }
     }
-    StatusStore(db).saved(key_, counts, editCheck);
+    StatusStore(db).saved(key_, counts, editCheck || !description_.components);
     work.endAdd();
 }
 

@@ -24,8 +24,21 @@ struct ScreenCell {
     QString toolTip;
     // False: a dark cell on the printed form, whose value is not printed.
     bool printed = true;
+    // The box's number format where it is not its line's: decimals (below 0:
+    // the line's), digits before the point (0: the box's default) and
+    // negatives in parentheses (false: with a minus sign).
+    int decimals = -1;
+    int digits = 0;
+    bool parentheses = true;
 
-    bool startsEnabled() const { return !tag.isEmpty() && !tag.contains(QStringLiteral("disabled")); }
+    // With grade tags a box opens by its tag's grades; with the page's own
+    // tags every box starts open but one whose tag holds "disabled".
+    bool startsEnabled(bool gradeTags = true) const
+    {
+        const bool off = tag.contains(QStringLiteral("disabled"));
+        return gradeTags ? !tag.isEmpty() && !off : !off;
+    }
+    int decimalsIn(int lineDecimals) const { return decimals < 0 ? lineDecimals : decimals; }
 };
 
 // A numbered line: caption, line code and one cell per column of the grid
@@ -73,6 +86,9 @@ struct ScreenPage {
     bool entersOnlyBeyondGrade8 = false;
     int surfaceHeight = 0;
     bool columnHeadings = true;
+    // False: the tags are the page's own marks, not grade codes; the grade
+    // span opens and closes nothing and only the page's rules close boxes.
+    bool gradeTags = true;
     std::vector<ScreenItem> items; // from the top
     std::vector<BoxRule> rules;
 
@@ -92,6 +108,15 @@ struct LineGrid {
     int boxHeight = 300;
     int surfaceWidth = 10800;
     QStringList titles{QStringLiteral("Elementary"), QStringLiteral("High School")};
+    int titleHeight = 300; // titles higher than a line wrap
+    QStringList printedTitles; // the printed form's titles where they differ
+    // A sign printed before the boxes of a column on every line ("$").
+    struct Sign {
+        size_t column = 0;
+        int left = 0;
+        QString text;
+    };
+    std::vector<Sign> signs;
 };
 
 struct ScreenDescription {
@@ -103,6 +128,21 @@ struct ScreenDescription {
     QStringList rowKeys;
     LineGrid grid;
     std::vector<ScreenPage> pages;
+
+    // False: Save runs no outside component and records the form as checked
+    // (no errors, no warnings, the edit-check date the modification date);
+    // Check/Save is disabled.
+    bool components = true;
+    // Left edges of Save, Check/Save, Delete, Cancel and Close on the button bar.
+    std::vector<int> buttonLefts{2460, 3720, 4920, 6120, 7380};
+    // The window caption ends in the school name.
+    bool captionWithSchool = false;
+    // Rules of the window a table cannot hold; each may be empty.
+    // Before the screen copies the program-wide parameter object, and on its copy after.
+    std::function<void(clsGlobalParam& global)> beforeCopy;
+    std::function<void(clsGlobalParam& copy)> afterCopy;
+    // The help topic of the current page when it depends on more than the page.
+    std::function<int(const ScreenPage& page, const clsGlobalParam& global)> helpTopic;
 
     bool oneRowPerLea() const { return rowKeys.isEmpty(); }
     // Every bound column, page by page in tab order.

@@ -1,12 +1,26 @@
 #include "screens/EntryScreens.h"
 
 #include "framework/EntryScreenRegistry.h"
+#include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
+#include "screens/eds_cs/EdsCsScreen.h"
+#include "screens/eds_cs/frmEDS_CS.h"
+#include "screens/se_ruruv_rocph/RocphScreen.h"
+#include "screens/se_ruruv_rocph/frmSE_RURUV_ROCPH.h"
 
 void registerEntryScreens()
 {
     EntryScreenRegistry::add(QStringLiteral("ATT_SD"), [] { return std::make_unique<frmATT_SD>(); });
     ReportFactory::registerDesigner(rptATT_SD::designerName(), [] { return std::make_unique<rptATT_SD>(); });
+
+    EntryScreenRegistry::add(QStringLiteral("SE_RURUV_ROCPH"), [] { return std::make_unique<frmSE_RURUV_ROCPH>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptSE_RURUV_ROCPH"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptSE_RURUV_ROCPH"), RocphScreen::description());
+    });
+    EntryScreenRegistry::add(QStringLiteral("EDS_CS"), [] { return std::make_unique<frmEDS_CS>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
+    });
 }

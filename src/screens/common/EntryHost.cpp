@@ -40,7 +40,11 @@ void EntryHost::load()
 {
     BusyBracket busy(busyWidget_);
     GParam = clsGlobalParam();
+    if (description_.beforeCopy)
+        description_.beforeCopy(gGlobal());
     gGlobal().CopyTo(GParam);
+    if (description_.afterCopy)
+        description_.afterCopy(GParam);
     core_ = std::make_unique<EntryFormCore>(description_, LeaKey::of(GParam), StatusCounts::of(GParam));
     ErrorBox::guard(description_.windowName, QStringLiteral("Form_Load"), [this] { core_->load(); });
     layoutPages();

@@ -40,9 +40,9 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
         page->setVisible(false);
         pages.push_back(page);
     }
-    buildButtons();
+    buildButtons(description);
     auto* bar = new QMenuBar(this);
-    buildMenus(bar);
+    buildMenus(bar, description);
     menuBar_ = bar;
 
     host_ = new EntryHost(description, std::move(pages), this);
@@ -56,19 +56,21 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
 
     resize(740, 520);
     host_->load();
-    setWindowTitle(captionOf(host_->GParam));
+    setWindowTitle(captionOf(host_->GParam, description.captionWithSchool));
     ShowWaitMsg(QString());
     UseCtl();
     host_->fillPages();
 }
 
-QString EntryHostWindow::captionOf(const clsGlobalParam& p)
+QString EntryHostWindow::captionOf(const clsGlobalParam& p, bool withSchool)
 {
-    return QStringList{p.FormDisplayName, p.FiscalYearText, p.PeriodText, p.CountyName, p.DistrictName}.join(
-        QStringLiteral(" \\ "));
+    QStringList parts{p.FormDisplayName, p.FiscalYearText, p.PeriodText, p.CountyName, p.DistrictName};
+    if (withSchool)
+        parts << p.SchoolName;
+    return parts.join(QStringLiteral(" \\ "));
 }
 
-void EntryHostWindow::buildButtons()
+void EntryHostWindow::buildButtons(const ScreenDescription& description)
 {
     picFormheader_ = new QWidget(this);
     picFormheader_->setObjectName(QStringLiteral("picFormheader"));
@@ -82,12 +84,13 @@ void EntryHostWindow::buildButtons()
         int left;
         std::function<void()> action;
     };
+    const std::vector<int>& lefts = description.buttonLefts;
     const Button buttons[] = {
-        {"cmdRecalculate", "&Save", 2460, [this] { host_->Save(false); }},
-        {"cmdEditCheck", "Chec&k/Save", 3720, [this] { host_->Save(true); }},
-        {"cmdDelete", "&Delete", 4920, [this] { host_->Delete(); }},
-        {"cmdCancel", "&Cancel", 6120, [this] { host_->Cancel(); }},
-        {"cmdClose", "Clos&e", 7380, [this] { close(); }},
+        {"cmdRecalculate", "&Save", lefts.at(0), [this] { host_->Save(false); }},
+        {"cmdEditCheck", "Chec&k/Save", lefts.at(1), [this] { host_->Save(true); }},
+        {"cmdDelete", "&Delete", lefts.at(2), [this] { host_->Delete(); }},
+        {"cmdCancel", "&Cancel", lefts.at(3), [this] { host_->Cancel(); }},
+        {"cmdClose", "Clos&e", lefts.at(4), [this] { close(); }},
     };
     for (const Button& b : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.caption), picControl);
@@ -95,19 +98,22 @@ void EntryHostWindow::buildButtons()
         button->setGeometry(twipsToPixels(b.left), twipsToPixels(60),
                             twipsToPixels(1152), twipsToPixels(312));
         button->setAutoDefault(false);
+        button->setEnabled(description.components || QLatin1String(b.name) != QLatin1String("cmdEditCheck"));
         connect(button, &QPushButton::clicked, this, b.action);
     }
 }
 
-void EntryHostWindow::buildMenus(QWidget* barWidget)
+void EntryHostWindow::buildMenus(QWidget* barWidget, const ScreenDescription& description)
 {
     auto* bar = static_cast<QMenuBar*>(barWidget);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     connect(addItem(file, "mnuFile_Save", QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S"))),
             &QAction::triggered, this, [this] { host_->Save(false); });
-    connect(addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K"))),
-            &QAction::triggered, this, [this] { host_->Save(true); });
+    QAction* saveAndCheck =
+        addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
+    saveAndCheck->setEnabled(description.components);
+    connect(saveAndCheck, &QAction::triggered, this, [this] { host_->Save(true); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
     connect(addItem(file, "mnuFile_Print", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P"))),
             &QAction::triggered, this, [this] { host_->Print(); });
@@ -153,8 +159,11 @@ void EntryHostWindow::showHelp()
 {
     const int index = ctlTabCombo1_->CurrentIndex();
     const auto& pages = host_->description().pages;
-    if (index >= 1 && index <= int(pages.size()))
-        ShowHelpSecondary(1, pages[size_t(index - 1)].helpContext);
+    if (index < 1 || index > int(pages.size()))
+        return;
+    const ScreenPage& page = pages[size_t(index - 1)];
+    const auto& topic = host_->description().helpTopic;
+    ShowHelpSecondary(1, topic ? topic(page, gGlobal()) : page.helpContext);
 }
 
 void EntryHostWindow::resizeEvent(QResizeEvent* event)

@@ -19,8 +19,8 @@ public:
     ctlTabCombo* selector() const { return ctlTabCombo1_; }
     EntryPage* page(int index) const { return host_->pages().at(size_t(index)); }
     EntryPage* currentPage() const;
-    // "FY 2003-04 \ P-2 ..." as the window shows it.
-    static QString captionOf(const clsGlobalParam& p);
+    // "FY 2003-04 \ P-2 ..." as the window shows it, the school's name last when asked.
+    static QString captionOf(const clsGlobalParam& p, bool withSchool = false);
 
     void showHelp();
 
@@ -29,8 +29,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus(QWidget* bar);
-    void buildButtons();
+    void buildMenus(QWidget* bar, const ScreenDescription& description);
+    void buildButtons(const ScreenDescription& description);
     void UseCtl();
     void pageEntered(int index);
 

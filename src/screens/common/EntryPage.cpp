@@ -3,6 +3,7 @@
 #include "app/ControlRoutines.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
+#include "framework/CaptionTokens.h"
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
 #include "screens/common/GradeSpan.h"
@@ -80,6 +81,9 @@ void EntryPage::build()
         box->setObjectName(QStringLiteral("txt") + b.column);
         box->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width), twipsToPixels(b.height));
         box->setDecimals(b.decimals);
+        if (b.digits > 0)
+            box->setDigitLimit(b.digits);
+        box->setNegativeInParentheses(b.parentheses);
         box->setToolTip(b.toolTip);
         tags_.insert(box, b.tag);
         if (b.startsEnabled)
@@ -147,20 +151,27 @@ QString EntryPage::RES_SCHOOL_DISTRICT_ID() const
 
 void EntryPage::SetLEAType(clsGlobalParam& param)
 {
-    const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
-    for (NumericBox* b : boxes_) {
-        const QString tag = tags_.value(b);
-        if (tag.isEmpty())
-            continue;
-        if (GradeSpan::opens(tag, codes))
-            EnableControl(b);
-        else
-            DisableControl(b);
+    if (spec_.gradeTags) {
+        const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
+        for (NumericBox* b : boxes_) {
+            const QString tag = tags_.value(b);
+            if (tag.isEmpty())
+                continue;
+            if (GradeSpan::opens(tag, codes))
+                EnableControl(b);
+            else
+                DisableControl(b);
+        }
     }
     for (const BoxRule& rule : rules_)
         for (const QString& column : rule(gGlobal(), clsMyAdoUtils::shared()->Conn()))
             if (NumericBox* b = box(column))
                 DisableControl(b);
+    try {
+        CaptionTokens::replaceInCaptions(picChild_, param.ReportYear);
+    } catch (const std::exception&) {
+        // A year the tokens cannot take leaves them as they stand.
+    }
 }
 
 void EntryPage::resizeEvent(QResizeEvent* event)

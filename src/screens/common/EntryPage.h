@@ -26,9 +26,10 @@ public:
 
     const PageSpec& spec() const { return spec_; }
 
-    // Closes every tagged box and opens those whose tag names a grade of the
-    // param's span; then the page's rules close the boxes they name for the
-    // LEA in work.
+    // With grade tags, closes every tagged box and opens those whose tag
+    // names a grade of the param's span; then the page's rules close the
+    // boxes they name for the LEA in work, and the fiscal-year tokens of the
+    // captions become the param's years.
     void SetLEAType(clsGlobalParam& param);
 
     // The column's value, and writing one by code, which is no user's edit.

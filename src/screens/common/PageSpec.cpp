@@ -16,11 +16,12 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     spec.className = page.className;
     spec.surfaceWidth = grid.surfaceWidth;
     spec.surfaceHeight = page.surfaceHeight;
+    spec.gradeTags = page.gradeTags;
     if (page.columnHeadings)
         for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
             const QString& title = grid.titles[qsizetype(c)];
             spec.labels.push_back({QStringLiteral("lblFieldsH") + title.left(1), title, {}, grid.boxLefts[c], 300,
-                                   grid.boxWidth, 300, true, true});
+                                   grid.boxWidth, grid.titleHeight, true, true});
         }
     std::vector<std::vector<PageBox>> columns(grid.boxLefts.size());
     for (const ScreenItem& item : page.items) {
@@ -34,11 +35,15 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                grid.captionWidth, l.captionHeight});
         spec.labels.push_back({QStringLiteral("lblFields1"), l.code, {}, grid.codeLeft + l.shift, l.top,
                                grid.codeWidth, 300, true, true});
+        for (const LineGrid::Sign& sign : grid.signs)
+            spec.labels.push_back({QStringLiteral("lblFields1"), sign.text, {}, sign.left, l.top,
+                                   grid.boxLefts[sign.column] - sign.left, 300, true, true});
         for (size_t c = 0; c < l.cells.size() && c < columns.size(); ++c) {
             const ScreenCell& cell = l.cells[c];
             if (!cell.column.isEmpty())
                 columns[c].push_back({cell.column, cell.tag, cell.toolTip, grid.boxLefts[c] + l.shift, l.top,
-                                      grid.boxWidth, grid.boxHeight, l.decimals, cell.startsEnabled()});
+                                      grid.boxWidth, grid.boxHeight, cell.decimalsIn(l.decimals), cell.digits,
+                                      cell.parentheses, cell.startsEnabled(page.gradeTags)});
         }
     }
     for (const std::vector<PageBox>& column : columns)

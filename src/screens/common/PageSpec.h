@@ -29,6 +29,8 @@ struct PageBox {
     int width = 1500;
     int height = 300;
     int decimals = 2; // 2 for ADA, 0 for hours and counts
+    int digits = 0;   // before the point; 0: the box's default
+    bool parentheses = true;
     bool startsEnabled = false;
 };
 
@@ -36,6 +38,7 @@ struct PageSpec {
     QString className; // ctlATT_SD_1
     int surfaceWidth = 10800;
     int surfaceHeight = 0;
+    bool gradeTags = true; // the tags name grades (see ScreenPage)
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 
