@@ -2,6 +2,7 @@
 
 #include "app/Product.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <QTextBrowser>
@@ -32,6 +33,13 @@ HelpWindow* HelpWindow::named(const QString& windowName)
 
 void HelpWindow::showPage(const QString& path)
 {
+    // A modal window blocks every window that is not its own: the help window
+    // becomes a window of the modal one, so the user can read and scroll it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && parentWidget() != modal) {
+        hide();
+        setParent(modal, Qt::Window);
+    }
     browser_->setSource(QUrl::fromLocalFile(path));
     show();
     raise();

@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
@@ -59,6 +60,11 @@ QString SingleInstanceGuard::mutexName()
         .arg(TALLYROLL_VERSION_MAJOR)
         .arg(TALLYROLL_VERSION_MINOR)
         .arg(TALLYROLL_VERSION_PATCH);
+}
+
+QString SingleInstanceGuard::socketPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + mutexName();
 }
 
 bool SingleInstanceGuard::WeAreAlone(const QString& name)

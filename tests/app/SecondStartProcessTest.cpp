@@ -12,14 +12,16 @@ namespace {
 
 // A program folder with the real executable, the demo database and the
 // component. The copies it starts keep their settings and their guard socket
-// inside the folder, so a copy running elsewhere on the machine is not met.
+// inside the folder (the guard in the runtime folder the copy is given), so a
+// copy running elsewhere on the machine is not met.
 class ProgramFolderWithExecutable {
 public:
     ProgramFolderWithExecutable()
     {
         const QDir root(dir_.path());
-        for (const char* sub : {"Data", "Import", "Export", "Help", "components", "home", "tmp"})
+        for (const char* sub : {"Data", "Import", "Export", "Help", "components", "home", "run"})
             root.mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(dir_.path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::copy(QStringLiteral(TALLYROLL_EXECUTABLE), executable());
         TestProgram::buildDatabase(dir_.path() + "/Data/TKMLEA.mdb", TestProgram::Data::Demo);
         for (const QString& lib : QDir(TALLYROLL_COMPONENTS_DIR).entryList({"lib*.so"}, QDir::Files))
@@ -34,7 +36,7 @@ public:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", dir_.path() + "/home");
         env.insert("XDG_CONFIG_HOME", dir_.path() + "/home/.config");
-        env.insert("TMPDIR", dir_.path() + "/tmp");
+        env.insert("XDG_RUNTIME_DIR", dir_.path() + "/run");
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir_.path());
         p.start(executable(), {});
@@ -46,7 +48,7 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
-            if (!QDir(dir_.path() + "/tmp").entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).isEmpty())
+            if (!QDir(dir_.path() + "/run").entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot).isEmpty())
                 return true;
             QThread::msleep(50);
         }

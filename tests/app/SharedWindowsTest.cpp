@@ -1,4 +1,5 @@
 #include "app/HelpIndex.h"
+#include "app/HelpWindow.h"
 #include "app/ProgramPrinter.h"
 #include "app/clsGlobalParam.h"
 #include "app/frmMessageBox.h"
@@ -7,6 +8,7 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -184,4 +186,20 @@ TEST(Help, PagesFoundByKeywordAndTopicElseContents)
     EXPECT_TRUE(help.pageForTopic(48).endsWith("/attendance-other.html"));
     EXPECT_TRUE(help.pageForTopic(99999).endsWith("/index.html"));
     EXPECT_TRUE(help.pageForKeyword("no such keyword").endsWith("/index.html"));
+}
+
+TEST(Help, TheHelpWindowOpenedFromAModalWindowBelongsToItSoItIsNotBlocked)
+{
+    HelpIndex help(TestProgram::sourceFile("help"));
+    QDialog screen;
+    screen.setWindowModality(Qt::ApplicationModal);
+    screen.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &screen);
+    HelpWindow* window = HelpWindow::named("ModalTest");
+    window->showPage(help.pageForTopic(43));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), &screen) << "a window outside the modal one cannot be used while it is open";
+    EXPECT_TRUE(window->page().endsWith("/district-attendance-regular.html"));
+    screen.hide();
 }

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QUuid>
 #include <QWidget>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -126,6 +127,9 @@ TEST_F(StartUpTest, SecondCopyEndsSilentlyAndBringsTheFirstForward)
 TEST(SingleInstanceGuard, NameAndWindowSearch)
 {
     EXPECT_EQ(SingleInstanceGuard::mutexName(), "Tallyroll-3.1.8_APPLICATION_MUTEX");
+    EXPECT_EQ(SingleInstanceGuard::socketPath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                                                     "/Tallyroll-3.1.8_APPLICATION_MUTEX")
+        << "each user has a guard of their own";
 
     QWidget main;
     main.setWindowTitle("Tallyroll - FY 2003-04 P-1");

@@ -1,0 +1,23 @@
+#include "app/HelpIndex.h"
+#include "screens/att_sd/frmATT_SD.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// F1 on an entry page opens the page of its help topic; a topic without a
+// page would fall back to the contents.
+TEST(HelpTopics, EveryPageOfEveryBuiltScreenHasAHelpPageOfItsOwn)
+{
+    const HelpIndex help(TestProgram::sourceFile("help"));
+    for (const EntryForm& form : {frmATT_SD::form()}) {
+        for (const EntryForm::Page& page : form.pages) {
+            SCOPED_TRACE(page.control.toStdString());
+            ASSERT_GT(page.helpContext, 0);
+            EXPECT_NE(help.pageForTopic(page.helpContext), help.contentsPage()) << "topic " << page.helpContext;
+        }
+    }
+}
+
+} // namespace
