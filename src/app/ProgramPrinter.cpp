@@ -30,6 +30,18 @@ QStringList ProgramPrinter::installed()
     return names;
 }
 
+void ProgramPrinter::configureJob(QPrinter& job)
+{
+    QPrinter& chosen = printer();
+    if (chosen.outputFormat() == QPrinter::PdfFormat) {
+        job.setOutputFormat(QPrinter::PdfFormat);
+        job.setOutputFileName(chosen.outputFileName());
+    } else {
+        job.setPrinterName(chosen.printerName());
+    }
+    job.setCopyCount(chosen.copyCount());
+}
+
 QPageLayout::Orientation ProgramPrinter::orientation()
 {
     return printer().pageLayout().orientation();

@@ -15,6 +15,10 @@ public:
     static QStringList installed();
     // The orientation the program's print jobs use.
     static QPageLayout::Orientation orientation();
+    // Points a print job at the program's printer choice: the named printer,
+    // or the PDF file chosen in the printer set-up; the job keeps its own
+    // page layout, so the program's printer is never changed by a job.
+    static void configureJob(QPrinter& job);
     // Drops the printer, so that the next use starts from the system default.
     static void reset();
 };

@@ -1,6 +1,7 @@
 #include "printing/ReportOutput.h"
 
 #include "app/Product.h"
+#include "app/ProgramPrinter.h"
 #include "platform/Prompter.h"
 #include "printing/Report.h"
 #include "printing/ReportLayout.h"
@@ -8,7 +9,6 @@
 #include "printing/ReportRenderer.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 std::unique_ptr<ReportOutput>& installed()
@@ -36,11 +36,12 @@ void QtReportOutput::preview(Report& report)
 
 void QtReportOutput::print(Report& report)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (ProgramPrinter::installed().isEmpty()) {
         prompter().inform(printerProblemText(), kProductTitle);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter::configureJob(printer);
     ReportRenderer::print(ReportLayout::build(report), printer);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ReportPreview.h"
 
 #include "app/Product.h"
+#include "app/ProgramPrinter.h"
 #include "platform/Prompter.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportRenderer.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -95,11 +95,12 @@ void ReportPreview::setZoom(int percent)
 
 void ReportPreview::printReport()
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (ProgramPrinter::installed().isEmpty()) {
         prompter().inform(ReportOutput::printerProblemText(), kProductTitle);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
+    ProgramPrinter::configureJob(printer);
     printer.setPageOrientation(doc_.orientation);
     if (!prompter().printerSetup(printer))
         return;

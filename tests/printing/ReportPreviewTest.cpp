@@ -1,4 +1,8 @@
 #include "support/TestProgram.h"
+#include "PdfText.h"
+
+#include "app/ProgramPrinter.h"
+#include "printing/ReportOutput.h"
 
 #include "printing/ReportLayout.h"
 #include "printing/ReportPreview.h"
@@ -6,7 +10,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -20,9 +27,9 @@ Field field(const QString& name)
     return f;
 }
 
-ReportDocument threePages()
+// The status report of three pages, filled.
+void fillThreePages(rptStatus& report)
 {
-    rptStatus report;
     Recordset rs({field(QStringLiteral("school_district_name")), field(QStringLiteral("school_name"))});
     for (int i = 0; i < 45; ++i)
         rs.appendFetchedRow({QStringLiteral("District %1").arg(i / 10), QStringLiteral("School %1").arg(i)});
@@ -30,7 +37,24 @@ ReportDocument threePages()
     for (const auto& c : rptStatus::columns())
         report.control(QStringLiteral("Section1"), QString::fromLatin1(c.box)).setVisible(false);
     report.setDataSource(ShapedRecordset::group(rs, {QStringLiteral("school_district_name")}, QStringLiteral("Command1")));
+}
+
+ReportDocument threePages()
+{
+    rptStatus report;
+    fillThreePages(report);
     return ReportLayout::build(report);
+}
+
+// The program's printer set to print to a PDF file, as Printer Set-up's
+// "Print to File (PDF)" leaves it.
+QString choosePdfPrinter(const QTemporaryDir& dir)
+{
+    ProgramPrinter::reset();
+    QPrinter& printer = ProgramPrinter::printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    return printer.outputFileName();
 }
 
 TEST(ReportPreviewWindow, PageButtonsAndZoom)
@@ -76,11 +100,42 @@ TEST(ReportPreviewWindow, PrintWithoutPrinterExplainsThePrinterSetup)
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     TestProgram program(TestProgram::Data::SchemaOnly);
+    ProgramPrinter::reset();
     ReportPreview preview(threePages());
     preview.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
     ASSERT_EQ(program.prompts().shown().size(), 1u);
     EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
     EXPECT_EQ(program.prompts().shown()[0].title, QStringLiteral("Tallyroll"));
+}
+
+TEST(ReportPreviewWindow, PrintGoesToThePdfFileChosenInPrinterSetupWithoutASystemPrinter)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    QTemporaryDir dir;
+    const QString pdf = choosePdfPrinter(dir);
+    ReportPreview preview(threePages());
+    program.prompts().answerPrinter(true);
+    preview.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << program.prompts().lastMessage().toStdString();
+    EXPECT_TRUE(PdfText::read(pdf).contains("School 1"));
+    EXPECT_EQ(PdfText::pageSize(pdf), "792 x 612") << "the report's own orientation";
+    ProgramPrinter::reset();
+}
+
+TEST(ReportOutputPrinting, PrintingWithoutPreviewUsesTheProgramsPrinterAndLeavesItsOrientation)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    QTemporaryDir dir;
+    const QString pdf = choosePdfPrinter(dir);
+    ASSERT_EQ(ProgramPrinter::orientation(), QPageLayout::Portrait);
+    rptStatus report;
+    fillThreePages(report);
+    QtReportOutput().print(report);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << program.prompts().lastMessage().toStdString();
+    EXPECT_TRUE(program.prompts().shown().empty());
+    EXPECT_EQ(PdfText::pageSize(pdf), "792 x 612");
+    EXPECT_EQ(ProgramPrinter::orientation(), QPageLayout::Portrait);
+    ProgramPrinter::reset();
 }
 
 } // namespace
