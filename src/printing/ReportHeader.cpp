@@ -130,9 +130,10 @@ ReportHeader::Result ReportHeader::apply(Report& report, Recordset& data, const 
         set(report, QStringLiteral("lblDistrictID"), districtId);
         schoolLine(report, data, global);
         return result;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Fallback: the identity once more by the fallback rules; the
         // certificate line stays as the status row left it.
+        result.failure = QString::fromUtf8(e.what());
     }
     const bool global = fallbackGlobal(upper);
     identity(report, data, global);

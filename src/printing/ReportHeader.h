@@ -16,11 +16,12 @@ public:
     struct Result {
         QString charterHeading; // the form name with its funding line, or empty
         Recordset status;       // the form's status row, when it could be read
+        QString failure;        // why the certificate line or identity could not be read, or empty
     };
 
     // A failure while reading the certificate line or the identity is caught
-    // once and the identity is written again by the fallback rules; a failure
-    // there goes to the caller.
+    // once, kept in the result for the caller to tell, and the identity is
+    // written again by the fallback rules; a failure there goes to the caller.
     static Result apply(Report& report, Recordset& data, const QString& formCode, const clsGlobalParam& caller,
                         Database& db);
 

@@ -93,6 +93,17 @@ void printSupplementary(const QString& designer, Recordset rows, Recordset& stat
     reportOutput().print(*r);
 }
 
+// The form still prints; the user learns once why its certificate number is missing.
+void tellHeaderFailure(const QString& cause)
+{
+    const QString text = QStringLiteral("The certificate number of the form could not be read, so the form is printed "
+                                        "without it:\r\n") + cause;
+    if (printState().MultiPrintMode)
+        printState().PrintStatusText += QStringLiteral("\t") + text + QStringLiteral("\r\n");
+    else
+        prompter().message(text, kProductTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+}
+
 struct Run {
     const clsGlobalParam& gp;
     QString& tableName;
@@ -154,6 +165,8 @@ struct Run {
                 return;
             }
             header = ReportHeader::apply(*report, *report->flatData(), code, gp, db);
+            if (!header.failure.isEmpty())
+                tellHeaderFailure(header.failure);
         }
 
         if (!state.MultiPrintMode && upper == QLatin1String("SENPSLCI") && summary)

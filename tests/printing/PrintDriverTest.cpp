@@ -158,6 +158,18 @@ TEST_F(PrintDriver, FailureIsReportedOnceAndNothingIsPrinted)
     EXPECT_TRUE(program.prompts().shown()[0].text.contains(QStringLiteral("mPrintForm")));
 }
 
+TEST_F(PrintDriver, AFailedCertificateReadIsToldOnceAndTheFormStillPrints)
+{
+    program.db().execute(QStringLiteral("ALTER TABLE LEA_FORMS_STATUS RENAME TO LEA_FORMS_STATUS_GONE"));
+    QString table = QStringLiteral("ATT_SD");
+    mPrintForm(gGlobal(), table, false);
+    ASSERT_EQ(out.output().jobs.size(), 1u);
+    EXPECT_FALSE(out.output().jobs[0].text.contains(QStringLiteral("Certificate Number")));
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("The certificate number of the form could not be read")));
+    EXPECT_EQ(program.prompts().shown()[0].icon, Prompter::Icon::Warning);
+}
+
 TEST_F(PrintDriver, ReconciliationModeHidesTheCertificateAndNamesTheMode)
 {
     gGlobal().ReconciliationMode = true;
