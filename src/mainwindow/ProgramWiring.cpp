@@ -20,6 +20,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintState.h"
+#include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
 
 namespace {
@@ -52,6 +53,8 @@ void wirePrinting()
     PrintState& p = printState();
     p.modeText = [] { return programTexts().ModeCaption; };
     p.correctionsMarked = [] { return mainMenuChecked("mnu_PY_P2") || mainMenuChecked("mnu_PY_Annual"); };
+    // The edit check's findings show as the error report, with its preview and Print.
+    setErrorReportViewer([](Recordset& errors, clsGlobalParam& screen) { rptErrorLog::show(errors, screen); });
 }
 
 void wireMainWindow()

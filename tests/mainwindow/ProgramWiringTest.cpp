@@ -14,6 +14,10 @@
 #include "mainwindow/ProgramWiring.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintState.h"
+#include "printing/Report.h"
+#include "printing/ReportOutput.h"
+#include "editcheck/ComponentInterface.h"
+#include "editcheck/modValidationCalculation.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -207,5 +211,34 @@ TEST_F(ProgramWiringTest, TextExchangeItemsAndGetLatestOpenTheirWindows)
     closer.stop();
     EXPECT_EQ(opened, (QStringList{"frmUpdateCDS", "frmImportAscii"}));
     EXPECT_TRUE(mainWindowServices().commands.contains("mnuNew_ExportASCII"));
+}
+
+// Records the reports sent to the preview.
+class PreviewRecorder : public ReportOutput {
+public:
+    explicit PreviewRecorder(QStringList& shown) : shown_(shown) {}
+    void preview(Report& report) override { shown_ << report.name(); }
+    void print(Report& report) override { shown_ << "printed " + report.name(); }
+
+private:
+    QStringList& shown_;
+};
+
+TEST_F(ProgramWiringTest, EditCheckFindingsShowAsTheErrorReportPreview)
+{
+    QStringList shown;
+    auto previous = installReportOutput(std::make_unique<PreviewRecorder>(shown));
+    ErrorReportViewer wired = setErrorReportViewer(nullptr);
+    setErrorReportViewer(wired);
+    ASSERT_TRUE(wired);
+    Recordset errors(errorRowFields());
+    errors.AddNew();
+    errors.setValue("FieldName", "ELEM_ADA_TOT");
+    errors.setValue("Error_Type", "E");
+    errors.setValue("Error_Msg", "ADA cannot be negative");
+    clsGlobalParam screen = gGlobal();
+    wired(errors, screen);
+    installReportOutput(std::move(previous));
+    EXPECT_EQ(shown, QStringList{"rptErrorLog"});
 }
 }
