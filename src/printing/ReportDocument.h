@@ -3,6 +3,7 @@
 #include "printing/ReportControl.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
@@ -40,4 +41,11 @@ public:
     // The font a report control prints in: no shaping, no hinting, so text
     // measures and extracts the same on every device.
     static QFont qfont(const ReportFont& font);
+    // The font's metrics in twips (measured at 1440 dots per inch).
+    static QFontMetricsF metrics(const ReportFont& font);
+
+    // Where the text lines do not fit, one description per fault: a line wider
+    // than its box, a line outside the paper, two lines that overprint each
+    // other, a rule through a line. Empty when every line stands clear.
+    QStringList layoutFaults() const;
 };

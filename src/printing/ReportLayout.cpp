@@ -4,28 +4,12 @@
 #include "printing/ReportFormat.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <algorithm>
 #include <map>
 
 namespace {
 
 using Item = ReportDocument::Item;
-
-// Font metrics in twips: measured on an image of 1440 dots per inch.
-class Twips {
-public:
-    Twips() : image_(1, 1, QImage::Format_RGB32)
-    {
-        const int dpm = qRound(1440 / 0.0254);
-        image_.setDotsPerMeterX(dpm);
-        image_.setDotsPerMeterY(dpm);
-    }
-    QFontMetricsF metrics(const ReportFont& f) const { return QFontMetricsF(ReportDocument::qfont(f), &image_); }
-
-private:
-    QImage image_;
-};
 
 // The rows a band's bound fields read: the current row, its parent row for
 // grouped data, and the rows that footers sum over.
@@ -185,14 +169,62 @@ private:
         return {};
     }
 
+    // A control's text, or empty for a control that prints nothing.
+    QString controlText(const ReportControl& c, const Binding& b)
+    {
+        if (c.kind == ReportControl::Kind::Label)
+            return c.caption;
+        if (c.aggregate != ReportControl::Aggregate::None)
+            return ReportFormat::number(aggregateValue(b, c), c.format);
+        return ReportFormat::number(fieldValue(b, c.dataField), c.format);
+    }
+
+    // The band's items. A control whose wrapped text is taller than its box
+    // grows, and every control that starts below the box moves down by as
+    // much, so that nothing under a long caption is overprinted.
     Band band(ReportSection& s, const Binding& b)
     {
-        Band out;
-        out.height = s.height();
+        struct Placed {
+            const ReportControl* control;
+            QStringList lines;
+            double lineHeight = 0;
+            double growth = 0;
+            double shift = 0;
+        };
+        std::vector<Placed> placed;
         for (const ReportControl& c : s.controls()) {
             if (!c.visible)
                 continue;
-            const QRectF g = c.geometry;
+            Placed p{&c, {}, 0, 0, 0};
+            if (c.kind == ReportControl::Kind::Label || c.kind == ReportControl::Kind::Field) {
+                const QString text = controlText(c, b);
+                if (text.isEmpty())
+                    continue;
+                const QFontMetricsF fm = ReportDocument::metrics(c.font);
+                p.lineHeight = std::max<double>(fm.lineSpacing(), 1);
+                p.lines = wrapLines(text, fm, c.geometry.width(), c.wordWrap);
+                p.growth = std::max(0.0, p.lines.size() * p.lineHeight - c.geometry.height());
+            }
+            placed.push_back(p);
+        }
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& x, const Placed& y) { return x.control->geometry.top() < y.control->geometry.top(); });
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const QRect& g = placed[i].control->geometry;
+            for (size_t j = 0; j < i; ++j) {
+                const Placed& above = placed[j];
+                if (above.growth > 0 && above.control->geometry.top() + above.control->geometry.height() <= g.top())
+                    placed[i].shift = std::max(placed[i].shift, above.shift + above.growth);
+            }
+        }
+
+        Band out;
+        out.height = s.height();
+        double grown = 0;
+        for (const Placed& p : placed) {
+            const ReportControl& c = *p.control;
+            const QRectF g = QRectF(c.geometry).translated(0, p.shift);
+            grown = std::max(grown, p.shift + p.growth);
             if (c.kind == ReportControl::Kind::Line || c.kind == ReportControl::Kind::Box) {
                 Item item;
                 item.kind = c.kind == ReportControl::Kind::Line ? Item::Kind::Rule : Item::Kind::Box;
@@ -204,30 +236,19 @@ private:
                 out.height = std::max(out.height, item.rect.bottom());
                 continue;
             }
-            QString text;
-            if (c.kind == ReportControl::Kind::Label)
-                text = c.caption;
-            else if (c.aggregate != ReportControl::Aggregate::None)
-                text = ReportFormat::number(aggregateValue(b, c), c.format);
-            else
-                text = ReportFormat::number(fieldValue(b, c.dataField), c.format);
-            if (text.isEmpty())
-                continue;
-            const QFontMetricsF fm = twips_.metrics(c.font);
-            const double lineHeight = std::max<double>(fm.lineSpacing(), 1);
-            const QStringList lines = wrapLines(text, fm, g.width(), c.wordWrap);
-            for (int i = 0; i < lines.size(); ++i) {
-                if (lines[i].isEmpty())
+            for (int i = 0; i < p.lines.size(); ++i) {
+                if (p.lines[i].isEmpty())
                     continue;
                 Item item;
-                item.text = lines[i];
+                item.text = p.lines[i];
                 item.font = c.font;
                 item.alignment = c.alignment;
-                item.rect = QRectF(g.left(), g.top() + i * lineHeight, g.width(), lineHeight);
+                item.rect = QRectF(g.left(), g.top() + i * p.lineHeight, g.width(), p.lineHeight);
                 out.items.push_back(item);
                 out.height = std::max(out.height, item.rect.bottom());
             }
         }
+        out.height = std::max(out.height, s.height() + grown);
         return out;
     }
 
@@ -304,7 +325,6 @@ private:
 
     Report& report_;
     ReportDocument doc_;
-    Twips twips_;
     ReportSection* pageHeader_ = nullptr;
     ReportSection* pageFooter_ = nullptr;
     ReportSection* reportHeader_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +182,93 @@ TEST_F(ReportEngine, FieldMissingFromTheDataIsReportedNotPrintedBlank)
     report.control(QStringLiteral("Section1"), QStringLiteral("txtSchool")).setDataField(QStringLiteral("nosuchfield"));
     report.setDataSource(rows({{"Alder", "North", 1}}));
     EXPECT_THROW(ReportLayout::build(report), ReportError);
+}
+
+
+// A form-like page header: two captions side by side that wrap, a line code
+// and a rule under them, and the next caption below.
+class LongCaptions : public Report {
+public:
+    LongCaptions() : Report(QStringLiteral("rptLong"))
+    {
+        ReportSection& body = addSection(ReportSection::Kind::PageHeader, QStringLiteral("Section1"), 1200);
+        const QString longCaption = QStringLiteral("Students 21 Years or Older and Students 19 or Older Not Continuously "
+                                                   "Enrolled Since Their 18th Birthday");
+        body.addLabel(QStringLiteral("lblLeft"), {0, 0, 3000, 300}, longCaption).wordWrap = true;
+        body.addLabel(QStringLiteral("lblRight"), {5000, 0, 2500, 300}, longCaption).wordWrap = true;
+        body.addLabel(QStringLiteral("lblCode"), {3200, 0, 600, 300}, QStringLiteral("B-4"));
+        body.addLine(QStringLiteral("Shape1"), {0, 400, 9000, 30});
+        body.addLabel(QStringLiteral("lblNext"), {0, 500, 3000, 300}, QStringLiteral("Adults in Correctional Facilities"));
+        addSection(ReportSection::Kind::ReportHeader, QStringLiteral("Section2"), 300)
+            .addLabel(QStringLiteral("lblBelow"), {0, 0, 3000, 300}, QStringLiteral("Next band"));
+    }
+};
+
+double topOf(const ReportDocument& doc, const QString& text)
+{
+    for (const ReportDocument::Item& item : doc.pages.at(0).items)
+        if (item.text == text)
+            return item.rect.top();
+    return -1;
+}
+
+TEST_F(ReportEngine, AWrappedCaptionGrowsItsBandAndMovesWhatStandsBelowIt)
+{
+    LongCaptions report;
+    const ReportDocument doc = ReportLayout::build(report);
+    EXPECT_EQ(doc.layoutFaults(), QStringList());
+    const QStringList lines = doc.pageText(0);
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Students 21 Years")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("B-4"))) << "the line code stays beside the caption's first line";
+
+    double lastCaptionLine = 0;
+    for (const ReportDocument::Item& item : doc.pages[0].items)
+        if (item.kind == ReportDocument::Item::Kind::Text && item.rect.left() < 720 + 3000 && item.text != "Next band" &&
+            !item.text.startsWith("Adults"))
+            lastCaptionLine = std::max(lastCaptionLine, item.rect.bottom());
+    double rule = -1;
+    for (const ReportDocument::Item& item : doc.pages[0].items)
+        if (item.kind == ReportDocument::Item::Kind::Rule)
+            rule = item.rect.top();
+    EXPECT_GE(rule, lastCaptionLine) << "the rule moves below the wrapped caption";
+    const double next = topOf(doc, QStringLiteral("Adults in Correctional Facilities"));
+    EXPECT_GT(next, rule);
+    // Side-by-side captions that grow move what is below once, not twice.
+    EXPECT_LT(next - rule, 200);
+    EXPECT_GE(topOf(doc, QStringLiteral("Next band")), next + 200) << "the grown band pushes the next band down";
+}
+
+TEST_F(ReportEngine, LayoutFaultsNameLinesThatOverprintOrDoNotFit)
+{
+    struct Case {
+        const char* expected;
+        std::function<void(ReportSection&)> add;
+    };
+    const Case cases[] = {
+        {"overprints", [](ReportSection& s) {
+             s.addLabel(QStringLiteral("a"), {0, 0, 3000, 300}, QStringLiteral("First caption"));
+             s.addLabel(QStringLiteral("b"), {100, 100, 3000, 300}, QStringLiteral("Second caption"));
+         }},
+        {"wider than its box", [](ReportSection& s) {
+             s.addLabel(QStringLiteral("a"), {0, 0, 600, 300}, QStringLiteral("A caption far too long for its box"));
+         }},
+        {"runs off the paper", [](ReportSection& s) {
+             s.addLabel(QStringLiteral("a"), {10800, 0, 3000, 300}, QStringLiteral("Beyond the edge"));
+         }},
+        {"struck by a rule", [](ReportSection& s) {
+             s.addLabel(QStringLiteral("a"), {0, 0, 3000, 300}, QStringLiteral("Struck caption"));
+             s.addLine(QStringLiteral("r"), {0, 100, 3000, 30});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Report report(QStringLiteral("rptFault"));
+        c.add(report.addSection(ReportSection::Kind::PageHeader, QStringLiteral("Section1"), 600));
+        const QStringList faults = ReportLayout::build(report).layoutFaults();
+        ASSERT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
+        EXPECT_TRUE(faults[0].contains(QString::fromLatin1(c.expected))) << faults[0].toStdString();
+    }
 }
 
 } // namespace
