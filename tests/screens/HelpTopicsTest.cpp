@@ -1,5 +1,5 @@
 #include "app/HelpIndex.h"
-#include "screens/att_sd/frmATT_SD.h"
+#include "screens/att_sd/AttSdScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@ namespace {
 TEST(HelpTopics, EveryPageOfEveryBuiltScreenHasAHelpPageOfItsOwn)
 {
     const HelpIndex help(TestProgram::sourceFile("help"));
-    for (const EntryForm& form : {frmATT_SD::form()}) {
-        for (const EntryForm::Page& page : form.pages) {
+    for (const ScreenDescription* screen : {&AttSdScreen::description()}) {
+        for (const ScreenPage& page : screen->pages) {
             SCOPED_TRACE(page.control.toStdString());
             ASSERT_GT(page.helpContext, 0);
             EXPECT_NE(help.pageForTopic(page.helpContext), help.contentsPage()) << "topic " << page.helpContext;
