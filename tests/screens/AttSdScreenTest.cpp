@@ -250,10 +250,11 @@ TEST_F(AttSdScreen, PrintRefusesUnsavedEditsAndPrintsTheCertificateNumber)
     EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
     ASSERT_TRUE(w.host().Save(false));
     w.host().Print();
+    const QString printed = pdf->text;  // the output dies when the previous one is put back
     installReportOutput(std::move(previous));
-    EXPECT_TRUE(QRegularExpression("Certificate Number: [0-9A-F]{8}").match(pdf->text).hasMatch()) << pdf->text;
-    EXPECT_TRUE(pdf->text.contains("1,234.50"));
-    EXPECT_TRUE(pdf->text.contains("Apprentice Hours"));
+    EXPECT_TRUE(QRegularExpression("Certificate Number: [0-9A-F]{8}").match(printed).hasMatch()) << printed;
+    EXPECT_TRUE(printed.contains("1,234.50"));
+    EXPECT_TRUE(printed.contains("Apprentice Hours"));
 }
 
 // Each page as the user sees it; saved where TALLYROLL_SCREENSHOTS points.
