@@ -7,7 +7,7 @@
 #include <QDateTime>
 
 namespace {
-void reset(Database& db, int formNo, int period, const ImportedLea& lea, bool bySchool)
+void reset(Database& db, int formNo, int period, const LeaKey& lea, bool bySchool)
 {
     QString sql = QStringLiteral("update LEA_FORMS_STATUS set NUM_ERROR = 0, NUM_WARNING = 0, LAST_EDIT_CHECK_DATE = null"
                                  " where NUM_RECORD > 0 and FISCAL_YEAR = ? and COUNTY_ID = ? and SCHOOL_DISTRICT_ID = ?"
@@ -20,7 +20,7 @@ void reset(Database& db, int formNo, int period, const ImportedLea& lea, bool by
     db.execute(sql, params);
 }
 
-bool hasStatusRow(Database& db, int formNo, const ImportedLea& lea)
+bool hasStatusRow(Database& db, int formNo, const LeaKey& lea)
 {
     return db.scalar("select 1 from LEA_FORMS_STATUS where FISCAL_YEAR = ? and PERIOD_ID = ? and COUNTY_ID = ?"
                      " and SCHOOL_DISTRICT_ID = ? and FORM_NO = ? limit 1",
@@ -34,7 +34,7 @@ int AsciiFormStatus::statusSchool(int formNo, int rowSchool)
     return FormStatus::keptInDistrictRow(formNo) ? 0 : rowSchool;
 }
 
-void AsciiFormStatus::UpdateCOEFormsStatus(Database& db, int formNo, const ImportedLea& lea, qint32 certificate, int records)
+void AsciiFormStatus::UpdateCOEFormsStatus(Database& db, int formNo, const LeaKey& lea, qint32 certificate, int records)
 {
     const int school = statusSchool(formNo, lea.school);
     Recordset rs = FormStatus::statusRow(db, formNo, lea.year, lea.period, lea.county, lea.district, school);
@@ -47,7 +47,7 @@ void AsciiFormStatus::UpdateCOEFormsStatus(Database& db, int formNo, const Impor
     clsDataAccess::writeBack(db, rs);
 }
 
-void AsciiFormStatus::resetDependents(Database& db, int formNo, const ImportedLea& lea)
+void AsciiFormStatus::resetDependents(Database& db, int formNo, const LeaKey& lea)
 {
     if (formNo == 21 && hasStatusRow(db, 21, lea))
         for (int dependent : {110, 111, 112, 95})
@@ -59,7 +59,7 @@ void AsciiFormStatus::resetDependents(Database& db, int formNo, const ImportedLe
         reset(db, 50, lea.period, lea, true);
 }
 
-void AsciiFormStatus::resetLaterPeriods(Database& db, int formNo, const ImportedLea& lea)
+void AsciiFormStatus::resetLaterPeriods(Database& db, int formNo, const LeaKey& lea)
 {
     const bool resetsNextPeriods = formNo == 41 || formNo == 45 || formNo == 49 || formNo == 102;
     if (resetsNextPeriods && lea.period == 2)

@@ -1,18 +1,10 @@
 #pragma once
 
+#include "framework/LeaKey.h"
+
 #include <QtGlobal>
 
 class Database;
-
-// The LEA of an imported row, as its status row is keyed.
-struct ImportedLea {
-    int year = 0;
-    int period = 0;
-    int county = 0;
-    int district = 0;
-    int school = 0;
-    auto operator<=>(const ImportedLea&) const = default;
-};
 
 // The status rows the text-file import writes: a form's row brought up to
 // date after its rows changed (added when missing, edit-check result
@@ -21,11 +13,11 @@ struct ImportedLea {
 // caller's transaction; failures throw DbError.
 class AsciiFormStatus {
 public:
-    static void UpdateCOEFormsStatus(Database& db, int formNo, const ImportedLea& lea, qint32 certificate, int records);
+    static void UpdateCOEFormsStatus(Database& db, int formNo, const LeaKey& lea, qint32 certificate, int records);
     // The school a form's status row is kept under.
     static int statusSchool(int formNo, int rowSchool);
     // Clears the edit-check results of the forms that depend on the form.
-    static void resetDependents(Database& db, int formNo, const ImportedLea& lea);
+    static void resetDependents(Database& db, int formNo, const LeaKey& lea);
     // The resets of later periods of the same form only.
-    static void resetLaterPeriods(Database& db, int formNo, const ImportedLea& lea);
+    static void resetLaterPeriods(Database& db, int formNo, const LeaKey& lea);
 };

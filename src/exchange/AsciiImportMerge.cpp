@@ -12,6 +12,7 @@
 #include "framework/clsMyCRC32.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -37,14 +38,19 @@ QVariantList valuesOf(const Recordset& rs, const QStringList& columns)
     return values;
 }
 
-ImportedLea leaOf(const Recordset& rs)
+LeaKey leaOf(const Recordset& rs)
 {
-    return {rs.value("FISCAL_YEAR").toInt(), rs.value("PERIOD_ID").toInt(), rs.value("COUNTY_ID").toInt(),
-            rs.value("SCHOOL_DISTRICT_ID").toInt(), rs.hasField("SCHOOL_ID") ? rs.value("SCHOOL_ID").toInt() : 0};
+    LeaKey lea;
+    lea.county = rs.value("COUNTY_ID").toInt();
+    lea.district = rs.value("SCHOOL_DISTRICT_ID").toInt();
+    lea.school = rs.hasField("SCHOOL_ID") ? rs.value("SCHOOL_ID").toInt() : 0;
+    lea.year = rs.value("FISCAL_YEAR").toInt();
+    lea.period = rs.value("PERIOD_ID").toInt();
+    return lea;
 }
 
 // Stored rows of an LEA in key order; the school counts when asked.
-Recordset leaRows(Database& db, const QString& table, const ImportedLea& lea, bool bySchool)
+Recordset leaRows(Database& db, const QString& table, const LeaKey& lea, bool bySchool)
 {
     QString sql = QStringLiteral("select * from %1 where FISCAL_YEAR = ? and PERIOD_ID = ? and COUNTY_ID = ?"
                                  " and SCHOOL_DISTRICT_ID = ?")
@@ -58,6 +64,12 @@ Recordset leaRows(Database& db, const QString& table, const ImportedLea& lea, bo
     if (!keys.isEmpty())
         sql += QStringLiteral(" order by ") + keys.join(QStringLiteral(", "));
     return clsDataAccess::read(db, sql, params);
+}
+
+void addOnce(std::vector<LeaKey>& leas, const LeaKey& lea)
+{
+    if (std::find(leas.begin(), leas.end(), lea) == leas.end())
+        leas.push_back(lea);
 }
 
 QString partText(qint32 part)
@@ -140,7 +152,7 @@ void AsciiImportMerge::replaceRow(const AsciiSection& s, const Recordset& rs, co
 
 void AsciiImportMerge::writeMainRow(const AsciiSection& s, const Recordset& rs, const QStringList& keys)
 {
-    ImportedLea lea = leaOf(rs);
+    const LeaKey lea = leaOf(rs);
     Transaction tx(db_);
     replaceRow(s, rs, keys);
     Recordset stored = leaRows(db_, s.schemaName, lea, AsciiTables::schoolInLeaKey(program_.formNo));
@@ -148,8 +160,9 @@ void AsciiImportMerge::writeMainRow(const AsciiSection& s, const Recordset& rs, 
     AsciiFormStatus::UpdateCOEFormsStatus(db_, program_.formNo, lea, certificate, stored.RecordCount());
     AsciiFormStatus::resetDependents(db_, program_.formNo, lea);
     tx.commit();
-    changedLeas_.insert(lea);
+    addOnce(changedLeas_, lea);
 }
+
 
 void AsciiImportMerge::MergeAsciiRows(const AsciiDataFile& file)
 {
@@ -194,7 +207,7 @@ void AsciiImportMerge::mergeChildRows(const AsciiSection& s)
             replaceRow(s, rs, keys);
             tx.commit();
             ++(stored ? overwritten_ : copied_);
-            changedLeas_.insert(leaOf(rs));
+            addOnce(changedLeas_, leaOf(rs));
         } catch (const DbError& e) {
             failures_ << QStringLiteral("Line %1 was not written: %2").arg(s.lineOf(rs)).arg(e.message());
         }
@@ -206,13 +219,13 @@ void AsciiImportMerge::writeGroupStatus(const AsciiDataFile& file)
 {
     const QString& main = file.main.schemaName;
     const bool bySchool = AsciiTables::schoolInLeaKey(program_.formNo);
-    std::set<ImportedLea> leas;
-    for (ImportedLea lea : changedLeas_) {
+    std::vector<LeaKey> leas;
+    for (LeaKey lea : changedLeas_) {
         if (!bySchool)
             lea.school = 0;
-        leas.insert(lea);
+        addOnce(leas, lea);
     }
-    for (const ImportedLea& lea : leas) {
+    for (const LeaKey& lea : leas) {
         try {
             Transaction tx(db_);
             Recordset mainRows = leaRows(db_, main, lea, bySchool);

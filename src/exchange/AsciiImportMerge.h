@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <set>
+#include <vector>
 
 class Database;
 class Recordset;
@@ -57,5 +57,5 @@ private:
     Answer answer_ = Answer::None;
     int skipped_ = 0, copied_ = 0, overwritten_ = 0;
     QStringList failures_;
-    std::set<ImportedLea> changedLeas_;
+    std::vector<LeaKey> changedLeas_;
 };
