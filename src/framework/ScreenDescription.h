@@ -119,6 +119,19 @@ struct LineGrid {
     std::vector<Sign> signs;
 };
 
+// Where the printed form's columns stand, in twips from the body's left edge.
+struct PrintGrid {
+    int captionLeft = 180;
+    int captionWidth = 5200;
+    int codeLeft = 5440;
+    int codeWidth = 510;
+    std::vector<int> cellLefts{6160, 8175};
+    std::vector<int> cellWidths{1890, 1905};
+    int cellHeight = 300;
+    int lineGap = 60;
+    int headingGap = 120;
+};
+
 struct ScreenDescription {
     QString table;
     int formNo = 0;
@@ -127,6 +140,7 @@ struct ScreenDescription {
     // Columns that key a row beyond the LEA's five; empty for one row per LEA.
     QStringList rowKeys;
     LineGrid grid;
+    PrintGrid print;
     std::vector<ScreenPage> pages;
 
     // False: Save runs no outside component and records the form as checked

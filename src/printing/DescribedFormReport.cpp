@@ -1,85 +1,180 @@
 #include "printing/DescribedFormReport.h"
 
+#include "framework/ScreenDescription.h"
+#include "printing/ReportLayout.h"
+
+#include <cmath>
+
 namespace {
 
-constexpr int kCaptionWidth = 5200;
-constexpr int kCodeLeft = 5300;
-constexpr int kCodeWidth = 600;
-constexpr int kFirstColumn = 6300;
-constexpr int kColumnWidth = 2000;
-constexpr int kCellWidth = 1800;
-constexpr int kRow = 300;
-constexpr int kGap = 60;
-
-const ReportFont kPlain{QStringLiteral("Arial"), 9, false};
-const ReportFont kBold{QStringLiteral("Arial"), 9, true};
+constexpr int kSignWidth = 200;
 
 QString formatOf(const ScreenCell& cell, int lineDecimals)
 {
-    return cell.decimalsIn(lineDecimals) > 0 ? QStringLiteral("#,##0.00;(#,##0.00)") : QStringLiteral("#,##0;(#,##0)");
+    const int decimals = cell.decimalsIn(lineDecimals);
+    const QString number = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, QLatin1Char('0'))
+                                        : QStringLiteral("#,##0");
+    return number + (cell.parentheses ? QStringLiteral(";(%1)").arg(number) : QStringLiteral(";-%1").arg(number));
 }
 
-// Twips a wrapping text needs at the width: about 62 characters to the caption width.
-int heightOf(const QString& text, int width = kCaptionWidth)
+// Where each column's cells stand: the print grid's columns, or, for a grid
+// of more columns than it names, the room right of the line codes in equal parts.
+std::vector<QRect> columnsOf(const ScreenDescription& d, int width)
 {
-    const qsizetype perRow = std::max<qsizetype>(1, 62 * width / kCaptionWidth);
-    return kRow * int(std::max<qsizetype>(1, (text.size() + perRow - 1) / perRow));
+    const PrintGrid& p = d.print;
+    const size_t count = d.grid.boxLefts.size();
+    std::vector<QRect> out;
+    if (count <= p.cellLefts.size()) {
+        for (size_t c = 0; c < count; ++c)
+            out.emplace_back(p.cellLefts[c], 0, p.cellWidths[c], p.cellHeight);
+        return out;
+    }
+    const int left = p.codeLeft + p.codeWidth + 100;
+    const int step = (width - left) / int(count);
+    for (size_t c = 0; c < count; ++c)
+        out.emplace_back(left + int(c) * step, 0, step - 100, p.cellHeight);
+    return out;
 }
+
+// Places the body top down, keeping each printed block on one page.
+class BodyWriter {
+public:
+    BodyWriter(ReportSection& body, const ScreenDescription& d, const DescribedFormReport::Fonts& fonts, int width,
+               double pageBody)
+        : body_(body), grid_(d.print), signs_(d.grid.signs), columns_(columnsOf(d, width)), fonts_(fonts),
+          width_(width), pageBody_(pageBody)
+    {
+    }
+
+    void titles(const QStringList& titles)
+    {
+        y_ = 96;
+        int tallest = 0;
+        for (size_t c = 0; c < columns_.size() && c < size_t(titles.size()); ++c) {
+            const QString& title = titles[qsizetype(c)];
+            const QRect& column = columns_[c];
+            const QStringList lines = ReportLayout::wrappedLines(title, fonts_.bold, column.width());
+            const int height = heightOf(lines.size(), fonts_.bold);
+            ReportControl& label = body_.addLabel(QStringLiteral("lbl") + QString(title).remove(QLatin1Char(' ')),
+                                                  {column.left(), top(), column.width(), height}, title, fonts_.bold,
+                                                  lines.size() > 1 ? Qt::AlignHCenter : Qt::AlignRight);
+            label.wordWrap = true;
+            tallest = std::max(tallest, height);
+        }
+        y_ += tallest + grid_.headingGap;
+    }
+
+    void rule()
+    {
+        ++rules_;
+        fit(45);
+        body_.addLine(QStringLiteral("Shape%1").arg(rules_), {grid_.captionLeft, top(), width_ - grid_.captionLeft, 45});
+        y_ += 45 + grid_.headingGap;
+    }
+
+    void heading(const ScreenHeading& h)
+    {
+        const QString& text = h.captionOnPrint();
+        const int width = width_ - grid_.captionLeft;
+        const int height = heightOf(ReportLayout::wrappedLines(text, fonts_.bold, width).size(), fonts_.bold);
+        fit(height);
+        body_.addLabel(QStringLiteral("lblHeading%1").arg(++headings_), {grid_.captionLeft, top(), width, height}, text,
+                       fonts_.bold)
+            .wordWrap = true;
+        y_ += height + grid_.headingGap;
+    }
+
+    void line(const ScreenLine& l)
+    {
+        const QString id = QString(l.code).remove(QLatin1Char('-'));
+        const QString& caption = l.captionOnPrint();
+        const int captionHeight =
+            heightOf(ReportLayout::wrappedLines(caption, fonts_.text, grid_.captionWidth).size(), fonts_.text);
+        // A rule of no height prints 15 twips high.
+        const int height = std::max(captionHeight, grid_.cellHeight + 15);
+        fit(height);
+        const int y = top();
+        body_.addLabel(QStringLiteral("lblCaption") + id, {grid_.captionLeft, y, grid_.captionWidth, captionHeight},
+                       caption, fonts_.text)
+            .wordWrap = true;
+        body_.addLabel(QStringLiteral("lblLine") + id, {grid_.codeLeft, y, grid_.codeWidth, grid_.cellHeight}, l.code,
+                       fonts_.text, Qt::AlignHCenter);
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const QRect cell = columns_[c].translated(0, y);
+            const QString name = QStringLiteral("cell%1_%2").arg(id).arg(c + 1);
+            const ScreenCell* sc = c < l.cells.size() && !l.cells[c].column.isEmpty() ? &l.cells[c] : nullptr;
+            if (sc && sc->printed) {
+                QRect value = cell;
+                for (const LineGrid::Sign& sign : signs_)
+                    if (sign.column == c) {
+                        body_.addLabel(name + QStringLiteral("Sign"), {cell.left(), y, kSignWidth, grid_.cellHeight},
+                                       sign.text, fonts_.text);
+                        value.setLeft(cell.left() + kSignWidth);
+                    }
+                body_.addField(QStringLiteral("txt") + sc->column, value, sc->column, fonts_.text, Qt::AlignRight)
+                    .format = formatOf(*sc, l.decimals);
+            } else {
+                body_.addBox(name, cell).filled = true;
+            }
+            body_.addLine(name + QStringLiteral("Line"), {cell.left(), cell.bottom() + 1, cell.width(), 0});
+        }
+        y_ += height + grid_.lineGap;
+    }
+
+    int height() const { return top(); }
+
+private:
+    int top() const { return int(std::ceil(y_)); }
+
+    static int heightOf(qsizetype lines, const ReportFont& font)
+    {
+        return int(std::ceil(double(std::max<qsizetype>(1, lines)) * ReportLayout::lineHeight(font)));
+    }
+
+    // Moves to the next page's top when a block of that height would cross a page break.
+    void fit(int height)
+    {
+        const double start = std::floor(y_ / pageBody_) * pageBody_;
+        if (y_ + height > start + pageBody_)
+            y_ = start + pageBody_;
+    }
+
+    ReportSection& body_;
+    const PrintGrid& grid_;
+    const std::vector<LineGrid::Sign>& signs_;
+    std::vector<QRect> columns_;
+    const DescribedFormReport::Fonts& fonts_;
+    int width_;
+    double pageBody_;
+    double y_ = 0;
+    int rules_ = 0;
+    int headings_ = 0;
+};
 
 } // namespace
 
-DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescription& description)
+DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescription& description,
+                                         const Fonts& fonts)
     : EntryFormReport(name)
 {
-    ReportSection& s = body();
+    const double pageBody = pageHeight() - 2 * margin() - section(QStringLiteral("Section1")).height() -
+                            section(QStringLiteral("Sec45")).height();
+    BodyWriter writer(body(), description, fonts, width(), pageBody);
     const LineGrid& grid = description.grid;
-    int top = kGap;
-    int titleHeight = kRow;
-    for (qsizetype c = 0; c < grid.titles.size(); ++c) {
-        const QString title = c < grid.printedTitles.size() ? grid.printedTitles[c] : grid.titles[c];
-        const int height = heightOf(title, kCellWidth);
-        s.addLabel(QStringLiteral("lblTitle%1").arg(c + 1), {kFirstColumn + int(c) * kColumnWidth, top, kCellWidth, height},
-                   title, kBold, Qt::AlignHCenter)
-            .wordWrap = true;
-        titleHeight = std::max(titleHeight, height);
-    }
-    top += titleHeight + kGap;
-    int n = 0;
+    writer.titles(grid.printedTitles.isEmpty() ? grid.titles : grid.printedTitles);
+    bool first = true;
     for (const ScreenPage& page : description.pages) {
+        if (!first)
+            writer.rule();
+        first = false;
         for (const ScreenItem& item : page.items) {
-            ++n;
             if (const auto* h = std::get_if<ScreenHeading>(&item)) {
-                if (!h->printed)
-                    continue;
-                const int height = heightOf(h->captionOnPrint());
-                s.addLabel(QStringLiteral("lblHeading%1").arg(n), {0, top, kFirstColumn - kGap, height},
-                           h->captionOnPrint(), kBold)
-                    .wordWrap = true;
-                top += height + kGap;
-                continue;
+                if (h->printed)
+                    writer.heading(*h);
+            } else {
+                writer.line(std::get<ScreenLine>(item));
             }
-            const ScreenLine& l = std::get<ScreenLine>(item);
-            const QString id = QString(l.code).remove(QLatin1Char('-'));
-            const int height = heightOf(l.captionOnPrint());
-            s.addLabel(QStringLiteral("lblCaption") + id, {0, top, kCaptionWidth, height}, l.captionOnPrint(), kPlain)
-                .wordWrap = true;
-            s.addLabel(QStringLiteral("lblLine") + id, {kCodeLeft, top, kCodeWidth, kRow}, l.code, kPlain, Qt::AlignHCenter);
-            for (size_t c = 0; c < grid.boxLefts.size(); ++c) {
-                const QRect cell(kFirstColumn + int(c) * kColumnWidth, top, kCellWidth, kRow);
-                const ScreenCell* box = c < l.cells.size() && !l.cells[c].column.isEmpty() ? &l.cells[c] : nullptr;
-                if (box && box->printed) {
-                    s.addField(QStringLiteral("txt") + box->column, cell, box->column, kPlain, Qt::AlignRight).format =
-                        formatOf(*box, l.decimals);
-                } else {
-                    s.addBox(QStringLiteral("box%1_%2").arg(c + 1).arg(id), cell).filled = true;
-                }
-                s.addLine(QStringLiteral("line%1_%2").arg(c + 1).arg(id), {cell.left(), cell.bottom() + 1, cell.width(), 0});
-            }
-            for (const LineGrid::Sign& sign : grid.signs)
-                s.addLabel(QStringLiteral("lblSign%1_").arg(sign.column + 1) + id,
-                           {kFirstColumn + int(sign.column) * kColumnWidth, top, 200, kRow}, sign.text, kPlain);
-            top += height + kGap;
         }
     }
-    s.setHeight(top);
+    body().setHeight(writer.height());
 }

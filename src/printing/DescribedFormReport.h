@@ -1,14 +1,27 @@
 #pragma once
 
-#include "framework/ScreenDescription.h"
 #include "printing/EntryFormReport.h"
 
-// The printed entry form of a screen description on the shared entry-form
-// frame: the grid's column titles, then the pages' headings and lines from
-// the top, each line with its caption, its code and a field per grid column
-// bound to the cell's column (a dark cell where the line has no printed box),
-// in the number format of the box.
+struct ScreenDescription;
+
+// The printed form of an entry screen, built from the screen's description on
+// the shared entry-form frame: the column titles once at the head of the
+// body, then page by page (a rule between pages) every printed heading and
+// line, each caption wrapping in its column and each line as tall as its
+// caption, a value cell per column in the box's number format (a dark box
+// where the cell does not print, a column's sign before its value) with a
+// line under it. No line is cut by a page break: a line that would straddle
+// one starts the next page.
 class DescribedFormReport : public EntryFormReport {
 public:
-    DescribedFormReport(const QString& name, const ScreenDescription& description);
+    struct Fonts {
+        ReportFont text{QStringLiteral("Courier New"), 9, false};
+        ReportFont bold{QStringLiteral("Courier New"), 9, true};
+    };
+
+    DescribedFormReport(const QString& name, const ScreenDescription& description, const Fonts& fonts);
+    DescribedFormReport(const QString& name, const ScreenDescription& description)
+        : DescribedFormReport(name, description, Fonts())
+    {
+    }
 };

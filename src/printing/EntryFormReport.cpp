@@ -28,6 +28,7 @@ EntryFormReport::EntryFormReport(const QString& name, int width) : Report(name),
     footer.addLabel(QStringLiteral("lblAgency"), {0, 100, 5200, 250}, QStringLiteral("Veldrane"), bold);
     footer.addLabel(QStringLiteral("label4"), {0, 360, 7000, 250}, QStringLiteral("Brindlecourt"), bold);
     footer.addLabel(QStringLiteral("lblVersion"), {0, 620, 2000, 250}, QStringLiteral("lblVersion"), plain);
-    footer.addLabel(QStringLiteral("lblPageNumber"), {0, 620, width, 250}, QStringLiteral("Page %p of %P"), plain, Qt::AlignHCenter);
+    footer.addLabel(QStringLiteral("lblPageNumber"), {width / 2 - 1700, 620, 3400, 250}, QStringLiteral("Page %p of %P"),
+                    plain, Qt::AlignHCenter);
     footer.addLabel(QStringLiteral("lblPrinted"), {width - 3200, 620, 3200, 250}, QStringLiteral("%d  %T"), plain, Qt::AlignRight);
 }

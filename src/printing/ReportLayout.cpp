@@ -343,3 +343,13 @@ ReportDocument ReportLayout::build(Report& report, const QDateTime& printed)
 {
     return Paginator(report).run(printed);
 }
+
+QStringList ReportLayout::wrappedLines(const QString& text, const ReportFont& font, double width)
+{
+    return wrapLines(text, Twips().metrics(font), width, true);
+}
+
+double ReportLayout::lineHeight(const ReportFont& font)
+{
+    return std::max<double>(Twips().metrics(font).lineSpacing(), 1);
+}

@@ -14,4 +14,8 @@ class Report;
 class ReportLayout {
 public:
     static ReportDocument build(Report& report, const QDateTime& printed = QDateTime::currentDateTime());
+    // The lines a wrapping control of that width and font prints its text in,
+    // and the height of one line (twips), as the layout measures them.
+    static QStringList wrappedLines(const QString& text, const ReportFont& font, double width);
+    static double lineHeight(const ReportFont& font);
 };

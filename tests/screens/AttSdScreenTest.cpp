@@ -10,6 +10,8 @@
 #include "screens/EntryScreens.h"
 #include "screens/QStringPrint.h"
 #include "screens/att_sd/frmATT_SD.h"
+#include "screens/att_sd/rptATT_SD.h"
+#include "data/clsDataAccess.h"
 #include "screens/common/EntryPage.h"
 #include "framework/ctlTabCombo.h"
 #include "support/TestProgram.h"
@@ -282,4 +284,43 @@ TEST_F(AttSdScreen, TheDispatcherFindsTheScreenByItsFormCode)
     ASSERT_TRUE(factory);
     const std::unique_ptr<QDialog> window = factory();
     EXPECT_EQ(window->objectName(), "frmATT_SD");
+}
+
+TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
+{
+    program.db().execute("UPDATE ATT_SD SET ELEM_REGSCHL_KINDER = -1234.5, HIGH_REGSCHL_KINDER = 777.77, "
+                         "ELEM_SUMMERSCHL_INT_K4 = 4242, HIGH_APPRENTICE_HR = -98765 WHERE SCHOOL_DISTRICT_ID = 69005");
+    rptATT_SD report;
+    report.setDataSource(clsDataAccess::read(program.db(), "SELECT * FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005"));
+    const ReportDocument doc = ReportLayout::build(report);
+    ASSERT_EQ(doc.pageCount(), 2);
+    QStringList text;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const std::vector<ReportDocument::Item>& items = doc.pages[size_t(p)].items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const ReportDocument::Item& a = items[i];
+            EXPECT_GE(a.rect.left(), report.margin()) << a.text.toStdString();
+            EXPECT_GE(a.rect.top(), report.margin()) << a.text.toStdString();
+            EXPECT_LE(a.rect.right(), doc.pageWidth - report.margin()) << a.text.toStdString();
+            EXPECT_LE(a.rect.bottom(), doc.pageHeight - report.margin()) << a.text.toStdString();
+            if (a.kind != ReportDocument::Item::Kind::Text)
+                continue;
+            text << a.text;
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const ReportDocument::Item& b = items[j];
+                if (b.kind != ReportDocument::Item::Kind::Text)
+                    continue;
+                EXPECT_TRUE(a.rect.intersected(b.rect).isEmpty())
+                    << a.text.toStdString() << " overlaps " << b.text.toStdString() << " on page " << p + 1;
+            }
+        }
+    }
+    const QString all = text.join('\n');
+    EXPECT_TRUE(all.contains("(1,234.50)"));
+    EXPECT_TRUE(all.contains("(98,765)"));
+    EXPECT_FALSE(all.contains("777.77")); // a dark cell prints no value
+    EXPECT_FALSE(all.contains("4,242"));
+    EXPECT_EQ(text.count("Elementary"), 1); // the column titles print once, at the head of the body
+    EXPECT_TRUE(all.contains("D-11"));
+    EXPECT_TRUE(all.contains("ADA Totals (Sum of A-1 through B-5)"));
 }

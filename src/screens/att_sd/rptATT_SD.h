@@ -1,12 +1,10 @@
 #pragma once
 
-#include "printing/Report.h"
+#include "printing/DescribedFormReport.h"
 
-// The printed district attendance form: page header with the LEA, fiscal
-// year, period and certificate number; one detail band with every line of
-// sections A to D over two pages; page footer with agency, product, version,
-// page count and date.
-class rptATT_SD : public Report {
+// The printed district attendance form: the entry-form frame with every line
+// of sections A to D from the screen's description.
+class rptATT_SD : public DescribedFormReport {
 public:
     rptATT_SD();
 
