@@ -14,9 +14,10 @@ struct ScreenDescription;
 // one starts the next page.
 class DescribedFormReport : public EntryFormReport {
 public:
+    // The frame's fonts unless the form prints in its own.
     struct Fonts {
-        ReportFont text{QStringLiteral("Courier New"), 9, false};
-        ReportFont bold{QStringLiteral("Courier New"), 9, true};
+        ReportFont text{QStringLiteral("Arial"), 9, false};
+        ReportFont bold{QStringLiteral("Arial"), 9, true};
     };
 
     DescribedFormReport(const QString& name, const ScreenDescription& description, const Fonts& fonts);

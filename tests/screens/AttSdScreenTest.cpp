@@ -12,6 +12,7 @@
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
 #include "data/clsDataAccess.h"
+#include "printing/ReportFactory.h"
 #include "screens/common/EntryPage.h"
 #include "framework/ctlTabCombo.h"
 #include "support/TestProgram.h"
@@ -286,23 +287,21 @@ TEST_F(AttSdScreen, TheDispatcherFindsTheScreenByItsFormCode)
     EXPECT_EQ(window->objectName(), "frmATT_SD");
 }
 
-TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
+namespace {
+
+// Every item inside the page's margins and no two text lines over each other;
+// returns the printed text lines.
+QStringList expectApartAndInside(Report& report)
 {
-    program.db().execute("UPDATE ATT_SD SET ELEM_REGSCHL_KINDER = -1234.5, HIGH_REGSCHL_KINDER = 777.77, "
-                         "ELEM_SUMMERSCHL_INT_K4 = 4242, HIGH_APPRENTICE_HR = -98765 WHERE SCHOOL_DISTRICT_ID = 69005");
-    rptATT_SD report;
-    report.setDataSource(clsDataAccess::read(program.db(), "SELECT * FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005"));
     const ReportDocument doc = ReportLayout::build(report);
-    ASSERT_EQ(doc.pageCount(), 2);
     QStringList text;
     for (int p = 0; p < doc.pageCount(); ++p) {
         const std::vector<ReportDocument::Item>& items = doc.pages[size_t(p)].items;
         for (size_t i = 0; i < items.size(); ++i) {
             const ReportDocument::Item& a = items[i];
-            EXPECT_GE(a.rect.left(), report.margin()) << a.text.toStdString();
-            EXPECT_GE(a.rect.top(), report.margin()) << a.text.toStdString();
-            EXPECT_LE(a.rect.right(), doc.pageWidth - report.margin()) << a.text.toStdString();
-            EXPECT_LE(a.rect.bottom(), doc.pageHeight - report.margin()) << a.text.toStdString();
+            const QRectF inside(report.margin(), report.margin(), doc.pageWidth - 2 * report.margin(),
+                                doc.pageHeight - 2 * report.margin());
+            EXPECT_TRUE(inside.contains(a.rect)) << report.name().toStdString() << ": " << a.text.toStdString();
             if (a.kind != ReportDocument::Item::Kind::Text)
                 continue;
             text << a.text;
@@ -311,10 +310,24 @@ TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
                 if (b.kind != ReportDocument::Item::Kind::Text)
                     continue;
                 EXPECT_TRUE(a.rect.intersected(b.rect).isEmpty())
-                    << a.text.toStdString() << " overlaps " << b.text.toStdString() << " on page " << p + 1;
+                    << report.name().toStdString() << ": " << a.text.toStdString() << " overlaps "
+                    << b.text.toStdString() << " on page " << p + 1;
             }
         }
     }
+    return text;
+}
+
+} // namespace
+
+TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
+{
+    program.db().execute("UPDATE ATT_SD SET ELEM_REGSCHL_KINDER = -1234.5, HIGH_REGSCHL_KINDER = 777.77, "
+                         "ELEM_SUMMERSCHL_INT_K4 = 4242, HIGH_APPRENTICE_HR = -98765 WHERE SCHOOL_DISTRICT_ID = 69005");
+    rptATT_SD report;
+    report.setDataSource(clsDataAccess::read(program.db(), "SELECT * FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005"));
+    const QStringList text = expectApartAndInside(report);
+    EXPECT_EQ(text.count("Page 2 of 2"), 1);
     const QString all = text.join('\n');
     EXPECT_TRUE(all.contains("(1,234.50)"));
     EXPECT_TRUE(all.contains("(98,765)"));
@@ -323,4 +336,19 @@ TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
     EXPECT_EQ(text.count("Elementary"), 1); // the column titles print once, at the head of the body
     EXPECT_TRUE(all.contains("D-11"));
     EXPECT_TRUE(all.contains("ADA Totals (Sum of A-1 through B-5)"));
+}
+
+// The other printed forms built from descriptions, on a row of their table.
+TEST_F(AttSdScreen, EveryDescribedFormPrintsApartAndInsideThePage)
+{
+    for (const char* table : {"SE_RURUV_ROCPH", "EDS_CS"}) {
+        std::unique_ptr<Report> report = ReportFactory::create(QStringLiteral("rpt") + QLatin1String(table));
+        ASSERT_TRUE(report) << table;
+        Recordset row = clsDataAccess::read(program.db(), QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(QLatin1String(table)));
+        row.AddNew();
+        for (int f = 0; f < row.fieldCount(); ++f)
+            row.setValue(f, -1234567.5);
+        report->setDataSource(std::move(row));
+        EXPECT_FALSE(expectApartAndInside(*report).isEmpty()) << table;
+    }
 }
