@@ -346,10 +346,10 @@ ReportDocument ReportLayout::build(Report& report, const QDateTime& printed)
 
 QStringList ReportLayout::wrappedLines(const QString& text, const ReportFont& font, double width)
 {
-    return wrapLines(text, Twips().metrics(font), width, true);
+    return wrapLines(text, ReportDocument::metrics(font), width, true);
 }
 
 double ReportLayout::lineHeight(const ReportFont& font)
 {
-    return std::max<double>(Twips().metrics(font).lineSpacing(), 1);
+    return std::max<double>(ReportDocument::metrics(font).lineSpacing(), 1);
 }
