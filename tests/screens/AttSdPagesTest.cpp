@@ -172,6 +172,14 @@ TEST(EntryPage, ALetRaisesNoChangeButAUserEditDoes)
     page.setValue("ELEM_REGSCHL_KINDER", 12.5); // the same value: the next edit must still count
     page.box("ELEM_REGSCHL_KINDER")->setValue(13);
     EXPECT_EQ(changed, 1);
+    // A value written by code whose text differs only in form ("4" while
+    // editing against "4.00") is no edit either.
+    NumericBox* box = page.box("ELEM_REGSCHL_GRADE4TO6");
+    page.setValue("ELEM_REGSCHL_GRADE4TO6", 4);
+    box->setFocus();
+    page.setValue("ELEM_REGSCHL_GRADE4TO6", 4);
+    page.setValue("ELEM_REGSCHL_GRADE4TO6", 4.0);
+    EXPECT_EQ(changed, 1);
     page.setValue("ELEM_REGSCHL_GRADE1TO3", -1.5);
     EXPECT_EQ(page.box("ELEM_REGSCHL_GRADE1TO3")->text(), "(1.50)");
     EXPECT_DOUBLE_EQ(page.value("ELEM_REGSCHL_GRADE1TO3"), -1.5);

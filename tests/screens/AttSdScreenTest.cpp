@@ -200,6 +200,8 @@ TEST_F(AttSdScreen, DeleteAsksThenRemovesRowStatusAndNote)
     program.prompts().answer(Prompter::Answer::No);
     w.host().Delete();
     EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD WHERE SCHOOL_DISTRICT_ID = 69005").toInt(), 1);
+    ASSERT_FALSE(program.prompts().shown().empty());
+    EXPECT_EQ(program.prompts().shown().back().defaultButton, Prompter::Answer::No); // a stray Enter keeps the form
 
     program.prompts().answer(Prompter::Answer::Yes);
     w.host().Delete();
