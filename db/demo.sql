@@ -247,6 +247,32 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 (2003, 2, 41, 68841, 0, 21, 1, 0, 0, '2003-02-14 10:12:00', '2003-02-14 10:12:00', 0, 'No'),
 (2003, 2, 41, 69005, 0, 21, 1, 0, 0, '2003-02-17 15:40:00', '2003-02-17 15:40:00', 0, 'No');
 
+-- Attendance by district of residence (forms 22 and 25) ----------------------------
+-- Period 2 rows of the basic-aid choice district Sedgeport Joint High (form 22) and of
+-- the attendance-supplement district Tamsin Valley Unified (form 25), several districts
+-- of residence each; the totals are those the calculation gives.
+
+INSERT INTO ATT_SD_BS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, res_county_id,
+    res_school_district_id, Res_County_Name, Res_School_District_Name, HIGH_REGSCHL_GRADE9TO12, HIGH_REGSCHL_CONT,
+    HIGH_SP_EDU_SP_DAY_CLASS, HIGH_ADULT_EDU_CONCURR, ELEM_ADA_TOT, HIGH_ADA_TOT, HIGH_GRADE1TO12_CUM_ADA) VALUES
+(2003, 2, 41, 68932, 0, 41, 68973, 'Marrow County', 'Pellham Unified', 42.5, 3.25, 1.5, 0.75, 0, 48, 51),
+(2003, 2, 41, 68932, 0, 41, 69005, 'Marrow County', 'Tamsin Valley Unified', 18.2, 0, 0.8, 0, 0, 19, 20),
+(2003, 2, 41, 68932, 0, 36, 73759, 'Quillon County', 'Quillon Unified', 6.4, 1.1, 0, 0, 0, 7.5, 8);
+
+INSERT INTO ATT_SD_SUPP (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, res_county_id,
+    res_school_district_id, Res_County_Name, Res_School_District_Name, ELEM_REGSCHL_KINDER, ELEM_REGSCHL_GRADE1TO3,
+    ELEM_REGSCHL_GRADE4TO6, ELEM_REGSCHL_GRADE7TO8, HIGH_REGSCHL_GRADE9TO12, ELEM_ADA_TOT, HIGH_ADA_TOT,
+    ELEM_GRADE1TO12_CUM_ADA, HIGH_GRADE1TO12_CUM_ADA) VALUES
+(2003, 2, 41, 69005, 0, 41, 68841, 'Marrow County', 'Fennick Elementary', 2.5, 7.25, 6, 4.75, 0, 20.5, 0, 19, 0),
+(2003, 2, 41, 69005, 0, 41, 68965, 'Marrow County', 'Kestrel Point Elementary', 1, 3.5, 2.25, 0, 0, 6.75, 0, 6, 0),
+(2003, 2, 41, 69005, 0, 36, 73759, 'Quillon County', 'Quillon Unified', 0.5, 1.5, 1, 2, 9.25, 5, 9.25, 5, 10);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_REASON_CODE,
+    PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 68932, 0, 22, 3, 0, 0, '2003-02-18 09:05:00', '2003-02-18 09:05:00', 0, 'No'),
+(2003, 2, 41, 69005, 0, 25, 3, 0, 0, '2003-02-18 11:30:00', '2003-02-18 11:30:00', 0, 'No');
+
 -- Handicapped-persons ROC/P (form 27) ------------------------------------------------
 -- The county office and Tamsin Valley Unified report for their ROC/P; the county office
 -- also at Annual, with its expenditures. The totals are those the calculation gives.

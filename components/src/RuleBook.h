@@ -29,6 +29,8 @@ enum class CheckKind {
     PeriodChange,   // against the previous period's value, when that is at least low,
                     // the change must stay within high (a fraction of it)
     FromPeriod,     // the value must be 0 in rows of a period before low
+    NoneAbove,      // one finding, on the first column, when no column of the row is above
+                    // low (nulls count as 0)
 };
 
 // One check over a list of columns. The message takes %1 the caption, %2 the

@@ -77,6 +77,10 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
 {
     std::optional<std::optional<Recordset>> previous;
     for (const CheckRule& check : rules.checks) {
+        if (check.kind == CheckKind::NoneAbove) {
+            checkNoneAbove(rules, check, row, errors);
+            continue;
+        }
         for (const QString& column : check.columns) {
             if (!row.hasField(column))
                 continue;
@@ -118,6 +122,8 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
                     addFinding(rules, check, column, row, numberText(d), numberText(b), errors);
                 break;
             }
+            case CheckKind::NoneAbove:
+                break;
             case CheckKind::FromPeriod: {
                 const double d = v.toDouble();
                 if (d != 0 && fieldOr(row, QStringLiteral("period_id"), 0).toInt() < check.low)
@@ -127,6 +133,21 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
             }
         }
     }
+}
+
+void RulesValidate::checkNoneAbove(const TableRules& rules, const CheckRule& check, Recordset& row,
+                                   Recordset& errors)
+{
+    QStringList present;
+    for (const QString& column : check.columns) {
+        if (!row.hasField(column))
+            continue;
+        present << column;
+        if (fieldOr(row, column, 0).toDouble() > check.low)
+            return;
+    }
+    if (!present.isEmpty())
+        addFinding(rules, check, present.first(), row, numberText(0), numberText(check.low), errors);
 }
 
 void RulesValidate::addFinding(const TableRules& rules, const CheckRule& check, const QString& column,

@@ -139,9 +139,41 @@ TableRules rocph()
     return t;
 }
 
+// Attendance by district of residence (forms 22 and 25, one column list): per row,
+// regular ADA and other ADA B-1 to B-5 add up to the B-6 totals; B-7 the
+// cumulative enrollment. The row keys are the district of residence. The lines are
+// those of the district attendance form's A and B sections, but for A-13.
+const Line kResidenceCommunityDay = {"A-13", "Community Day School", "ELEM_SP_EDU_COMM", "HIGH_SP_EDU_COMM"};
+const Line kResidenceEnrollment = {"B-7", "Grades 1 - 12 Cumulative Enrollment", "ELEM_GRADE1TO12_CUM_ADA",
+                                   "HIGH_GRADE1TO12_CUM_ADA"};
+
+TableRules residence(const QString& table, int formNo)
+{
+    TableRules t;
+    t.table = table;
+    t.formNo = formNo;
+    t.rowKeys = {QStringLiteral("res_county_id"), QStringLiteral("res_school_district_id")};
+    QStringList adaElem, adaHigh, others;
+    for (const Line& l : kAttSdAda)
+        addLine(t, QLatin1String(l.line) == QLatin1String(kResidenceCommunityDay.line) ? kResidenceCommunityDay : l,
+                adaElem, adaHigh);
+    addLine(t, kAttSdAdaTotal, others, others);
+    addLine(t, kResidenceEnrollment, others, others);
+
+    t.totals = {{kAttSdAdaTotal.elementary, adaElem}, {kAttSdAdaTotal.high, adaHigh}};
+    const QString prefix = table + QLatin1Char('_');
+    t.checks = {
+        {prefix + "NEGATIVE", CheckKind::Range, adaElem + adaHigh + others, 0,
+         std::numeric_limits<double>::infinity(), "E", "%1 (line %2) cannot be negative: %3."},
+        {prefix + "NO_ADA", CheckKind::NoneAbove, QStringList{kAttSdAdaTotal.elementary, kAttSdAdaTotal.high},
+         0, std::numeric_limits<double>::infinity(), "W", "No ADA is reported for this district of residence."},
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
 {
-    return {attSd(), rocph()};
+    return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25)};
 }

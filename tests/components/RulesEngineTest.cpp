@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -273,6 +274,81 @@ TEST(ShippedRocphRules, TotalsAreTheSumsOfTheirLinesWithNullsAsZero)
     ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable("SE_RURUV_ROCPH", rows, nullptr));
     EXPECT_DOUBLE_EQ(rows.value("ADA_TOT").toDouble(), 0.3);
     EXPECT_DOUBLE_EQ(rows.value("EXP_TOT").toDouble(), 1234567890.0);
+}
+
+// Attendance by district of residence: both forms share one column list and one set of
+// rules, keyed by the district of residence.
+struct ResidenceCase {
+    const char* label;
+    QVariantList values; // ELEM_REGSCHL_KINDER, HIGH_REGSCHL_CONT, HIGH_ADULT_EDU_CONCURR, HIGH_GRADE1TO12_CUM_ADA
+    QStringList expected; // Error_Check suffix|FieldName|Error_Type
+};
+
+class ShippedResidenceRules : public ::testing::TestWithParam<std::tuple<const char*, ResidenceCase>> {};
+
+TEST_P(ShippedResidenceRules, AfterCalculation)
+{
+    const QString table = std::get<0>(GetParam());
+    const ResidenceCase& c = std::get<1>(GetParam());
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    const QString insert = "INSERT INTO " + table +
+                           " (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, res_county_id,"
+                           " res_school_district_id, ELEM_REGSCHL_KINDER, HIGH_REGSCHL_CONT, HIGH_ADULT_EDU_CONCURR,"
+                           " HIGH_GRADE1TO12_CUM_ADA) VALUES (2003, 2, 41, 68932, 0, ?, ?, ?, ?, ?, ?)";
+    program.db().execute(insert, QVariantList{36, 73759, 1.0, 1.0, 0, 5});
+    program.db().execute(insert, QVariantList{41, 68973} + c.values);
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM " + table + " ORDER BY res_county_id");
+    ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable(table, rows, nullptr));
+    QStringList got;
+    RulesValidate(RuleBook::shipped()).CheckTable(table, rows, nullptr).forEachRow([&](Recordset& e) {
+        got << e.value("Error_Check").toString().mid(table.size()) + "|" + e.value("FieldName").toString() + "|" +
+                   e.value("Error_Type").toString();
+        EXPECT_EQ(e.value("Where_Clause").toString(), "res_county_id = 41 AND res_school_district_id = 68973");
+        EXPECT_EQ(e.value("Res_School_District_ID").toInt(), 68973);
+    });
+    EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ShippedResidenceRules,
+    ::testing::Combine(
+        ::testing::Values("ATT_SD_BS", "ATT_SD_SUPP"),
+        ::testing::Values(
+            ResidenceCase{"clean", {2.5, 0, 1.25, 3}, {}},
+            ResidenceCase{"negativeLine", {2.5, -1.0, 0, 3},
+                          {"_NEGATIVE|HIGH_REGSCHL_CONT|E", "_NEGATIVE|HIGH_ADA_TOT|E"}},
+            ResidenceCase{"negativeEnrollment", {2.5, 0, 0, -3}, {"_NEGATIVE|HIGH_GRADE1TO12_CUM_ADA|E"}},
+            ResidenceCase{"withoutAda", {QVariant(), 0, QVariant(), 12}, {"_NO_ADA|ELEM_ADA_TOT|W"}})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).label;
+    });
+
+TEST(ShippedResidenceRules, BothTablesShareOneColumnListAndTheDemoTotalsAreTheCalculations)
+{
+    TestProgram program;
+    const auto columns = [&](const QString& table) {
+        QStringList names;
+        Statement info(program.db(), "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info(?)");
+        info.bind({table});
+        while (info.step())
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.handle(), 0)));
+        return names;
+    };
+    EXPECT_EQ(columns("ATT_SD_BS").size(), 58);
+    EXPECT_EQ(columns("ATT_SD_BS"), columns("ATT_SD_SUPP"));
+    for (const QString table : {"ATT_SD_BS", "ATT_SD_SUPP"}) {
+        Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM " + table);
+        ASSERT_GE(rows.RecordCount(), 3);
+        Recordset stored = clsDataAccess::read(program.db(), "SELECT * FROM " + table);
+        ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable(table, rows, nullptr));
+        rows.MoveFirst();
+        stored.MoveFirst();
+        for (; !rows.IsEOF(); rows.MoveNext(), stored.MoveNext()) {
+            EXPECT_DOUBLE_EQ(rows.value("ELEM_ADA_TOT").toDouble(), stored.value("ELEM_ADA_TOT").toDouble());
+            EXPECT_DOUBLE_EQ(rows.value("HIGH_ADA_TOT").toDouble(), stored.value("HIGH_ADA_TOT").toDouble());
+        }
+        EXPECT_EQ(RulesValidate(RuleBook::shipped()).CheckTable(table, rows, nullptr).RecordCount(), 0);
+    }
 }
 
 } // namespace
