@@ -25,9 +25,6 @@ protected:
     {
         Database& db = program.db();
         db.executeScript(
-            "CREATE TABLE ATT_SD_BS (" + kLeaKeys +
-            "res_county_id LONG NOT NULL, res_school_district_id LONG NOT NULL, PRIMARY KEY (county_id, "
-            "school_district_id, fiscal_year, period_id, SCHOOL_ID, res_county_id, res_school_district_id));"
             "CREATE TABLE ATT_CS_BG_U (" + kLeaKeys +
             "res_county_id LONG NOT NULL, res_school_district_id LONG NOT NULL, type INTEGER NOT NULL, form_no "
             "INTEGER, PRIMARY KEY (county_id, school_district_id, fiscal_year, period_id, SCHOOL_ID, res_county_id, "
@@ -146,7 +143,8 @@ TEST_F(NewRecTest, OnlyARowOfTheSameLeaYearAndPeriodCountsAsExisting)
     const Case cases[] = {{2003, 2, 0, true}, {2003, 1, 0, false}, {2002, 2, 0, false}, {2003, 2, 6001001, false}};
     for (const Case& c : cases) {
         program.db().execute("DELETE FROM ATT_SD_BS");
-        program.db().execute("INSERT INTO ATT_SD_BS VALUES (41, 68841, ?, ?, ?, 36, 73742)",
+        program.db().execute("INSERT INTO ATT_SD_BS (county_id, school_district_id, fiscal_year, period_id, SCHOOL_ID, "
+                             "res_county_id, res_school_district_id) VALUES (41, 68841, ?, ?, ?, 36, 73742)",
                              {c.year, c.period, c.school});
         program.prompts().clear();
         frmNewRec dlg(gGlobal());
