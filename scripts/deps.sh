@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
-          libsodium-dev zlib1g-dev libcurl4-openssl-dev googletest libgtest-dev libgmock-dev
+          libsodium-dev libsecret-1-dev zlib1g-dev libcurl4-openssl-dev googletest libgtest-dev libgmock-dev
           libbenchmark-dev poppler-utils python3-pyftpdlib xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

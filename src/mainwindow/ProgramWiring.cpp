@@ -12,6 +12,8 @@
 #include "editcheck/frmCORRECTION_REASON.h"
 #include "editcheck/frmFormNote.h"
 #include "editcheck/modValidationCalculation.h"
+#include "exchange/frmExport.h"
+#include "exchange/frmTransfer.h"
 #include "exchange/frmImportAscii.h"
 #include "exchange/frmUpdateCDS.h"
 #include "framework/FormsStatusInit.h"
@@ -74,6 +76,14 @@ void wireMainWindow()
     };
     s.help = [] { ShowHelpKeyword(1, QStringLiteral("contents")); };
     s.printerSetup = ShowPrinterSetup;
+    s.exportCertified = [](clsGlobalParam& gp) {
+        frmExport window(gp);
+        window.exec();
+    };
+    s.upload = [] {
+        frmTransfer window;
+        window.exec();
+    };
     s.importAscii = frmImportAscii::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     s.editUser = [] {

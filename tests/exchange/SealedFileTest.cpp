@@ -57,8 +57,9 @@ TEST_F(SealedFileTest, RoundTripKeepsEveryByteAcrossChunkBoundaries)
         const QByteArray data = randomBytes(size);
         writeAll(plain(), data);
         sealFile(plain(), sealed(), QStringLiteral("pässwort"));
-        if (size >= 64)
+        if (size >= 64) {
             EXPECT_FALSE(readAll(sealed()).contains(data.left(64)));
+        }
         openSealedFile(sealed(), opened(), QStringLiteral("pässwort"));
         EXPECT_EQ(readAll(opened()), data);
     }
