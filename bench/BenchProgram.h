@@ -7,28 +7,63 @@
 #include "platform/ScriptedPrompter.h"
 #include "platform/SettingsStore.h"
 
+#include "BenchRatio.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 
-// A program folder in a temporary directory holding the demo database and the
-// shipped component, with the shared connection open on it and a scripted
-// prompter, for benchmarks that run the program's own windows.
+// The working databases the benchmarks run on: the demo, and the demo grown
+// to a whole state by bench/state.sql (the same rows on every run).
+enum class BenchData { Demo, State };
+
+inline const char* benchDataName(BenchData data)
+{
+    return data == BenchData::Demo ? "demo" : "state";
+}
+
+// Builds a working database from the schema, the demo data and, for the
+// state, the generator script.
+inline void buildBenchDatabase(const QString& path, BenchData data)
+{
+    Database db = Database::create(path);
+    Transaction tx(db);
+    std::vector<const char*> scripts{"db/schema.sql", "db/demo.sql"};
+    if (data == BenchData::State)
+        scripts.push_back("bench/state.sql");
+    for (const char* script : scripts) {
+        QFile f(QStringLiteral(TALLYROLL_SOURCE_DIR "/") + QString::fromLatin1(script));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(std::string("cannot read ") + script);
+        db.executeScript(QString::fromUtf8(f.readAll()));
+    }
+    tx.commit();
+}
+
+// A program folder in a temporary directory holding a working database and
+// the shipped component, for benchmarks that run the program's own windows.
+// use() makes it the program's folder, with the shared connection open on its
+// database and a scripted prompter.
 class BenchProgram {
 public:
-    BenchProgram()
+    explicit BenchProgram(BenchData data)
     {
         const QDir root(dir_.path());
         for (const char* sub : {"Data", "components"})
             root.mkpath(QString::fromLatin1(sub));
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../components/libTallyrollRules.so"),
                     dir_.path() + QStringLiteral("/components/libTallyrollRules.so"));
+        buildBenchDatabase(dir_.path() + QStringLiteral("/Data/TKMLEA.mdb"), data);
+    }
+
+    void use()
+    {
         ProgramFolder::use(dir_.path());
         SettingsStore::useFile(dir_.path() + QStringLiteral("/settings.ini"));
-        buildDemo(dir_.path() + QStringLiteral("/Data/TKMLEA.mdb"));
         installPrompter(std::make_unique<ScriptedPrompter>());
         gGlobal() = clsGlobalParam();
         gGlobal().BasePath = dir_.path();
@@ -37,29 +72,25 @@ public:
     }
 
 private:
-    static void buildDemo(const QString& path)
-    {
-        Database db = Database::create(path);
-        Transaction tx(db);
-        for (const char* script : {"db/schema.sql", "db/demo.sql"}) {
-            QFile f(QStringLiteral(TALLYROLL_SOURCE_DIR "/") + QString::fromLatin1(script));
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error(std::string("cannot read ") + script);
-            db.executeScript(QString::fromUtf8(f.readAll()));
-        }
-        tx.commit();
-    }
-
     QTemporaryDir dir_;
 };
 
-// Runs the registered benchmarks of program windows on the offscreen platform.
-inline int runWindowBenchmarks(int argc, char** argv)
+// One program folder per database, built on first use; using one makes it the program's.
+inline BenchProgram& benchProgram(BenchData data)
+{
+    static std::unique_ptr<BenchProgram> programs[2];
+    auto& p = programs[data == BenchData::State];
+    if (!p)
+        p = std::make_unique<BenchProgram>(data);
+    p->use();
+    return *p;
+}
+
+// Runs the registered benchmarks of program windows on the offscreen
+// platform, then prints each pair's ratio (state / demo).
+inline int runWindowBenchmarks(int argc, char** argv, const std::vector<RatioPair>& pairs)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, pairs);
 }

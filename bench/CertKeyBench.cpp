@@ -1,61 +1,72 @@
-#include "data/Recordset.h"
-#include "framework/CertKeyText.h"
-#include "framework/clsMyCRC32.h"
+// Record keys of 100,000 rows of 60 columns of every type: the whole
+// SetCertKeysInRs on a recordset read from its table (record texts formed and
+// each key set in its row), beside zlib's crc32 over the same record texts
+// prepared beforehand. Each is the median of seven runs.
+#include "BenchRatio.h"
 
-#include <benchmark/benchmark.h>
+#include "data/Database.h"
+#include "data/Recordset.h"
+#include "data/clsDataAccess.h"
+#include "data/clsMyAdoUtils.h"
+#include "framework/CertKeyText.h"
+#include "framework/CertKeys.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <chrono>
-#include <cstdio>
 #include <zlib.h>
 
-// Record keys over 100,000 rows of 60 columns (text forming included),
-// beside zlib's crc32 over the same record texts prepared beforehand.
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 60;
-double gKeysSeconds = 0;
-double gCrcSeconds = 0;
 
-JetType typeOf(int column)
+// Column types in turn, after five Long keys; each with the SQL of its value
+// from the row number r.
+std::pair<const char*, QString> columnOf(int column)
 {
-    static const JetType cycle[] = {JetType::Long, JetType::Double, JetType::Text, JetType::Single,
-                                    JetType::Currency, JetType::Integer, JetType::YesNo, JetType::DateTime};
-    return column < 5 ? JetType::Long : cycle[column % 8];
-}
-
-QVariant valueOf(int row, int column)
-{
-    switch (typeOf(column)) {
-    case JetType::Double: return (row * 37 + column) / 8.0;
-    case JetType::Single: return double(float((row % 1000) * 0.25f));
-    case JetType::Currency: return (row % 5000) * 1.25;
-    case JetType::Text: return QStringLiteral("Text %1").arg(row % 97);
-    case JetType::YesNo: return row % 2 == 0;
-    case JetType::DateTime: return QDateTime(QDate(2003, 7, 1).addDays(row % 365), QTime(0, 0));
-    default: return row * 13 + column;
+    if (column < 5)
+        return {"LONG", QStringLiteral("r * 13 + %1").arg(column)};
+    switch (column % 8) {
+    case 1: return {"DOUBLE", QStringLiteral("(r * 37 + %1) / 8.0").arg(column)};
+    case 2: return {"TEXT(20)", QStringLiteral("'Text ' || (r % 97)")};
+    case 3: return {"SINGLE", QStringLiteral("(r % 1000) * 0.25")};
+    case 4: return {"CURRENCY", QStringLiteral("(r % 5000) * 1.25")};
+    case 5: return {"INTEGER", QStringLiteral("r % 30000")};
+    case 6: return {"YESNO", QStringLiteral("CASE WHEN r % 2 = 0 THEN -1 ELSE 0 END")};
+    case 7: return {"DATETIME", QStringLiteral("date('2003-07-01', '+' || (r % 365) || ' days') || ' 00:00:00'")};
+    default: return {"LONG", QStringLiteral("r * 13 + %1").arg(column)};
     }
 }
 
 struct Data {
+    QTemporaryDir dir;
     Recordset rs;
-    QStringList columns;
     std::vector<QByteArray> texts;
+
     Data()
     {
-        std::vector<Field> fields;
-        for (int c = 0; c < kColumns; ++c) {
-            const QString name = QStringLiteral("C%1").arg(c);
-            fields.push_back(Field{name, typeOf(c), 0, "T", name, false});
-            columns << name;
+        const QString path = dir.path() + "/keys.mdb";
+        {
+            Database db = Database::create(path);
+            QStringList cols{"CERT_KEY LONG"}, values{"NULL"};
+            for (int c = 0; c < kColumns - 1; ++c) {
+                const auto [type, value] = columnOf(c);
+                cols << QStringLiteral("C%1 %2").arg(c).arg(QString::fromLatin1(type));
+                values << value;
+            }
+            db.executeScript("CREATE TABLE T (" + cols.join(',') + ", PRIMARY KEY (C0, C1, C2, C3, C4))");
+            db.executeScript(QStringLiteral("WITH RECURSIVE n(r) AS (SELECT 0 UNION ALL SELECT r + 1 FROM n"
+                                            " WHERE r < %1) INSERT INTO T SELECT %2 FROM n")
+                                 .arg(kRows - 1)
+                                 .arg(values.join(',')));
         }
-        rs = Recordset(fields);
-        for (int r = 0; r < kRows; ++r) {
-            std::vector<QVariant> row;
-            for (int c = 0; c < kColumns; ++c)
-                row.push_back(valueOf(r, c));
-            rs.appendFetchedRow(std::move(row));
-        }
-        rs.finishFetch();
+        clsMyAdoUtils::setShared(std::make_unique<clsMyAdoUtils>([path] { return path; }));
+        Database& db = clsMyAdoUtils::shared()->Conn();
+        rs = clsDataAccess::read(db, "SELECT * FROM T");
+        QStringList columns;
+        for (int c = 1; c < kColumns; ++c)
+            columns << rs.field(c).name;
         const auto plan = CertKeyText::plan(rs, columns);
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             texts.push_back(CertKeyText::recordAnsi(rs, plan));
@@ -68,48 +79,37 @@ Data& data()
     return d;
 }
 
-void RecordKeys(benchmark::State& state)
+void SetCertKeysInRs(benchmark::State& state)
 {
-    Data& d = data();
     for (auto _ : state) {
+        Recordset rs = data().rs;
         const auto start = std::chrono::steady_clock::now();
-        const auto plan = CertKeyText::plan(d.rs, d.columns);
-        std::string text;
-        qint64 sum = 0;
-        for (d.rs.MoveFirst(); !d.rs.IsEOF(); d.rs.MoveNext()) {
-            CertKeyText::formRecord(text, d.rs, plan);
-            sum += clsMyCRC32::ofAnsi(text);
-        }
-        benchmark::DoNotOptimize(sum);
-        gKeysSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        CertKeys::SetCertKeysInRs(QStringLiteral("T"), rs, false);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(rs.hasPendingChanges());
     }
 }
 
-void ZlibCrcOfPreparedTexts(benchmark::State& state)
+void ZlibCrcOfReadyTexts(benchmark::State& state)
 {
-    Data& d = data();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         uLong sum = 0;
-        for (const QByteArray& t : d.texts)
+        for (const QByteArray& t : data().texts)
             sum += crc32(0L, reinterpret_cast<const Bytef*>(t.constData()) + 1, uInt(t.size() - 1));
         benchmark::DoNotOptimize(sum);
-        gCrcSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 }
 
 } // namespace
 
-BENCHMARK(RecordKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ZlibCrcOfPreparedTexts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SetCertKeysInRs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime();
+BENCHMARK(ZlibCrcOfReadyTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    QCoreApplication app(argc, argv);
     data();
-    benchmark::RunSpecifiedBenchmarks();
-    if (gCrcSeconds > 0)
-        std::printf("record keys / zlib crc32 over prepared texts: %.2f\n", gKeysSeconds / gCrcSeconds);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv,
+                         {{"record keys of 100,000 rows", "SetCertKeysInRs/iterations:1/repeats:7/manual_time_median",
+                           "ZlibCrcOfReadyTexts/iterations:1/repeats:7_median", "crc32 over ready texts", 3.0}});
 }

@@ -1,5 +1,7 @@
-// Reading and batch write-back of 100,000 rows of 60 columns through
-// clsDataAccess, each beside a plain prepared-statement loop over the same rows.
+// Reading and batch write-back of 100,000 rows of 60 columns (keys, a text, a
+// date and numbers, with nulls) through clsDataAccess, each beside a plain
+// loop over the same rows: the reader keeps typed columns, the writer updates
+// the one changed column by key through the SQLite API.
 #include "BenchRatio.h"
 
 #include "data/Database.h"
@@ -7,14 +9,19 @@
 #include "data/clsDataAccess.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <array>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int kRows = 100000;
-constexpr int kNumbers = 54; // besides five key columns and one text column
+constexpr int kKeys = 5;
+constexpr int kName = 5, kDate = 6, kFirstNumber = 7;
+constexpr int kNumbers = 53;
+constexpr int kChanged = kFirstNumber; // the column the write-back changes
 
 struct Fixture {
     QTemporaryDir dir;
@@ -24,25 +31,21 @@ struct Fixture {
     {
         db = std::make_unique<Database>(Database::create(dir.path() + "/bench.mdb"));
         QStringList cols{"COUNTY_ID LONG", "SCHOOL_DISTRICT_ID LONG", "FISCAL_YEAR LONG", "PERIOD_ID LONG",
-                         "SCHOOL_ID LONG", "NAME TEXT(40) COLLATE NOCASE"};
-        for (int i = 0; i < kNumbers; ++i)
+                         "SCHOOL_ID LONG", "NAME TEXT(40) COLLATE NOCASE", "CHANGED DATETIME"};
+        QStringList values{"41", "r", "2003", "2", "0",
+                           "CASE WHEN r % 11 = 0 THEN NULL ELSE 'School number ' || r END",
+                           "CASE WHEN r % 13 = 0 THEN NULL ELSE printf('2003-%02d-%02d 10:%02d:00', 1 + r % 12,"
+                           " 1 + r % 28, r % 60) END"};
+        for (int i = 0; i < kNumbers; ++i) {
             cols << QStringLiteral("N%1 DOUBLE").arg(i);
+            values << QStringLiteral("CASE WHEN (r + %1) % 17 = 0 THEN NULL ELSE r * 0.25 + %1 END").arg(i);
+        }
         db->executeScript("CREATE TABLE W (" + cols.join(',') +
                           ", PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID))");
-        Transaction tx(*db);
-        QStringList marks;
-        for (int i = 0; i < 6 + kNumbers; ++i)
-            marks << "?";
-        Statement ins(*db, "INSERT INTO W VALUES (" + marks.join(',') + ")");
-        for (int r = 0; r < kRows; ++r) {
-            QVariantList v{41, r, 2003, 2, 0, QStringLiteral("School number %1").arg(r)};
-            for (int i = 0; i < kNumbers; ++i)
-                v << r * 0.25 + i;
-            ins.bind(v);
-            ins.step();
-            ins.reset();
-        }
-        tx.commit();
+        db->executeScript(QStringLiteral("WITH RECURSIVE n(r) AS (SELECT 0 UNION ALL SELECT r + 1 FROM n WHERE r < %1)"
+                                         " INSERT INTO W SELECT %2 FROM n")
+                              .arg(kRows - 1)
+                              .arg(values.join(',')));
     }
 };
 
@@ -52,7 +55,7 @@ Fixture& fixture()
     return f;
 }
 
-void BM_ReadRecordset(benchmark::State& state)
+void ReadRecordset(benchmark::State& state)
 {
     for (auto _ : state) {
         Recordset rs = clsDataAccess::read(*fixture().db, "SELECT * FROM W");
@@ -60,29 +63,55 @@ void BM_ReadRecordset(benchmark::State& state)
     }
 }
 
-// The plain loop keeps each value too, typed, as a reader must.
-void BM_ReadPlain(benchmark::State& state)
+// The rows as typed columns: numbers with a null flag, texts and dates null
+// when the column is.
+struct TypedColumns {
+    std::array<std::vector<qint32>, kKeys> keys;
+    std::vector<QString> names;
+    std::vector<QDateTime> dates;
+    std::array<std::vector<double>, kNumbers> numbers;
+    std::array<std::vector<bool>, kNumbers> numberNull;
+};
+
+int digits(const unsigned char* t, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i)
+        v = v * 10 + (t[i] - '0');
+    return v;
+}
+
+void ReadPlain(benchmark::State& state)
 {
     for (auto _ : state) {
         Statement st(*fixture().db, "SELECT * FROM W");
         sqlite3_stmt* h = st.handle();
-        std::vector<std::vector<QVariant>> rows;
+        TypedColumns c;
         while (st.step()) {
-            std::vector<QVariant> row;
-            row.reserve(6 + kNumbers);
-            for (int c = 0; c < 5; ++c)
-                row.emplace_back(sqlite3_column_int(h, c));
-            row.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, 5)),
-                                               sqlite3_column_bytes(h, 5)));
-            for (int c = 6; c < 6 + kNumbers; ++c)
-                row.emplace_back(sqlite3_column_double(h, c));
-            rows.push_back(std::move(row));
+            for (int k = 0; k < kKeys; ++k)
+                c.keys[size_t(k)].push_back(sqlite3_column_int(h, k));
+            c.names.push_back(sqlite3_column_type(h, kName) == SQLITE_NULL
+                                  ? QString()
+                                  : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, kName)),
+                                                      sqlite3_column_bytes(h, kName)));
+            if (sqlite3_column_type(h, kDate) == SQLITE_NULL) {
+                c.dates.emplace_back();
+            } else {
+                const unsigned char* t = sqlite3_column_text(h, kDate);
+                c.dates.emplace_back(QDate(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2)),
+                                     QTime(digits(t, 11, 2), digits(t, 14, 2), digits(t, 17, 2)));
+            }
+            for (int i = 0; i < kNumbers; ++i) {
+                const bool null = sqlite3_column_type(h, kFirstNumber + i) == SQLITE_NULL;
+                c.numberNull[size_t(i)].push_back(null);
+                c.numbers[size_t(i)].push_back(null ? 0.0 : sqlite3_column_double(h, kFirstNumber + i));
+            }
         }
-        benchmark::DoNotOptimize(rows.size());
+        benchmark::DoNotOptimize(c.names.size());
     }
 }
 
-void BM_WriteRecordset(benchmark::State& state)
+void WriteRecordset(benchmark::State& state)
 {
     Recordset rs = clsDataAccess::read(*fixture().db, "SELECT * FROM W");
     double bump = 0;
@@ -90,34 +119,35 @@ void BM_WriteRecordset(benchmark::State& state)
         state.PauseTiming();
         bump += 1;
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-            rs.setValue(6, bump);
+            rs.setValue(kChanged, bump);
         state.ResumeTiming();
         clsDataAccess::writeBack(*fixture().db, rs);
     }
 }
 
-void BM_WritePlain(benchmark::State& state)
+void WritePlain(benchmark::State& state)
 {
-    QStringList sets;
-    sets << "COUNTY_ID=?" << "SCHOOL_DISTRICT_ID=?" << "FISCAL_YEAR=?" << "PERIOD_ID=?" << "SCHOOL_ID=?" << "NAME=?";
-    for (int i = 0; i < kNumbers; ++i)
-        sets << QStringLiteral("N%1=?").arg(i);
-    Recordset rs = clsDataAccess::read(*fixture().db, "SELECT * FROM W");
-    const auto& rows = rs.allRows();
+    Statement keys(*fixture().db, "SELECT COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID FROM W");
+    std::vector<std::array<qint64, kKeys>> rows;
+    while (keys.step()) {
+        std::array<qint64, kKeys> key;
+        for (int k = 0; k < kKeys; ++k)
+            key[size_t(k)] = sqlite3_column_int64(keys.handle(), k);
+        rows.push_back(key);
+    }
     double bump = 0;
     for (auto _ : state) {
         bump += 1;
         Transaction tx(*fixture().db);
-        Statement up(*fixture().db, "UPDATE W SET " + sets.join(',') +
-                                        " WHERE COUNTY_ID=? AND SCHOOL_DISTRICT_ID=? AND FISCAL_YEAR=? AND PERIOD_ID=? AND SCHOOL_ID=?");
-        for (const auto& row : rows) {
-            int p = 1;
-            for (size_t c = 0; c < row.values.size(); ++c)
-                up.bind(p++, c == 6 ? QVariant(bump) : row.values[c]);
-            for (size_t c = 0; c < 5; ++c)
-                up.bind(p++, row.values[c]);
-            up.step();
-            up.reset();
+        Statement up(*fixture().db, "UPDATE W SET N0 = ? WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"
+                                    " AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND SCHOOL_ID = ?");
+        sqlite3_stmt* h = up.handle();
+        for (const auto& key : rows) {
+            sqlite3_bind_double(h, 1, bump);
+            for (int k = 0; k < kKeys; ++k)
+                sqlite3_bind_int64(h, 2 + k, key[size_t(k)]);
+            sqlite3_step(h);
+            sqlite3_reset(h);
         }
         tx.commit();
     }
@@ -125,17 +155,19 @@ void BM_WritePlain(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WriteRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReadPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WriteRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WritePlain)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     fixture();
-    return runWithRatios(argc, argv,
-                         {{"read 100,000 rows x 60 columns", "BM_ReadRecordset/iterations:3", "BM_ReadPlain/iterations:3", 1.5},
-                          {"write back 100,000 rows x 60 columns", "BM_WriteRecordset/iterations:3",
-                           "BM_WritePlain/iterations:3", 2.0}});
+    return runWithRatios(
+        argc, argv,
+        {{"read 100,000 rows x 60 columns", "ReadRecordset/iterations:3", "ReadPlain/iterations:3",
+          "typed columns", 1.5},
+         {"write back 100,000 changed rows", "WriteRecordset/iterations:3", "WritePlain/iterations:3",
+          "an update of the changed column by key", 2.0}});
 }

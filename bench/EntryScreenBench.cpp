@@ -1,5 +1,6 @@
-// Opening the district attendance screen on the demo database and a
-// Check/Save of its row (aims: under 150 ms and 50 ms).
+// Opening the district attendance screen, shown and painted, and a Check/Save
+// of its row, on the demo and on the state database (aims: under 150 ms and
+// 50 ms; state / demo within 1.5x).
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/modValidationCalculation.h"
@@ -12,52 +13,51 @@
 
 namespace {
 
-struct DemoProgram : BenchProgram {
-    DemoProgram()
-    {
-        registerEntryScreens();
-        ComponentStatus(2003, 2);
-        setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
-        clsGlobalParam& g = gGlobal();
-        g.CountyID = 41;
-        g.DistrictID = 69005;
-        g.ReportYear = 2003;
-        g.ReportPeriod = 2;
-        g.FormNo = 21;
-        g.formname = QStringLiteral("ATT_SD");
-        g.GradeEditLow = 0;
-        g.GradeEditHigh = 12;
-    }
-};
-
-DemoProgram& demo()
+void useProgram(BenchData data)
 {
-    static DemoProgram program;
-    return program;
+    benchProgram(data);
+    ComponentStatus(2003, 2);
+    setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
+    clsGlobalParam& g = gGlobal();
+    g.CountyID = 41;
+    g.DistrictID = 69005;
+    g.ReportYear = 2003;
+    g.ReportPeriod = 2;
+    g.FormNo = 21;
+    g.formname = QStringLiteral("ATT_SD");
+    g.GradeEditLow = 0;
+    g.GradeEditHigh = 12;
 }
 
-void OpenScreen(benchmark::State& state)
+void OpenScreen(benchmark::State& state, BenchData data)
 {
-    demo();
+    useProgram(data);
     for (auto _ : state) {
         frmATT_SD w;
+        w.show();
+        w.repaint();
         benchmark::DoNotOptimize(w.host().core().count());
     }
 }
-BENCHMARK(OpenScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenScreen, state, BenchData::State)->Unit(benchmark::kMillisecond);
 
-void CheckSave(benchmark::State& state)
+void CheckSave(benchmark::State& state, BenchData data)
 {
-    demo();
+    useProgram(data);
     frmATT_SD w;
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK(CheckSave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckSave, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CheckSave, state, BenchData::State)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runWindowBenchmarks(argc, argv);
+    registerEntryScreens();
+    return runWindowBenchmarks(argc, argv,
+                               {stateOverDemo("entry screen shown and painted", "OpenScreen", 1.5),
+                                stateOverDemo("entry screen Check/Save", "CheckSave", 1.5)});
 }

@@ -1,11 +1,12 @@
-// Opening the main window for a county-office user on the demo database (the
-// district list of the largest demo county, the forms of its first district
-// with their status rows) and refreshing both grids (aim: under 300 ms).
+// The main window of a county office of the largest county, on the demo and
+// on the state database: start-up through the logon path to the painted
+// window, refreshing both grids, and Select All with Deselect All of the LEA
+// list, with the wait window on. Each is printed as state / demo (aim: 1.5x).
 #include "app/LogonProcess.h"
 #include "app/clsGlobalParam.h"
+#include "app/frmLogon.h"
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
-#include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramWiring.h"
 #include "mainwindow/frmMain.h"
 
@@ -15,62 +16,107 @@
 
 namespace {
 
-struct DemoProgram : BenchProgram {
-    DemoProgram()
-    {
-        gGlobal().ReportPeriod = 2;
-        wireProgram();
-        mainWindowServices().showWaitMsg = nullptr;
-        // The county-office contact, read in the shape of the logon list's rows.
-        Database& db = clsMyAdoUtils::shared()->Conn();
-        Recordset contact = clsDataAccess::read(
-            db, "SELECT DISTINCT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT,"
-                " C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, C.FAX AS FAX, C.EMAIL AS EMAIL,"
-                " C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP"
-                " FROM CONTACTS C INNER JOIN TKM_LEAS L ON C.COUNTY_ID = L.COUNTY_ID WHERE C.CONTACT = ?",
-            {QStringLiteral("Dana Whitcomb")});
-        contact.MoveFirst();
-        LogonProcess(db).fill(gGlobal(), contact);
-        // The district view of the county office: every district of its county.
-        gGlobal().UserGroup = 3;
-    }
-};
-
-DemoProgram& demo()
+// The county-office contact of Marrow County, the state's largest, read in
+// the shape of the logon list's rows.
+Recordset countyOfficeContact(Database& db)
 {
-    static DemoProgram program;
-    return program;
+    Recordset contact = clsDataAccess::read(
+        db, "SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT,"
+            " C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, C.FAX AS FAX, C.EMAIL AS EMAIL,"
+            " C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP FROM CONTACTS C INNER JOIN"
+            " (SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM TKM_LEAS) L ON C.COUNTY_ID = L.COUNTY_ID WHERE C.CONTACT = ?",
+        {QStringLiteral("Dana Whitcomb")});
+    contact.MoveFirst();
+    return contact;
 }
 
-void OpenMainWindow(benchmark::State& state)
+// Makes the database's program current with the state a started program has
+// before its logon window opens.
+void startProgram(BenchData data)
 {
-    demo();
-    for (auto _ : state) {
-        frmMain window;
-        window.open();
-        benchmark::DoNotOptimize(window.model().leaRows() + window.model().formRows());
-        QCoreApplication::processEvents();
-    }
+    benchProgram(data);
+    gGlobal().ReportPeriod = 2;
 }
-BENCHMARK(OpenMainWindow)->Unit(benchmark::kMillisecond);
 
-void RefreshGrids(benchmark::State& state)
+// The logon: the logon window with its list, shown and painted, then the
+// county office's logon into the district view of its county.
+void logOn()
 {
-    demo();
-    frmMain window;
+    frmLogon logon;
+    logon.show();
+    logon.repaint();
+    Database& db = clsMyAdoUtils::shared()->Conn();
+    clsGlobalParam filled = gGlobal();
+    LogonProcess(db).fill(filled, countyOfficeContact(db));
+    gGlobal() = filled;
+    gGlobal().UserGroup = 3;
+    logon.accept();
+}
+
+void openPainted(frmMain& window)
+{
     window.open();
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+void StartUp(benchmark::State& state, BenchData data)
+{
+    startProgram(data);
+    const clsGlobalParam started = gGlobal();
     for (auto _ : state) {
-        window.model().RefreshTopandBottomGrid(true);
+        gGlobal() = started;
+        logOn();
+        frmMain window;
+        openPainted(window);
+        benchmark::DoNotOptimize(window.model().leaRows() + window.model().formRows());
+    }
+}
+BENCHMARK_CAPTURE(StartUp, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, state, BenchData::State)->Unit(benchmark::kMillisecond);
+
+void RefreshGrids(benchmark::State& state, BenchData data)
+{
+    startProgram(data);
+    logOn();
+    frmMain window;
+    openPainted(window);
+    for (auto _ : state) {
+        window.model().RefreshTopandBottomGrid(false);
         QCoreApplication::processEvents();
+        window.repaint();
     }
     state.counters["districts"] = window.model().leaRows();
     state.counters["forms"] = window.model().formRows();
 }
-BENCHMARK(RefreshGrids)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefreshGrids, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefreshGrids, state, BenchData::State)->Unit(benchmark::kMillisecond);
+
+void SelectAllLeas(benchmark::State& state, BenchData data)
+{
+    startProgram(data);
+    logOn();
+    frmMain window;
+    openPainted(window);
+    for (auto _ : state) {
+        for (int button : {2, 3}) {
+            window.model().cmdSelection_Click(button);
+            QCoreApplication::processEvents();
+            window.repaint();
+        }
+    }
+    state.counters["districts"] = window.model().leaRows();
+}
+BENCHMARK_CAPTURE(SelectAllLeas, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SelectAllLeas, state, BenchData::State)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runWindowBenchmarks(argc, argv);
+    wireProgram();
+    return runWindowBenchmarks(argc, argv,
+                               {stateOverDemo("start-up to the painted main window", "StartUp", 1.5),
+                                stateOverDemo("grid refresh", "RefreshGrids", 1.5),
+                                stateOverDemo("Select All and Deselect All", "SelectAllLeas", 1.5)});
 }

@@ -174,5 +174,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     fixture();
     return runWithRatios(argc, argv,
-                         {{"200-page form report to PDF", "BM_ReportToPdf/iterations:3", "BM_PlainPdf/iterations:3", 2.0}});
+                         {{"200-page form report to PDF", "BM_ReportToPdf/iterations:3", "BM_PlainPdf/iterations:3",
+                           "the plain QPainter loop", 2.0}});
 }

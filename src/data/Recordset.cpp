@@ -110,10 +110,10 @@ void Recordset::setValue(int index, const QVariant& v)
     const QVariant& slot = row.values[size_t(index)];
     if (slot.isValid() == coerced.isValid() && slot == coerced)
         return;
-    if (row.status == RowStatus::Unchanged) {
-        row.original = row.values;
+    if (row.status != RowStatus::New && !row.changed(index))
+        row.originals.emplace_back(index, slot);
+    if (row.status == RowStatus::Unchanged)
         row.status = RowStatus::Modified;
-    }
     row.values[size_t(index)] = std::move(coerced);
 }
 
@@ -127,8 +127,29 @@ QVariant Recordset::originalValue(const QString& name) const
     const Row& row = currentRow();
     if (row.status == RowStatus::New)
         return {};
-    const size_t i = size_t(requireIndex(name));
-    return row.status == RowStatus::Unchanged ? row.values[i] : row.original[i];
+    return row.original(requireIndex(name));
+}
+
+const QVariant& Recordset::Row::original(int field) const
+{
+    for (const auto& [index, value] : originals)
+        if (index == field)
+            return value;
+    return values[size_t(field)];
+}
+
+bool Recordset::Row::changed(int field) const
+{
+    return std::any_of(originals.begin(), originals.end(), [field](const auto& o) { return o.first == field; });
+}
+
+namespace {
+void restoreOriginals(Recordset::Row& row)
+{
+    for (auto& [index, value] : row.originals)
+        row.values[size_t(index)] = std::move(value);
+    row.originals.clear();
+}
 }
 
 Recordset::RowStatus Recordset::status() const
@@ -152,14 +173,9 @@ void Recordset::Delete()
 {
     Row& row = currentRow();
     const int rowIndex = view_[size_t(pos_)];
-    if (row.status == RowStatus::New) {
-        row.status = RowStatus::Deleted;
+    if (row.status == RowStatus::New)
         row.values.clear();
-    } else {
-        if (row.status == RowStatus::Unchanged)
-            row.original = row.values;
-        row.status = RowStatus::Deleted;
-    }
+    row.status = RowStatus::Deleted;
     view_.erase(std::find(view_.begin(), view_.end(), rowIndex));
     if (pos_ >= int(view_.size()))
         pos_ = int(view_.size());
@@ -176,7 +192,7 @@ void Recordset::CancelUpdate()
         return;
     }
     if (row.status == RowStatus::Modified) {
-        row.values = row.original;
+        restoreOriginals(row);
         row.status = RowStatus::Unchanged;
     }
 }
@@ -188,8 +204,7 @@ void Recordset::CancelBatch()
             row.values.clear();
             row.status = RowStatus::Deleted;
         } else if (row.status != RowStatus::Unchanged) {
-            if (!row.original.empty())
-                row.values = row.original;
+            restoreOriginals(row);
             row.status = RowStatus::Unchanged;
         }
     }
@@ -230,7 +245,7 @@ void Recordset::acceptChanges()
             continue;
         if (int(i) == currentRowIndex)
             newCurrent = int(kept.size());
-        r.original.clear();
+        r.originals.clear();
         r.status = RowStatus::Unchanged;
         kept.push_back(std::move(r));
     }

@@ -21,7 +21,8 @@ struct Field {
 };
 
 // A disconnected recordset: rows held in memory with their typed values, the
-// values they were read with, and the edits pending for a batch write-back.
+// values their changed columns were read with, and the edits pending for a
+// batch write-back.
 // Values are QVariants; an invalid QVariant is null.
 class Recordset {
 public:
@@ -98,8 +99,13 @@ public:
     // For the write-back and the reading layer
     struct Row {
         std::vector<QVariant> values;
-        std::vector<QVariant> original;
+        // The value read of each column changed since (field index, value),
+        // so that a change copies one value, not the row.
+        std::vector<std::pair<int, QVariant>> originals;
         RowStatus status = RowStatus::Unchanged;
+        // A column's value as read: its kept original, or its unchanged value.
+        const QVariant& original(int field) const;
+        bool changed(int field) const;
     };
     void appendFetchedRow(std::vector<QVariant>&& values);
     // A value the database assigned on write-back (an AutoNumber).

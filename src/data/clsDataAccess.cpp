@@ -5,6 +5,9 @@
 #include "data/DbError.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 
@@ -101,11 +104,12 @@ QString quoted(const QString& name)
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-QString rowDescription(const Recordset& rs, const std::vector<int>& keys, const std::vector<QVariant>& values)
+// The key values of a row as read (as entered for a new row), for messages.
+QString rowDescription(const Recordset& rs, const std::vector<int>& keys, const Recordset::Row& row)
 {
     QStringList parts;
     for (int k : keys)
-        parts << rs.field(k).name + "=" + values[size_t(k)].toString();
+        parts << rs.field(k).name + "=" + row.original(k).toString();
     return parts.join(", ");
 }
 
@@ -152,11 +156,10 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
         if (f.key)
             keys.push_back(i);
     }
-    QStringList names, marks, sets, where;
+    QStringList names, marks, where;
     for (int c : columns) {
         names << quoted(rs.field(c).column);
         marks << "?";
-        sets << quoted(rs.field(c).column) + "=?";
     }
     for (int k : keys)
         where << quoted(rs.field(k).column) + "=?";
@@ -169,7 +172,10 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
     std::vector<std::pair<size_t, qlonglong>> numbered; // new rows and the number the database gave them
 
     Transaction tx(db);
-    std::optional<Statement> insert, update, remove;
+    std::optional<Statement> insert, remove;
+    // A changed row writes its changed columns only: one UPDATE per set of them.
+    std::map<std::vector<int>, std::unique_ptr<Statement>> updates;
+    std::vector<int> changed;
     for (size_t r = 0; r < rs.allRows().size(); ++r) {
         const auto& row = rs.allRows()[r];
         using S = Recordset::RowStatus;
@@ -186,32 +192,45 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
             for (int c : columns)
                 st->bind(p++, row.values[size_t(c)]);
         } else if (row.status == S::Modified) {
-            if (!update)
-                update.emplace(db, "UPDATE " + qTable + " SET " + sets.join(',') + " WHERE " + where.join(" AND "));
-            st = &*update;
-            for (int c : columns)
+            changed.clear();
+            for (const auto& o : row.originals)
+                if (!rs.field(o.first).table.isEmpty())
+                    changed.push_back(o.first);
+            if (changed.empty())
+                continue;
+            std::sort(changed.begin(), changed.end());
+            std::unique_ptr<Statement>& update = updates[changed];
+            if (!update) {
+                QStringList sets;
+                for (int c : changed)
+                    sets << quoted(rs.field(c).column) + "=?";
+                update = std::make_unique<Statement>(db, "UPDATE " + qTable + " SET " + sets.join(',') + " WHERE " +
+                                                             where.join(" AND "));
+            }
+            st = update.get();
+            for (int c : changed)
                 st->bind(p++, row.values[size_t(c)]);
             for (int k : keys)
-                st->bind(p++, row.original[size_t(k)]);
+                st->bind(p++, row.original(k));
         } else {
             if (!remove)
                 remove.emplace(db, "DELETE FROM " + qTable + " WHERE " + where.join(" AND "));
             st = &*remove;
             for (int k : keys)
-                st->bind(p++, row.original[size_t(k)]);
+                st->bind(p++, row.original(k));
         }
         try {
             st->step();
         } catch (const DbError& e) {
             throw DbError(QStringLiteral("%1 could not be written (%2): %3")
-                              .arg(table, rowDescription(rs, keys, row.status == S::New ? row.values : row.original),
+                              .arg(table, rowDescription(rs, keys, row),
                                    e.message()));
         }
         if (row.status == S::New && counter >= 0 && !row.values[size_t(counter)].isValid())
             numbered.emplace_back(r, qlonglong(sqlite3_last_insert_rowid(db.handle())));
         if (row.status != S::New && sqlite3_changes(db.handle()) == 0)
             throw DbError(QStringLiteral("The row of %1 (%2) no longer exists in the database.")
-                              .arg(table, rowDescription(rs, keys, row.original)));
+                              .arg(table, rowDescription(rs, keys, row)));
         st->reset();
     }
     tx.commit();

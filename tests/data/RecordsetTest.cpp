@@ -143,6 +143,42 @@ TEST_F(RecordsetTest, PendingEditsKeepOriginalValuesUntilCancelled)
     EXPECT_FALSE(rs.hasPendingChanges());
 }
 
+TEST_F(RecordsetTest, EachChangedColumnKeepsTheValueReadAndOnlyChangedColumnsAreWritten)
+{
+    Recordset rs = readAll();
+    rs.setValue("NAME", "Aspen");
+    rs.setValue("ADA", 1.0);
+    rs.setValue("NAME", "Ash"); // a second change keeps the value read
+    EXPECT_EQ(rs.originalValue("NAME").toString(), "alder");
+    EXPECT_DOUBLE_EQ(rs.originalValue("ADA").toDouble(), 12.5);
+    EXPECT_EQ(rs.originalValue("DAYS").toInt(), 180);
+    rs.MoveNext();
+    rs.setValue("ADA", 2.0); // the same columns in another order
+    rs.setValue("NAME", "Beech");
+    rs.MoveNext();
+    rs.setValue("SCHOOL_ID", 12);
+    rs.Delete(); // a changed key: the row read is deleted
+
+    // Another writer changes a column the recordset did not touch.
+    db_->execute("UPDATE T SET DAYS = 200");
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(db_->scalar("SELECT group_concat(NAME || ':' || ADA || ':' || DAYS, ',') FROM"
+                          " (SELECT * FROM T ORDER BY COUNTY_ID, SCHOOL_ID)").toString(),
+              "Ash:1.0:200,Beech:2.0:200");
+
+    rs = readAll();
+    rs.setValue("NAME", "Aspen");
+    rs.MoveNext();
+    rs.setValue("DAYS", 1);
+    rs.Delete();
+    rs.CancelBatch();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.value("NAME").toString(), "Ash");
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("DAYS").toInt(), 200);
+    EXPECT_FALSE(rs.hasPendingChanges());
+}
+
 TEST_F(RecordsetTest, OneWriteBackStoresUpdateInsertAndDelete)
 {
     Recordset rs = readAll();
