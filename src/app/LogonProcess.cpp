@@ -36,7 +36,7 @@ void LogonProcess::fill(clsGlobalParam& gp, const Recordset& contact)
     gp.lnglogonDistrict = gp.DistrictID;
     gp.lnglogonSchool = gp.SchoolId;
 
-    Recordset school = clsDataAccess::read(db_, QStringLiteral("SELECT SCHOOL_NAME FROM TKM_LEAS WHERE SCHOOL_ID = ?"),
+    Recordset school = clsDataAccess::read(db_, QStringLiteral("SELECT SCHOOL_NAME FROM TKM_LEAS WHERE SCHOOL_ID = ? LIMIT 1"),
                                            {gp.SchoolId});
     gp.EditSchoolName = school.IsEOF() ? QString() : text(school, "SCHOOL_NAME");
 
