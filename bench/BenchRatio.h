@@ -18,15 +18,16 @@ struct RatioPair {
 };
 
 // Runs the registered benchmarks and prints, for each pair, how many times
-// slower the measured code is than its reference. A benchmark run with
-// repetitions is compared by its median ("name_median").
+// slower the measured code is than its reference, by CPU time (the time
+// spent waiting for a shared machine or the disk says nothing of the code).
+// A benchmark run with repetitions is compared by its median ("name_median").
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& r : runs)
             if (r.run_type == Run::RT_Aggregate || (r.run_type == Run::RT_Iteration && r.iterations > 0))
-                seconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                seconds_[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatio(const RatioPair& pair) const

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <zlib.h>
 
 namespace {
@@ -81,11 +80,12 @@ Data& data()
 
 void SetCertKeysInRs(benchmark::State& state)
 {
+    Recordset rs;
     for (auto _ : state) {
-        Recordset rs = data().rs;
-        const auto start = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        rs = data().rs; // rows as read, without keys
+        state.ResumeTiming();
         CertKeys::SetCertKeysInRs(QStringLiteral("T"), rs, false);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(rs.hasPendingChanges());
     }
 }
@@ -102,7 +102,7 @@ void ZlibCrcOfReadyTexts(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SetCertKeysInRs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime();
+BENCHMARK(SetCertKeysInRs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(ZlibCrcOfReadyTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 int main(int argc, char** argv)
@@ -110,6 +110,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     data();
     return runWithRatios(argc, argv,
-                         {{"record keys of 100,000 rows", "SetCertKeysInRs/iterations:1/repeats:7/manual_time_median",
+                         {{"record keys of 100,000 rows", "SetCertKeysInRs/iterations:1/repeats:7_median",
                            "ZlibCrcOfReadyTexts/iterations:1/repeats:7_median", "crc32 over ready texts", 3.0}});
 }
