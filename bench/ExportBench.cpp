@@ -33,12 +33,13 @@ void grow(Database& db, int districts)
 }
 
 struct County {
-    BenchProgram program;
+    BenchProgram program{BenchData::Demo};
     clsGlobalParam gp;
     ExportRequest request;
 
     explicit County(int scale)
     {
+        program.use();
         Database& db = clsMyAdoUtils::shared()->Conn();
         db.execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1");
         const int demoDistricts =
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return runWithRatios(argc, argv,
-                         {{"export, demo county", "BM_Export/1", "BM_PlainCopy/1", 200.0},
-                          {"export, county 20 times larger", "BM_Export/20", "BM_PlainCopy/20", 200.0}});
+                         {{"export, demo county", "BM_Export/1", "BM_PlainCopy/1", "a plain copy of the file", 200.0},
+                          {"export, county 20 times larger", "BM_Export/20", "BM_PlainCopy/20",
+                           "a plain copy of the file", 200.0}});
 }
