@@ -14,11 +14,14 @@
 #include "editcheck/modValidationCalculation.h"
 #include "exchange/frmImportAscii.h"
 #include "exchange/frmUpdateCDS.h"
+#include "exchange/frmImport.h"
+#include "exchange/frmReconciliation.h"
 #include "framework/FormsStatusInit.h"
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/AsciiExportCommand.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/frmMain.h"
+#include "platform/SettingsStore.h"
 #include "printing/PrintState.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
@@ -76,6 +79,16 @@ void wireMainWindow()
     s.printerSetup = ShowPrinterSetup;
     s.importAscii = frmImportAscii::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
+    s.importCertified = [](clsGlobalParam& param) {
+        frmImport window(param);
+        window.exportPassword = [] { return SettingsStore::get("ExportPassword").value_or(QStringLiteral("XJQ")); };
+        window.exec();
+    };
+    s.reconciliation = [] {
+        frmReconciliation window;
+        window.exec();
+        return window.GetCancel();
+    };
     s.editUser = [] {
         frmNewUser window;
         window.exec();
