@@ -8,10 +8,11 @@
 #include "data/DbError.h"
 #include "data/clsMyAdoUtils.h"
 #include "exchange/CertifiedImport.h"
+#include "exchange/ExportPassword.h"
+#include "exchange/ImportFileChoice.h"
 #include "exchange/ImportFileCopy.h"
 #include "exchange/SealedFile.h"
 #include "framework/FrameworkHooks.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
 
@@ -61,6 +62,7 @@ frmImport::frmImport(clsGlobalParam& GlobeParam, QWidget* parent) : QDialog(pare
 
     askOverwrite = [](const QString& prompt) { return MessageBox(prompt, QStringLiteral("Import")); };
     showReport = TransferStatus;
+    exportPassword = exportDatabasePassword;
 }
 
 void frmImport::cmdClose_Click()
@@ -72,25 +74,13 @@ void frmImport::cmdfile_Click()
 {
     setEnabled(false);
     txtFileName->clear();
-    const std::optional<QString> chosen =
-        prompter().openFile(QStringLiteral("Import Data File"), ProgramFolder::path() + "/Import",
-                            QStringLiteral("Export files (LevyrollV* TallyrollV* DutyrollV*);;All Files (*)"));
-    if (!chosen || chosen->trimmed().isEmpty()) {
-        setEnabled(true);
-        return;
-    }
-    txtFileName->setText(*chosen);
-    if (!QFileInfo(*chosen).isFile()) {
-        prompter().inform(QStringLiteral("Import file is not available"), kProductTitle);
-        setEnabled(true);
-        return;
-    }
-    if (!QFileInfo(*chosen).isReadable()) {
+    const std::optional<QString> chosen = ImportFileChoice::choose(
+        QStringLiteral("Import Data File"), QStringLiteral("Export files (LevyrollV* TallyrollV* DutyrollV*);;All Files (*)"),
+        txtFileName);
+    if (chosen && !QFileInfo(*chosen).isReadable())
         prompter().inform(QStringLiteral("Import process cannot be completed. Invalid file selected."), kProductTitle);
-        setEnabled(true);
-        return;
-    }
-    ErrorBox::guard("frmImport", "cmdfile_Click", [&] { runImport(*chosen); });
+    else if (chosen)
+        ErrorBox::guard("frmImport", "cmdfile_Click", [&] { runImport(*chosen); });
     setEnabled(true);
 }
 
@@ -102,7 +92,7 @@ void frmImport::runImport(const QString& path)
         Hourglass hourglass;
         QCoreApplication::processEvents();
         try {
-            ImportFileCopy file(path, exportPassword ? exportPassword() : QString());
+            ImportFileCopy file(path, exportPassword());
             outcome = CertifiedImport::importDatabase(file.db(), clsMyAdoUtils::shared()->Conn(), gGlobal(), param_,
                                                       priorYearCorrected(), runTime, [this](const QString& prompt) {
                                                           QApplication::restoreOverrideCursor();

@@ -21,7 +21,6 @@
 #include "mainwindow/AsciiExportCommand.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/frmMain.h"
-#include "platform/SettingsStore.h"
 #include "printing/PrintState.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
@@ -81,7 +80,6 @@ void wireMainWindow()
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     s.importCertified = [](clsGlobalParam& param) {
         frmImport window(param);
-        window.exportPassword = [] { return SettingsStore::get("ExportPassword").value_or(QStringLiteral("XJQ")); };
         window.exec();
     };
     s.reconciliation = [] {
