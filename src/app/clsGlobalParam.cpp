@@ -42,7 +42,7 @@ QString clsGlobalParam::RegMDBFile() const
 
 QString clsGlobalParam::ReconMDBFile() const
 {
-    return BasePath + "/Data/TKMLEA_Recon.mdb";
+    return ReconciledFile.isEmpty() ? BasePath + "/Data/TKMLEA_Recon.mdb" : ReconciledFile;
 }
 
 QString clsGlobalParam::ExportPath() const

@@ -64,6 +64,8 @@ public:
     bool AttCoeBlockRocp = false;
     QString AURegion;
     bool ReconciliationMode = false;
+    // The reconciled database chosen for reconciliation mode; empty: the one in the Data folder.
+    QString ReconciledFile;
     bool ForecastingMode = false;
     bool bSelpaAu = false;
     bool bDifferentSelpaLocation = false;
@@ -82,6 +84,7 @@ public:
     QString MDBFile() const;
     // The "Database" setting; when the key is absent, <program folder>/Data/TKMLEA.mdb.
     QString RegMDBFile() const;
+    // The reconciled database: the chosen one, else <base path>/Data/TKMLEA_Recon.mdb.
     QString ReconMDBFile() const;
     // The export folder, with a closing separator.
     QString ExportPath() const;

@@ -16,6 +16,8 @@
 #include "exchange/frmTransfer.h"
 #include "exchange/frmImportAscii.h"
 #include "exchange/frmUpdateCDS.h"
+#include "exchange/frmImport.h"
+#include "exchange/frmReconciliation.h"
 #include "framework/FormsStatusInit.h"
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/AsciiExportCommand.h"
@@ -86,6 +88,15 @@ void wireMainWindow()
     };
     s.importAscii = frmImportAscii::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
+    s.importCertified = [](clsGlobalParam& param) {
+        frmImport window(param);
+        window.exec();
+    };
+    s.reconciliation = [] {
+        frmReconciliation window;
+        window.exec();
+        return window.GetCancel();
+    };
     s.editUser = [] {
         frmNewUser window;
         window.exec();
