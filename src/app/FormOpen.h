@@ -3,6 +3,7 @@
 class clsGlobalParam;
 
 // Called by a window while it opens, after it has set CurrentFormCaption:
-// loads the status counters of the object's form, offers the contact
-// window's user groups, and disables the main window under other windows.
+// loads the status counters of the object's form (AppHooks::loadFormStatus),
+// offers the contact window's user groups, and disables the main window
+// under other windows.
 void OnFormOpen(clsGlobalParam& gp);

@@ -3,11 +3,7 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/clsDataAccess.h"
-
-namespace {
-const QString kWhere = QStringLiteral(" WHERE FISCAL_YEAR = ? AND PERIOD_ID = ? AND COUNTY_ID = ? AND "
-                                      "SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?");
-}
+#include "framework/StatusStore.h"
 
 std::vector<CorrectionReasons::Reason> CorrectionReasons::reasons() const
 {
@@ -37,10 +33,7 @@ void CorrectionReasons::save(int reasonCode, const QString& note)
 {
     if (const QString refusal = noteRefusal(note); !refusal.isEmpty())
         throw DbError(refusal);
-    const int changed = db_.execute(
-        QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes', PY_CORRECTION_NOTE = ?, "
-                       "PY_REASON_CODE = ?") + kWhere,
-        {note, reasonCode, row_.fiscalYear, row_.periodId, row_.countyId, row_.districtId, row_.schoolId, row_.formNo});
+    const int changed = StatusStore(db_).markCorrected(row_, reasonCode, note);
     if (changed == 0)
         throw DbError(QStringLiteral("The form has no status row for this LEA and period yet, so the correction "
                                      "reason could not be saved. Save the form first."));
@@ -48,7 +41,5 @@ void CorrectionReasons::save(int reasonCode, const QString& note)
 
 void CorrectionReasons::remove()
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'No', PY_CORRECTION_NOTE = NULL, "
-                               "PY_REASON_CODE = 0") + kWhere,
-                {row_.fiscalYear, row_.periodId, row_.countyId, row_.districtId, row_.schoolId, row_.formNo});
+    StatusStore(db_).clearCorrection(row_);
 }

@@ -1,29 +1,23 @@
 #pragma once
 
+#include "framework/LeaKey.h"
+
 #include <QString>
 #include <vector>
 
 class Database;
 
 // The correction reason and note of one form's status row: the row of the LEA
-// in work (year, period, county, district, school) and the form.
+// in work and the form.
 class CorrectionReasons {
 public:
     struct Reason {
         int code = 0;
         QString description;
     };
-    struct StatusRow {
-        int fiscalYear = 0;
-        int periodId = 0;
-        int countyId = 0;
-        int districtId = 0;
-        int schoolId = 0;
-        int formNo = 0;
-    };
     static constexpr int kNoteLimit = 1000;
 
-    CorrectionReasons(Database& db, StatusRow row) : db_(db), row_(row) {}
+    CorrectionReasons(Database& db, const LeaKey& row) : db_(db), row_(row) {}
 
     // The reasons but the placeholder 0, in code order.
     std::vector<Reason> reasons() const;
@@ -37,5 +31,5 @@ public:
 
 private:
     Database& db_;
-    StatusRow row_;
+    LeaKey row_;
 };

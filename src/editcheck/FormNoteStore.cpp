@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "framework/LeaKey.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -31,11 +32,8 @@ bool FormNoteStore::isDistrictLevelForm(const QString& formName)
 void FormNoteStore::RefreshData()
 {
     param_.ReportPeriod = std::clamp(param_.ReportPeriod, 1, 3);
-    notes_ = clsDataAccess::read(db_,
-                                 "SELECT * FROM DARV_FORM_NOTES WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? "
-                                 "AND SCHOOL_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NAME = ?",
-                                 {param_.CountyID, param_.DistrictID, param_.SchoolId, param_.ReportYear,
-                                  param_.ReportPeriod, param_.formname});
+    notes_ = clsDataAccess::read(db_, "SELECT * FROM DARV_FORM_NOTES WHERE " + LeaKey::rowClause() + " AND FORM_NAME = ?",
+                                 LeaKey::of(param_).rowValues() << param_.formname);
     if (hasNote())
         notes_.MoveFirst();
 }

@@ -15,10 +15,9 @@
 
 namespace {
 
-CorrectionReasons::StatusRow rowInWork()
+LeaKey rowInWork()
 {
-    const clsGlobalParam& g = gGlobal();
-    return {g.ReportYear, g.ReportPeriod, g.CountyID, g.DistrictID, g.SchoolId, PyCorrection::state().gPyFormNo};
+    return LeaKey::of(gGlobal()).forForm(PyCorrection::state().gPyFormNo);
 }
 
 const QString kModule = QStringLiteral("frmCORRECTION_REASON");

@@ -6,6 +6,7 @@
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/CertKeys.h"
+#include "framework/LeaKey.h"
 #include "framework/clsMyCRC32.h"
 
 namespace {
@@ -18,12 +19,8 @@ Database& conn()
 // The form's rows of one table for the LEA, year and period of the object.
 Recordset formRows(const clsGlobalParam& param, const QString& table)
 {
-    return clsDataAccess::read(conn(),
-                               "Select * from " + conn().requireTable(table) +
-                                   " where county_id = ? and school_district_id = ? and fiscal_year = ?"
-                                   " and period_id = ? AND SCHOOL_ID = ?",
-                               {param.CountyID, param.DistrictID, param.ReportYear, param.ReportPeriod,
-                                param.SchoolId});
+    return clsDataAccess::read(conn(), "Select * from " + conn().requireTable(table) + " where " + LeaKey::rowClause(),
+                               LeaKey::of(param).rowValues());
 }
 
 // One table's own number over its rows in its key order; 0 without rows.

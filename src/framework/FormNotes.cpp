@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/LeaKey.h"
 
 void FormNotes::ShowFormNote(clsGlobalParam& param)
 {
@@ -13,8 +14,8 @@ void FormNotes::ShowFormNote(clsGlobalParam& param)
 void FormNotes::DarvNotesDeletion(int fiscalYear, int districtId, int countyId, int schoolId, const QString& formName,
                                   int periodId)
 {
+    const LeaKey lea{.county = countyId, .district = districtId, .school = schoolId, .year = fiscalYear, .period = periodId};
     clsMyAdoUtils::shared()->Conn().execute(
-        "DELETE FROM DARV_FORM_NOTES WHERE Fiscal_Year = ? And Period_ID = ? And County_ID = ?"
-        " And School_District_ID = ? And SCHOOL_ID = ? and upper(FOrm_Name) = upper(?)",
-        {fiscalYear, periodId, countyId, districtId, schoolId, formName});
+        "DELETE FROM DARV_FORM_NOTES WHERE " + LeaKey::rowClause() + " AND upper(FORM_NAME) = upper(?)",
+        lea.rowValues() << formName);
 }

@@ -1,5 +1,6 @@
 #include "framework/FormStatus.h"
 
+#include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/StatusStore.h"
 
@@ -15,6 +16,16 @@ void FormStatus::UpdateSetCOEFormsStatus(const clsGlobalParam& param, bool reset
         store.reset(LeaKey::of(param));
     else
         store.setAfterDelete(LeaKey::of(param), StatusCounts::of(param));
+}
+
+void FormStatus::LoadFormStatus(clsGlobalParam& param)
+{
+    const StatusCounts counts = StatusStore(clsMyAdoUtils::shared()->Conn()).counts(LeaKey::of(param));
+    param.NumRecord = counts.numRecord;
+    param.NumError = counts.numError;
+    param.NumWarning = counts.numWarning;
+    param.LastModifiedDate = counts.lastModified;
+    param.EditCheckDate = counts.editCheckDate;
 }
 
 Recordset FormStatus::statusRow(Database& db, int formNo, int year, int period, int county, int district, int school)

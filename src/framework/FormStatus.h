@@ -19,6 +19,11 @@ public:
     // modification date of an existing row; reset mode empties it.
     static void UpdateSetCOEFormsStatus(const clsGlobalParam& param, bool reset);
 
+    // The counters of the object's form into the object: NumRecord, NumError,
+    // NumWarning and the two dates, 0 and the zero date where the status row
+    // or a column is empty.
+    static void LoadFormStatus(clsGlobalParam& param);
+
     // The form's status row of an LEA, positioned on; a new row with its keys
     // and no prior-year correction when there is none yet.
     static Recordset statusRow(Database& db, int formNo, int year, int period, int county, int district, int school);

@@ -6,6 +6,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/PyCorrection.h"
+#include "framework/StatusStore.h"
 
 namespace {
 
@@ -14,21 +15,16 @@ constexpr int kClassSizePenaltyForm = 24;
 void resetRows(const clsGlobalParam& p)
 {
     Database& db = clsMyAdoUtils::shared()->Conn();
-    const QString where = QStringLiteral(" where fiscal_year = ? and period_id = ? and county_id = ?"
-                                         " and school_district_id = ? and school_id = ?");
-    const QVariantList lea{p.ReportYear, p.ReportPeriod, p.CountyID, p.DistrictID, p.SchoolId};
-    const QVariantList keys = lea + QVariantList{p.FormNo};
+    const LeaKey key = LeaKey::of(p);
+    StatusStore status(db);
     Transaction tx(db);
-    const QVariant neverSaved =
-        db.scalar("select LAST_MODIFIED_DATE is null from LEA_FORMS_STATUS" + where + " and Form_No = ?", keys);
-    if (!neverSaved.isValid())
+    const Recordset row = status.read(key);
+    if (row.RecordCount() == 0)
         return;
-    if (neverSaved.toBool() && p.FormNo != kClassSizePenaltyForm)
-        db.execute("delete from " + db.requireTable(p.formname) + where, lea);
-    db.execute("delete from LEA_FORMS_STATUS" + where + " and Form_No = ?", keys);
-    db.execute("insert into lea_forms_status (fiscal_year,period_id,county_id,school_district_id,school_id,form_no,"
-               "PY_REASON_CODE,PY_CORRECTION_NOTE,PY_FORMS_CORRECTED) values (?,?,?,?,?,?,0,null,'No')",
-               keys);
+    const bool neverSaved = !row.value(QStringLiteral("LAST_MODIFIED_DATE")).isValid();
+    if (neverSaved && p.FormNo != kClassSizePenaltyForm)
+        db.execute("delete from " + db.requireTable(p.formname) + " where " + LeaKey::rowClause(), key.rowValues());
+    status.renew(key);
     tx.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
+#include "framework/StatusStore.h"
 
 #include <QStringList>
 #include <utility>
@@ -44,12 +45,6 @@ void FormsStatusInit::Initialize_Forms_status(bool charterViewChosen)
     }
     Database& db = clsMyAdoUtils::shared()->Conn();
     Transaction tx(db);
-    db.execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
-               " PY_REASON_CODE, PY_FORMS_CORRECTED)"
-               " SELECT ?, ?, ?, ?, ?, f.FORM_NO, 0, 'No' FROM (" + parts.join("\nUNION ") + ") f"
-               " WHERE NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s WHERE s.FORM_NO = f.FORM_NO AND s.COUNTY_ID = ?"
-               " AND s.SCHOOL_DISTRICT_ID = ? AND s.SCHOOL_ID = ? AND s.PERIOD_ID = ? AND s.FISCAL_YEAR = ?)",
-               QVariantList{g.ReportYear, g.ReportPeriod, g.CountyID, g.DistrictID, g.SchoolId} + params +
-                   QVariantList{g.CountyID, g.DistrictID, g.SchoolId, g.ReportPeriod, g.ReportYear});
+    StatusStore(db).addMissing(LeaKey::of(g), parts.join("\nUNION "), params);
     tx.commit();
 }

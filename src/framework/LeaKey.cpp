@@ -2,15 +2,27 @@
 
 #include "app/clsGlobalParam.h"
 
+#include <QStringList>
+
 LeaKey LeaKey::of(const clsGlobalParam& param)
 {
     return {param.CountyID, param.DistrictID, param.SchoolId, param.ReportYear, param.ReportPeriod, param.FormNo};
 }
 
-QString LeaKey::rowClause()
+namespace {
+QString clauseWith(const QString& prefix)
 {
-    return QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND "
-                          "SCHOOL_ID = ?");
+    QStringList terms;
+    for (const char* column : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID", "SCHOOL_ID"})
+        terms << prefix + QLatin1String(column) + QStringLiteral(" = ?");
+    return terms.join(QStringLiteral(" AND "));
+}
+} // namespace
+
+QString LeaKey::rowClause(const QString& alias)
+{
+    static const QString plain = clauseWith({});
+    return alias.isEmpty() ? plain : clauseWith(alias + QLatin1Char('.'));
 }
 
 QVariantList LeaKey::rowValues() const

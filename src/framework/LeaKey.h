@@ -19,8 +19,9 @@ struct LeaKey {
     static LeaKey of(const clsGlobalParam& param);
 
     // "COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND
-    // PERIOD_ID = ? AND SCHOOL_ID = ?" and its values, in that order.
-    static QString rowClause();
+    // PERIOD_ID = ? AND SCHOOL_ID = ?" and its values, in that order; with
+    // an alias, each column is qualified by it ("s.COUNTY_ID = ? AND ...").
+    static QString rowClause(const QString& alias = {});
     QVariantList rowValues() const;
     // The row clause and " AND FORM_NO = ?", and their values.
     static QString statusClause();

@@ -2,9 +2,9 @@
 
 #include "app/Settings.h"
 #include "data/Database.h"
-#include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/StatusStore.h"
 
 #include <QGuiApplication>
 
@@ -25,17 +25,12 @@ bool PyCorrection::CheckPyCorrection(int recordCount, int fiscalYear, int period
     if (recordCount == 0 || !ask)
         return false;
     State& s = state();
-    Recordset rs = clsDataAccess::read(
-        clsMyAdoUtils::shared()->Conn(),
-        "select PY_FORMS_CORRECTED, PY_CORRECTION_NOTE, PY_REASON_CODE from LEA_FORMS_STATUS where COUNTY_ID = ?"
-        " and SCHOOL_DISTRICT_ID = ? and FISCAL_YEAR = ? and PERIOD_ID = ? and SCHOOL_ID = ? and FORM_NO = ?",
-        {countyId, districtId, fiscalYear, periodId, schoolId, formNo});
-    if (rs.RecordCount() > 0) {
-        rs.MoveFirst();
-        if (rs.value("PY_FORMS_CORRECTED").toString() == QLatin1String("Yes")) {
-            s.gPyCorrectionNote = rs.value("PY_CORRECTION_NOTE").toString();
-            s.gPyReasonCode = rs.value("PY_REASON_CODE").toInt();
-        }
+    const Recordset rs =
+        StatusStore(clsMyAdoUtils::shared()->Conn()).read(
+        {.county = countyId, .district = districtId, .school = schoolId, .year = fiscalYear, .period = periodId, .form = formNo});
+    if (rs.RecordCount() > 0 && rs.value("PY_FORMS_CORRECTED").toString() == QLatin1String("Yes")) {
+        s.gPyCorrectionNote = rs.value("PY_CORRECTION_NOTE").toString();
+        s.gPyReasonCode = rs.value("PY_REASON_CODE").toInt();
     }
     s.gPyFormNo = formNo;
     s.gPyFromSave = true;
@@ -51,10 +46,8 @@ bool PyCorrection::CheckPyCorrection(int recordCount, int fiscalYear, int period
 void PyCorrection::UpdateLeaCorrectedFlag(int fiscalYear, int periodId, int countyId, int districtId, int schoolId)
 {
     Database& db = clsMyAdoUtils::shared()->Conn();
-    const bool corrected = db.scalar("select 1 from lea_forms_status where py_forms_corrected = 'Yes' and FISCAL_YEAR = ?"
-                                     " and COUNTY_ID = ? and SCHOOL_DISTRICT_ID = ? and period_id = ? and school_id = ? limit 1",
-                                     {fiscalYear, countyId, districtId, periodId, schoolId})
-                               .isValid();
+    const bool corrected = StatusStore(db).anyCorrected(
+        {.county = countyId, .district = districtId, .school = schoolId, .year = fiscalYear, .period = periodId});
     db.execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = ? where FISCAL_YEAR = ? and COUNTY_ID = ?"
                " and SCHOOL_DISTRICT_ID = ? and school_id = ?",
                {corrected ? "Yes" : "No", fiscalYear, countyId, districtId, schoolId});

@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "data/JetType.h"
 #include "framework/StatusDates.h"
 
 StatusCounts StatusCounts::of(const clsGlobalParam& param)
@@ -26,14 +27,20 @@ LeaKey StatusStore::rowOf(const LeaKey& key)
     return keptInDistrictRow(key.form) ? key.atDistrict() : key;
 }
 
-Recordset StatusStore::readOrAdd(const LeaKey& row)
+Recordset StatusStore::read(const LeaKey& row)
 {
     Recordset rs = clsDataAccess::read(
         db_, QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE ") + LeaKey::statusClause(), row.statusValues());
-    if (rs.RecordCount() > 0) {
+    if (rs.RecordCount() > 0)
         rs.MoveFirst();
+    return rs;
+}
+
+Recordset StatusStore::readOrAdd(const LeaKey& row)
+{
+    Recordset rs = read(row);
+    if (rs.RecordCount() > 0)
         return rs;
-    }
     rs.AddNew();
     rs.setValue("FISCAL_YEAR", row.year);
     rs.setValue("PERIOD_ID", row.period);
@@ -78,31 +85,31 @@ void StatusStore::closed(const LeaKey& key, const StatusCounts& counts)
     tx.commit();
 }
 
+int StatusStore::update(const LeaKey& row, const QString& assignments, const QVariantList& values)
+{
+    return db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") + assignments + QStringLiteral(" WHERE ") +
+                           LeaKey::statusClause(),
+                       values + row.statusValues());
+}
+
 void StatusStore::setAfterDelete(const LeaKey& key, const StatusCounts& counts)
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = ?, NUM_RECORD = ?, "
-                               "LAST_MODIFIED_DATE = ? WHERE ") +
-                    LeaKey::statusClause(),
-                QVariantList{counts.certKey, counts.numRecord, StatusDates::value(counts.lastModified)} +
-                    rowOf(key).statusValues());
+    update(rowOf(key), QStringLiteral("CERTIFICATE_NUMBER = ?, NUM_RECORD = ?, LAST_MODIFIED_DATE = ?"),
+           {counts.certKey, counts.numRecord, StatusDates::value(counts.lastModified)});
 }
 
 void StatusStore::reset(const LeaKey& key)
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = NULL, NUM_RECORD = NULL, "
-                               "NUM_ERROR = NULL, NUM_WARNING = NULL, LAST_EDIT_CHECK_DATE = NULL, "
-                               "LAST_EXPORT_DATE = NULL, LAST_MODIFIED_DATE = NULL, LAST_IMPORT_DATE = NULL, "
-                               "PY_REASON_CODE = 0, PY_CORRECTION_NOTE = NULL, PY_FORMS_CORRECTED = 'No' WHERE ") +
-                    LeaKey::statusClause(),
-                rowOf(key).statusValues());
+    update(rowOf(key),
+           QStringLiteral("CERTIFICATE_NUMBER = NULL, NUM_RECORD = NULL, NUM_ERROR = NULL, NUM_WARNING = NULL, "
+                          "LAST_EDIT_CHECK_DATE = NULL, LAST_EXPORT_DATE = NULL, LAST_MODIFIED_DATE = NULL, "
+                          "LAST_IMPORT_DATE = NULL, PY_REASON_CODE = 0, PY_CORRECTION_NOTE = NULL, "
+                          "PY_FORMS_CORRECTED = 'No'"));
 }
 
 void StatusStore::clearEditCheck(const LeaKey& key)
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = NULL, NUM_WARNING = NULL, "
-                               "LAST_EDIT_CHECK_DATE = NULL WHERE ") +
-                    LeaKey::statusClause(),
-                key.statusValues());
+    update(key, QStringLiteral("NUM_ERROR = NULL, NUM_WARNING = NULL, LAST_EDIT_CHECK_DATE = NULL"));
 }
 
 QVariant StatusStore::lastModified(const LeaKey& key)
@@ -110,4 +117,69 @@ QVariant StatusStore::lastModified(const LeaKey& key)
     return db_.scalar(QStringLiteral("SELECT LAST_MODIFIED_DATE FROM LEA_FORMS_STATUS WHERE ") +
                           LeaKey::statusClause(),
                       key.statusValues());
+}
+
+namespace {
+QDateTime dateOrZero(const Recordset& rs, const char* field)
+{
+    const QVariant v = rs.value(QLatin1String(field));
+    if (!v.isValid())
+        return StatusDates::zero();
+    return v.typeId() == QMetaType::QDateTime ? v.toDateTime() : dateFromStorage(v.toString());
+}
+} // namespace
+
+StatusCounts StatusStore::counts(const LeaKey& row)
+{
+    StatusCounts c{0, 0, 0, 0, StatusDates::zero(), StatusDates::zero()};
+    const Recordset rs = read(row);
+    if (rs.RecordCount() == 0)
+        return c;
+    c.certKey = rs.value(QStringLiteral("CERTIFICATE_NUMBER")).toInt();
+    c.numRecord = rs.value(QStringLiteral("NUM_RECORD")).toInt();
+    c.numError = rs.value(QStringLiteral("NUM_ERROR")).toInt();
+    c.numWarning = rs.value(QStringLiteral("NUM_WARNING")).toInt();
+    c.editCheckDate = dateOrZero(rs, "LAST_EDIT_CHECK_DATE");
+    c.lastModified = dateOrZero(rs, "LAST_MODIFIED_DATE");
+    return c;
+}
+
+void StatusStore::addMissing(const LeaKey& lea, const QString& formNumbers, const QVariantList& values)
+{
+    db_.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, "
+                               "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_FORMS_CORRECTED) SELECT ?, ?, ?, ?, ?, "
+                               "f.FORM_NO, 0, 'No' FROM (") +
+                    formNumbers +
+                    QStringLiteral(") f WHERE NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s WHERE s.FORM_NO = "
+                                   "f.FORM_NO AND ") +
+                    LeaKey::rowClause(QStringLiteral("s")) + QLatin1Char(')'),
+                lea.rowValues() + values + lea.rowValues());
+}
+
+void StatusStore::renew(const LeaKey& row)
+{
+    db_.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE ") + LeaKey::statusClause(), row.statusValues());
+    db_.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, "
+                               "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) "
+                               "VALUES (?, ?, ?, ?, ?, ?, 0, NULL, 'No')"),
+                row.statusValues());
+}
+
+int StatusStore::markCorrected(const LeaKey& row, int reasonCode, const QString& note)
+{
+    return update(row, QStringLiteral("PY_FORMS_CORRECTED = 'Yes', PY_CORRECTION_NOTE = ?, PY_REASON_CODE = ?"),
+                  {note, reasonCode});
+}
+
+void StatusStore::clearCorrection(const LeaKey& row)
+{
+    update(row, QStringLiteral("PY_FORMS_CORRECTED = 'No', PY_CORRECTION_NOTE = NULL, PY_REASON_CODE = 0"));
+}
+
+bool StatusStore::anyCorrected(const LeaKey& lea)
+{
+    return db_.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' AND ") +
+                          LeaKey::rowClause() + QStringLiteral(" LIMIT 1"),
+                      lea.rowValues())
+        .isValid();
 }

@@ -50,13 +50,38 @@ public:
     // The row's modification date; null when it has none or there is no row.
     QVariant lastModified(const LeaKey& key);
 
+    // The status row of exactly this key, positioned on; no row when there is none.
+    Recordset read(const LeaKey& row);
     // The status row of exactly this key, positioned on; a new one with its
     // keys and no prior-year correction when there is none yet.
     Recordset readOrAdd(const LeaKey& row);
+    // The counts and dates of the row of exactly this key: 0 and the zero
+    // date where there is no row or a column is empty.
+    StatusCounts counts(const LeaKey& row);
+
+    // Adds the rows of the LEA (the key's form aside) for the form numbers that
+    // formNumbers (a query of one FORM_NO column, with its values) selects and
+    // that have none yet; existing rows stay as they are.
+    void addMissing(const LeaKey& lea, const QString& formNumbers, const QVariantList& values);
+    // Replaces the row of exactly this key by a fresh one: keys and no
+    // prior-year correction, everything else empty.
+    void renew(const LeaKey& row);
+
+    // Marks the row of exactly this key corrected with the reason code and
+    // note; the number of rows changed (0 when there is no row).
+    int markCorrected(const LeaKey& row, int reasonCode, const QString& note);
+    // Marks it not corrected and clears reason and note.
+    void clearCorrection(const LeaKey& row);
+    // Whether any form of the LEA's year and period (the key's form aside) is
+    // marked corrected.
+    bool anyCorrected(const LeaKey& lea);
 
     static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }
 
 private:
     static LeaKey rowOf(const LeaKey& key);
+    // "UPDATE LEA_FORMS_STATUS SET assignments" on the row of exactly this key,
+    // with the assignments' values; the number of rows changed.
+    int update(const LeaKey& row, const QString& assignments, const QVariantList& values = {});
     Database& db_;
 };

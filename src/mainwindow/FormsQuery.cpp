@@ -1,6 +1,7 @@
 #include "mainwindow/FormsQuery.h"
 
 #include "app/clsGlobalParam.h"
+#include "framework/LeaKey.h"
 
 namespace {
 const QString kColumns = QStringLiteral(
@@ -86,11 +87,8 @@ SqlQuery FormsQuery::list(const clsGlobalParam& g, const Options& o)
     } else {
         q.add(" and f.FORM_NO in (").addList(numbers(o.formNos)).add(")");
     }
-    q.add(" and s.COUNTY_ID = ?", g.CountyID)
-        .add(" and s.SCHOOL_DISTRICT_ID = ?", g.DistrictID)
-        .add(" and s.SCHOOL_ID = ?", g.SchoolId)
-        .add(" and s.FISCAL_YEAR = ?", g.ReportYear)
-        .add(" and s.PERIOD_ID = ?", g.ReportPeriod);
+    q.add(" and " + LeaKey::rowClause(QStringLiteral("s")));
+    q.params += LeaKey::of(g).rowValues();
     q.add(o.yearOffered ? " and f." + yearColumn(g.ReportYear) + " = 'Y'" : QStringLiteral(" and 0 = 1"));
     addPeriod(q, g);
     q.add(" ORDER BY f.FORM_NAME");

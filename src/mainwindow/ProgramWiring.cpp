@@ -18,6 +18,7 @@
 #include "exchange/frmUpdateCDS.h"
 #include "exchange/frmImport.h"
 #include "exchange/frmReconciliation.h"
+#include "framework/FormStatus.h"
 #include "framework/FormsStatusInit.h"
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/AsciiExportCommand.h"
@@ -38,6 +39,7 @@ void wireShell()
 {
     appHooks().componentStatus = ComponentStatus;
     appHooks().openMainWindow = frmMain::showShared;
+    appHooks().loadFormStatus = FormStatus::LoadFormStatus;
     frmLogon::getLatestWindow() = frmUpdateCDS::showModal;
 }
 

@@ -5,6 +5,7 @@
 #include "app/clsGlobalParam.h"
 #include "app/frmWait.h"
 #include "data/clsDataAccess.h"
+#include "framework/StatusStore.h"
 #include "data/clsMyAdoUtils.h"
 #include "platform/Prompter.h"
 #include "printing/PrintState.h"
@@ -61,10 +62,12 @@ void leaIdentity(Report& report, Database& db, const EntryScreenReportRequest& r
 
 Recordset statusRow(Database& db, const EntryScreenReportRequest& r)
 {
-    return clsDataAccess::read(db,
-                               QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"
-                                              " AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?"),
-                               {r.CountyID, r.DistrictID, r.ReportYear, r.ReportPeriod, r.SchoolId, r.FormNo});
+    return StatusStore(db).read({.county = r.CountyID,
+                                 .district = r.DistrictID,
+                                 .school = r.SchoolId,
+                                 .year = r.ReportYear,
+                                 .period = r.ReportPeriod,
+                                 .form = r.FormNo});
 }
 
 void run(const EntryScreenReportRequest& r)

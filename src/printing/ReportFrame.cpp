@@ -3,6 +3,7 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
+#include "framework/StatusStore.h"
 #include "printing/PrintState.h"
 #include "printing/Report.h"
 #include "printing/ReportFormat.h"
@@ -83,11 +84,7 @@ void ReportFrame::leaIdentity(Report& report, Database& db)
 
 Recordset ReportFrame::statusRow(Database& db)
 {
-    const clsGlobalParam& g = gGlobal();
-    return clsDataAccess::read(db,
-                               QStringLiteral("SELECT * FROM LEA_FORMS_STATUS WHERE SCHOOL_ID = ? AND SCHOOL_DISTRICT_ID = ?"
-                                              " AND COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NO = ?"),
-                               {g.SchoolId, g.DistrictID, g.CountyID, g.ReportYear, g.ReportPeriod, g.FormNo});
+    return StatusStore(db).read(LeaKey::of(gGlobal()));
 }
 
 void ReportFrame::certificateLine(Report& report, Recordset& status)

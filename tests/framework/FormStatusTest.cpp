@@ -187,3 +187,30 @@ TEST_F(FormStatusTest, InitialisationAddsTheMissingRowsOfTheUsersForms)
         EXPECT_EQ(kept.value("PY_REASON_CODE").toInt(), 4);
     }
 }
+
+// A window's counters come from the row of its own LEA and form; 0 and the
+// zero date stand for a missing row or an empty column.
+TEST_F(FormStatusTest, LoadingTheCountersReadsTheFormsOwnRow)
+{
+    const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
+    insertStatus(21, 0, {{"NUM_RECORD", 7}, {"NUM_ERROR", 2}, {"LAST_MODIFIED_DATE", param.LastModifiedDate}});
+    insertStatus(22, 0, {{"NUM_RECORD", 9}, {"NUM_WARNING", 5}, {"LAST_EDIT_CHECK_DATE", param.EditCheckDate}});
+    insertStatus(21, 501, {{"NUM_RECORD", 11}});
+
+    clsGlobalParam read;
+    param.CopyTo(read);
+    read.CertKey = 42;
+    FormStatus::LoadFormStatus(read);
+    EXPECT_EQ(read.NumRecord, 7);
+    EXPECT_EQ(read.NumError, 2);
+    EXPECT_EQ(read.NumWarning, 0);
+    EXPECT_EQ(read.LastModifiedDate, param.LastModifiedDate);
+    EXPECT_EQ(read.EditCheckDate, zero);
+    EXPECT_EQ(read.CertKey, 42); // not a counter: left as it was
+
+    read.FormNo = 23; // no row
+    FormStatus::LoadFormStatus(read);
+    EXPECT_EQ(read.NumRecord, 0);
+    EXPECT_EQ(read.NumError, 0);
+    EXPECT_EQ(read.LastModifiedDate, zero);
+}

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(ProgramWiringTest, EveryHookIsSetToAPartThatExists)
 {
-    EXPECT_TRUE(appHooks().componentStatus && appHooks().openMainWindow);
+    EXPECT_TRUE(appHooks().componentStatus && appHooks().openMainWindow && appHooks().loadFormStatus);
     const FrameworkHooks& f = frameworkHooks();
     EXPECT_TRUE(f.showCorrectionReason && f.showFormNote);
     const MainWindowServices& s = mainWindowServices();

@@ -291,11 +291,12 @@ TEST_F(AttSdScreen, TheDispatcherFindsTheScreenByItsFormCode)
 
 namespace {
 
-// Every item inside the page's margins and no two text lines over each other;
+// No layout fault, every item inside the page's margins and no two text lines over each other;
 // returns the printed text lines.
 QStringList expectApartAndInside(Report& report)
 {
     const ReportDocument doc = ReportLayout::build(report);
+    EXPECT_EQ(doc.layoutFaults(), QStringList()) << report.name().toStdString();
     QStringList text;
     for (int p = 0; p < doc.pageCount(); ++p) {
         const std::vector<ReportDocument::Item>& items = doc.pages[size_t(p)].items;
