@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
 class Database;
+class Recordset;
 class clsGlobalParam;
 
 // An entry screen as data: its table and form, the forms its saves void, the
@@ -73,6 +76,24 @@ struct ScreenHeading {
 
 using ScreenItem = std::variant<ScreenHeading, ScreenLine>;
 
+// Where a page shows the residence of the row on view: the captions "County
+// of Residence" and "District of Residence", each followed by the number and
+// the name.
+struct ResidencePlace {
+    int countyTop = 120;
+    int districtTop = 480;
+    int numberLeft = 6180;
+    int nameLeft = 6960;
+};
+
+// How a page scrolls a focused box into view when the box's top (or left)
+// lies exactly on an edge of the visible band.
+enum class EdgeScroll {
+    TopPagesUp,    // on the upper edge one page up; on the lower edge no move
+    NeitherMoves,  // on either edge no move
+    BottomPagesDown, // on the upper edge no move; on the lower edge one page down
+};
+
 // A rule that a grade-span tag cannot express: the columns it closes for the
 // LEA in work (read from the program-wide parameter object and the database).
 using BoxRule = std::function<QStringList(const clsGlobalParam& global, Database& db)>;
@@ -91,6 +112,10 @@ struct ScreenPage {
     bool gradeTags = true;
     std::vector<ScreenItem> items; // from the top
     std::vector<BoxRule> rules;
+    int titleTop = 300; // the column titles
+    // The residence header of a page of residence rows.
+    std::optional<ResidencePlace> residence;
+    EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
 
     // Every cell with a column, in tab order: column by column, top to bottom.
     std::vector<const ScreenCell*> cells() const;
@@ -132,6 +157,18 @@ struct PrintGrid {
     int headingGap = 120;
 };
 
+// The steps of a screen of several rows that its table cannot hold; each may be empty.
+struct RowSteps {
+    // Asks the user for the extra key values of a new row (rowKeys order);
+    // empty when the user chose none. Opens its own dialog.
+    std::function<QVariantList(const clsGlobalParam& screen)> chooseKeys;
+    // Takes the row on view, by its extra key values, into the screen's copy
+    // of the parameter object (the residence and the row's grade span).
+    std::function<void(clsGlobalParam& screen, const QVariantList& keys, Database& db)> rowShown;
+    // Fills the columns of a new row beyond its keys; runs inside the save's transaction.
+    std::function<void(Recordset& rows, Database& db)> newRow;
+};
+
 struct ScreenDescription {
     QString table;
     int formNo = 0;
@@ -157,6 +194,10 @@ struct ScreenDescription {
     std::function<void(clsGlobalParam& copy)> afterCopy;
     // The help topic of the current page when it depends on more than the page.
     std::function<int(const ScreenPage& page, const clsGlobalParam& global)> helpTopic;
+    RowSteps rows;
+    // The button bar's width and that of its inner panel.
+    int barWidth = 8775;
+    int barPanelWidth = 8700;
 
     bool oneRowPerLea() const { return rowKeys.isEmpty(); }
     // Every bound column, page by page in tab order.

@@ -46,9 +46,33 @@ public:
     {
     }
 
+    // The row's county and district of residence, numbers and names.
+    void residence()
+    {
+        const struct {
+            const char* caption;
+            const char* number;
+            const char* name;
+        } lines[] = {{"County of Residence", "RES_COUNTY_ID", "Res_County_Name"},
+                     {"District of Residence", "RES_SCHOOL_DISTRICT_ID", "Res_School_District_Name"}};
+        const int numberLeft = columns_.front().left();
+        const int nameLeft = numberLeft + 900;
+        for (const auto& l : lines) {
+            const QString number = QString::fromLatin1(l.number);
+            const QString name = QString::fromLatin1(l.name);
+            body_.addLabel(QStringLiteral("lbl") + number, {grid_.captionLeft, top(), grid_.captionWidth, grid_.cellHeight},
+                           QString::fromLatin1(l.caption), fonts_.bold);
+            body_.addField(QStringLiteral("txt") + number, {numberLeft, top(), 800, grid_.cellHeight}, number,
+                           fonts_.bold);
+            body_.addField(QStringLiteral("txt") + name, {nameLeft, top(), width_ - nameLeft, grid_.cellHeight}, name,
+                           fonts_.bold);
+            y_ += grid_.cellHeight + grid_.lineGap;
+        }
+        y_ += grid_.headingGap;
+    }
+
     void titles(const QStringList& titles)
     {
-        y_ = 96;
         int tallest = 0;
         for (size_t c = 0; c < columns_.size() && c < size_t(titles.size()); ++c) {
             const QString& title = titles[qsizetype(c)];
@@ -146,7 +170,7 @@ private:
     const DescribedFormReport::Fonts& fonts_;
     int width_;
     double pageBody_;
-    double y_ = 0;
+    double y_ = 96;
     int rules_ = 0;
     int headings_ = 0;
 };
@@ -161,6 +185,8 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
                             section(QStringLiteral("Sec45")).height();
     BodyWriter writer(body(), description, fonts, width(), pageBody);
     const LineGrid& grid = description.grid;
+    if (!description.pages.empty() && description.pages.front().residence)
+        writer.residence();
     writer.titles(grid.printedTitles.isEmpty() ? grid.titles : grid.printedTitles);
     bool first = true;
     for (const ScreenPage& page : description.pages) {

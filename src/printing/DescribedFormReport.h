@@ -5,7 +5,8 @@
 struct ScreenDescription;
 
 // The printed form of an entry screen, built from the screen's description on
-// the shared entry-form frame: the column titles once at the head of the
+// the shared entry-form frame: for a screen of residence rows the row's
+// county and district of residence first, then the column titles once at the head of the
 // body, then page by page (a rule between pages) every printed heading and
 // line, each caption wrapping in its column and each line as tall as its
 // caption, a value cell per column in the box's number format (a dark box

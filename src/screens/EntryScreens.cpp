@@ -5,6 +5,9 @@
 #include "printing/ReportFactory.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
+#include "screens/att_sd_res/AttSdResScreens.h"
+#include "screens/att_sd_res/frmATT_SD_BS.h"
+#include "screens/att_sd_res/frmATT_SD_SUPP.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
@@ -18,6 +21,14 @@ void registerEntryScreens()
     EntryScreenRegistry::add(QStringLiteral("SE_RURUV_ROCPH"), [] { return std::make_unique<frmSE_RURUV_ROCPH>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptSE_RURUV_ROCPH"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptSE_RURUV_ROCPH"), RocphScreen::description());
+    });
+    EntryScreenRegistry::add(QStringLiteral("ATT_SD_BS"), [] { return std::make_unique<frmATT_SD_BS>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptATT_SD_BS"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_SD_BS"), AttSdResScreens::basicAid());
+    });
+    EntryScreenRegistry::add(QStringLiteral("ATT_SD_SUPP"), [] { return std::make_unique<frmATT_SD_SUPP>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptATT_SD_SUPP"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_SD_SUPP"), AttSdResScreens::supplement());
     });
     EntryScreenRegistry::add(QStringLiteral("EDS_CS"), [] { return std::make_unique<frmEDS_CS>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {

@@ -7,6 +7,7 @@
 #include "screens/common/EntryPage.h"
 #include "support/TestProgram.h"
 #include "screens/QStringPrint.h"
+#include "screens/ScreenChecks.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -15,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList enabledBoxes(const EntryPage& page)
-{
-    QStringList names;
-    for (NumericBox* b : page.boxes())
-        if (b->isEnabled())
-            names << b->objectName().mid(3);
-    return names;
-}
 
 // One page of the district attendance screen.
 struct Page : EntryPage {

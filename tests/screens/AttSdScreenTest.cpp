@@ -9,6 +9,7 @@
 #include "printing/ReportRenderer.h"
 #include "screens/EntryScreens.h"
 #include "screens/QStringPrint.h"
+#include "screens/ScreenChecks.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
 #include "data/clsDataAccess.h"
@@ -24,26 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Renders every previewed report to a PDF and keeps its text.
-class PdfOutput : public ReportOutput {
-public:
-    explicit PdfOutput(QString folder) : folder_(std::move(folder)) {}
-    void preview(Report& report) override { print(report); }
-    void print(Report& report) override
-    {
-        const QString path = folder_ + QStringLiteral("/form.pdf");
-        ReportRenderer::toPdf(ReportLayout::build(report), path);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        p.waitForFinished();
-        text = QString::fromUtf8(p.readAllStandardOutput());
-    }
-    QString text;
-
-private:
-    QString folder_;
-};
 
 class AttSdScreen : public ::testing::Test {
 protected:
@@ -246,8 +227,8 @@ TEST_F(AttSdScreen, CancelAndClosingWithAndWithoutSaving)
 
 TEST_F(AttSdScreen, PrintRefusesUnsavedEditsAndPrintsTheCertificateNumber)
 {
-    auto output = std::make_unique<PdfOutput>(program.folder());
-    PdfOutput* pdf = output.get();
+    auto output = std::make_unique<PdfTextOutput>(program.folder());
+    PdfTextOutput* pdf = output.get();
     auto previous = installReportOutput(std::move(output));
     frmATT_SD w;
     type(w, 0, "ELEM_REGSCHL_KINDER", 1234.5);
@@ -344,7 +325,7 @@ TEST_F(AttSdScreen, ThePrintedFormKeepsEveryTextApartAndInsideThePage)
 // The other printed forms built from descriptions, on a row of their table.
 TEST_F(AttSdScreen, EveryDescribedFormPrintsApartAndInsideThePage)
 {
-    for (const char* table : {"SE_RURUV_ROCPH", "EDS_CS"}) {
+    for (const char* table : {"SE_RURUV_ROCPH", "EDS_CS", "ATT_SD_BS", "ATT_SD_SUPP"}) {
         std::unique_ptr<Report> report = ReportFactory::create(QStringLiteral("rpt") + QLatin1String(table));
         ASSERT_TRUE(report) << table;
         Recordset row = clsDataAccess::read(program.db(), QStringLiteral("SELECT * FROM %1 WHERE 0 = 1").arg(QLatin1String(table)));

@@ -79,3 +79,24 @@ TEST(PageScroll, BarsOfASurfaceThatFitsAreHiddenWithRangeTwenty)
     EXPECT_EQ(PageScroll::roundHalfEven(2.5), 2);
     EXPECT_EQ(PageScroll::roundHalfEven(3.5), 4);
 }
+
+// The residence pages' own rules for a box whose top or left lies on an edge of the view.
+TEST(PageScroll, EdgeRulesOfTheResidencePages)
+{
+    struct Case {
+        EdgeScroll edges;
+        int surfaceTop, boxTop, expected;
+    };
+    const Case cases[] = {
+        {EdgeScroll::NeitherMoves, -200, 200, -200},    // on the top edge
+        {EdgeScroll::NeitherMoves, -200, 400, -200},    // on the bottom edge
+        {EdgeScroll::NeitherMoves, -200, 150, 0},       // above
+        {EdgeScroll::BottomPagesDown, -200, 200, -200}, // on the top edge: in view
+        {EdgeScroll::BottomPagesDown, -200, 400, -400}, // on the bottom edge: one page down
+        {EdgeScroll::BottomPagesDown, -200, 401, -400},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PageScroll::vertical(c.surfaceTop, 200, 600, c.boxTop, c.edges), c.expected) << c.boxTop;
+        EXPECT_EQ(PageScroll::horizontal(c.surfaceTop, 200, 600, c.boxTop, c.edges), c.expected) << c.boxTop;
+    }
+}

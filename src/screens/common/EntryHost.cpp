@@ -29,8 +29,12 @@ EntryHost::EntryHost(const ScreenDescription& description, std::vector<EntryPage
 {
     for (EntryPage* page : pages_)
         connect(page, &EntryPage::edited, this, [this](const QString& column, double value) {
-            if (core_)
-                core_->edit(column, value);
+            if (!core_)
+                return;
+            const bool wasDirty = core_->dirty();
+            core_->edit(column, value);
+            if (!wasDirty)
+                emit rowsChanged();
         });
 }
 
@@ -46,9 +50,11 @@ void EntryHost::load()
     if (description_.afterCopy)
         description_.afterCopy(GParam);
     core_ = std::make_unique<EntryFormCore>(description_, LeaKey::of(GParam), StatusCounts::of(GParam));
+    core_->setHooks({description_.rows.newRow, {}});
     ErrorBox::guard(description_.windowName, QStringLiteral("Form_Load"), [this] { core_->load(); });
+    waitsForAddNew_ = severalRows() && !core_->onRow();
     layoutPages();
-    fillPages();
+    showRow();
     PyCorrection::state().gPyMode = false;
 }
 
@@ -64,8 +70,78 @@ void EntryHost::fillPages()
         page->showValues([this](const QString& column) { return core_->value(column); });
 }
 
+void EntryHost::showRow()
+{
+    if (!severalRows()) {
+        fillPages();
+        emit rowsChanged();
+        return;
+    }
+    QVariantList keys;
+    if (core_->adding())
+        keys = core_->rows().newKeys();
+    else if (core_->onRow())
+        for (const QString& column : description_.rowKeys)
+            keys << core_->value(column);
+    auto text = [&keys](int i) { return i < keys.size() ? keys[i].toString() : QString(); };
+    for (EntryPage* page : pages_)
+        page->showResidence(text(0), text(1), GParam.ReportYear);
+    if (!keys.isEmpty() && description_.rows.rowShown) {
+        ErrorBox::guard(description_.windowName, QStringLiteral("ShowRecord"), [&] {
+            description_.rows.rowShown(GParam, keys, clsMyAdoUtils::shared()->Conn());
+        });
+        layoutPages();
+    }
+    fillPages();
+    const bool open = !keys.isEmpty();
+    for (EntryPage* page : pages_)
+        page->setEnabled(open);
+    emit rowsChanged();
+}
+
+void EntryHost::tellAddNew()
+{
+    inform(QStringLiteral("Click Add New to add a new record"));
+}
+
+void EntryHost::Move(RowSet::Move move)
+{
+    if (!core_->canMove(move) || core_->dirty())
+        return;
+    BusyBracket busy(busyWidget_);
+    core_->move(move);
+    showRow();
+}
+
+void EntryHost::AddNew()
+{
+    waitsForAddNew_ = false;
+    if (!description_.rows.chooseKeys || core_->adding() || core_->dirty())
+        return;
+    QVariantList keys;
+    ErrorBox::guard(description_.windowName, QStringLiteral("cmdAddNew_Click"),
+                    [&] { keys = description_.rows.chooseKeys(GParam); });
+    if (keys.isEmpty()) {
+        if (!core_->onRow())
+            tellAddNew();
+        return;
+    }
+    core_->addNew(keys);
+    showRow();
+}
+
+bool EntryHost::activated()
+{
+    if (!waitsForAddNew_)
+        return false;
+    tellAddNew();
+    return true;
+}
+
 bool EntryHost::Save(bool editCheck)
 {
+    if (severalRows() && !core_->onRow() && !core_->adding())
+        return false;
     EntryOutcome outcome;
     {
         BusyBracket busy(busyWidget_);
@@ -76,7 +152,7 @@ bool EntryHost::Save(bool editCheck)
         return false;
     }
     outcome.counts.into(GParam);
-    fillPages();
+    showRow();
     for (const QString& warning : outcome.warnings)
         warn(warning);
     if (outcome.editCheckRan)
@@ -106,14 +182,20 @@ void EntryHost::Delete()
     outcome.counts.into(GParam);
     // The deleted form's status must not come back at closing.
     PyCorrection::state().gPyMode = false;
-    fillPages();
+    showRow();
+    if (severalRows() && !core_->onRow())
+        tellAddNew();
 }
 
 void EntryHost::Cancel()
 {
-    BusyBracket busy(busyWidget_);
-    core_->cancel();
-    fillPages();
+    {
+        BusyBracket busy(busyWidget_);
+        core_->cancel();
+        showRow();
+    }
+    if (severalRows() && !core_->onRow())
+        tellAddNew();
 }
 
 void EntryHost::Print()

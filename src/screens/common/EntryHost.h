@@ -36,6 +36,21 @@ public:
     // The pages from the row on show, or blank without one.
     void fillPages();
 
+    // Screens of several rows (a description with rowKeys).
+    bool severalRows() const { return !description_.oneRowPerLea(); }
+    // Shows the row on view: its keys in the page headers and the parameter
+    // copy, the pages limited and filled; without a row (and none pending)
+    // the pages blank and closed.
+    void showRow();
+    void Move(RowSet::Move move);
+    // Asks for the new row's keys; with keys the pages start blank for it and
+    // the next save appends it. Without keys on an empty screen it says so.
+    void AddNew();
+    // The screen opened without rows and Add New was not pressed since.
+    bool waitsForAddNew() const { return waitsForAddNew_; }
+    // The window became active: true when it told the user to press Add New.
+    bool activated();
+
     // Save and Check/Save. False when the save was refused: the user has
     // been told why once, the screen stays dirty and nothing was written.
     bool Save(bool editCheck);
@@ -47,11 +62,17 @@ public:
     // save, then the save prompt when there are unsaved edits.
     void closing();
 
+signals:
+    // The rows, the row on view or the edits changed: the row bar follows.
+    void rowsChanged();
+
 private:
     void askPyCorrection();
+    void tellAddNew();
 
     ScreenDescription description_;
     std::vector<EntryPage*> pages_;
     std::unique_ptr<EntryFormCore> core_;
     QWidget* busyWidget_ = nullptr;
+    bool waitsForAddNew_ = false;
 };

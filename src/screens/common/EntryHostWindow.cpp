@@ -4,14 +4,19 @@
 #include "app/ProgramPrinter.h"
 #include "app/frmWait.h"
 #include "app/modWinHelp.h"
+#include "entryform/RowCommands.h"
 #include "framework/FormNotes.h"
 #include "framework/ctlTabCombo.h"
 #include "platform/Twips.h"
 #include "screens/common/EntryPage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -47,6 +52,7 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
 
     host_ = new EntryHost(description, std::move(pages), this);
     host_->setBusyWidget(this);
+    connect(host_, &EntryHost::rowsChanged, this, &EntryHostWindow::showCommands);
     for (int i = 0; i < int(host_->pages().size()); ++i) {
         EntryPage* p = page(i);
         connect(p, &EntryPage::OnEnter, this, [this, i] { pageEntered(i); });
@@ -59,7 +65,7 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     setWindowTitle(captionOf(host_->GParam, description.captionWithSchool));
     ShowWaitMsg(QString());
     UseCtl();
-    host_->fillPages();
+    host_->showRow();
 }
 
 QString EntryHostWindow::captionOf(const clsGlobalParam& p, bool withSchool)
@@ -74,10 +80,10 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
 {
     picFormheader_ = new QWidget(this);
     picFormheader_->setObjectName(QStringLiteral("picFormheader"));
-    picFormheader_->setFixedSize(twipsToPixels(8775), twipsToPixels(495));
+    picFormheader_->setFixedSize(twipsToPixels(description.barWidth), twipsToPixels(495));
     auto* picControl = new QWidget(picFormheader_);
     picControl->setObjectName(QStringLiteral("picControl"));
-    picControl->setGeometry(0, 0, twipsToPixels(8700), twipsToPixels(432));
+    picControl->setGeometry(0, 0, twipsToPixels(description.barPanelWidth), twipsToPixels(432));
     struct Button {
         const char* name;
         const char* caption;
@@ -92,7 +98,11 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
         {"cmdCancel", "&Cancel", lefts.at(3), [this] { host_->Cancel(); }},
         {"cmdClose", "Clos&e", lefts.at(4), [this] { close(); }},
     };
+    const bool severalRows = !description.oneRowPerLea();
     for (const Button& b : buttons) {
+        // A screen of several rows has its Delete on the row bar.
+        if (severalRows && QLatin1String(b.name) == QLatin1String("cmdDelete"))
+            continue;
         auto* button = new QPushButton(QString::fromLatin1(b.caption), picControl);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsToPixels(b.left), twipsToPixels(60),
@@ -101,6 +111,116 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
         button->setEnabled(description.components || QLatin1String(b.name) != QLatin1String("cmdEditCheck"));
         connect(button, &QPushButton::clicked, this, b.action);
     }
+    if (severalRows)
+        buildRowBar(picControl);
+}
+
+void EntryHostWindow::buildRowBar(QWidget* panel)
+{
+    struct Move {
+        const char* name;
+        const char* tip;
+        const char* arrow;
+        int left;
+        RowSet::Move move;
+    };
+    const Move moves[] = {
+        {"cmdMoveFirst", "Move First", "|<", 0, RowSet::Move::First},
+        {"cmdMovePrevious", "Move Previous", "<", 360, RowSet::Move::Previous},
+        {"cmdMoveNext", "Move Next", ">", 1485, RowSet::Move::Next},
+        {"cmdMoveLast", "Move Last", ">|", 1845, RowSet::Move::Last},
+    };
+    for (const Move& m : moves) {
+        auto* button = new QPushButton(QString::fromLatin1(m.arrow), panel);
+        button->setObjectName(QString::fromLatin1(m.name));
+        button->setToolTip(QString::fromLatin1(m.tip));
+        button->setGeometry(twipsToPixels(m.left), twipsToPixels(117), twipsToPixels(375), twipsToPixels(255));
+        button->setAutoDefault(false);
+        const RowSet::Move move = m.move;
+        connect(button, &QPushButton::clicked, this, [this, move] { host_->Move(move); });
+    }
+    Text2_ = new QLineEdit(panel);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setReadOnly(true);
+    Text2_->setFocusPolicy(Qt::NoFocus);
+    Text2_->setAlignment(Qt::AlignCenter);
+    Text2_->setGeometry(twipsToPixels(720), twipsToPixels(87), twipsToPixels(795), twipsToPixels(285));
+    struct Command {
+        const char* name;
+        const char* caption;
+        const char* tip;
+        int left;
+        std::function<void()> action;
+    };
+    const Command commands[] = {
+        {"cmdAddNew", "Add New", "Add New Record", 2205, [this] { AddNew(); }},
+        {"cmdDelete", "Delete", "Delete Current Record", 2925, [this] { host_->Delete(); }},
+    };
+    for (const Command& c : commands) {
+        auto* button = new QPushButton(QString::fromLatin1(c.caption), panel);
+        button->setObjectName(QString::fromLatin1(c.name));
+        button->setToolTip(QString::fromLatin1(c.tip));
+        QFont f = button->font();
+        f.setBold(true);
+        button->setFont(f);
+        button->setGeometry(twipsToPixels(c.left), twipsToPixels(117), twipsToPixels(735), twipsToPixels(255));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, c.action);
+    }
+}
+
+QPushButton* EntryHostWindow::button(const QString& name) const
+{
+    return picFormheader_->findChild<QPushButton*>(name);
+}
+
+void EntryHostWindow::AddNew()
+{
+    host_->AddNew();
+    // The new row starts on the first page.
+    for (int i = 0; host_->core().adding() && ctlTabCombo1_->CurrentIndex() != 1 && i < ctlTabCombo1_->pageCount(); ++i)
+        ctlTabCombo1_->NextControl();
+}
+
+void EntryHostWindow::showCommands()
+{
+    if (!Text2_)
+        return;
+    const RowCommands c = RowCommands::of(host_->core());
+    Text2_->setText(c.position);
+    const std::pair<const char*, bool> states[] = {
+        {"cmdMoveFirst", c.first},   {"cmdMovePrevious", c.previous}, {"cmdMoveNext", c.next},
+        {"cmdMoveLast", c.last},     {"cmdAddNew", c.addNew},         {"cmdDelete", c.remove},
+        {"cmdRecalculate", c.save},  {"cmdCancel", c.save},
+        {"cmdEditCheck", c.save && host_->description().components},
+    };
+    for (const auto& [name, on] : states)
+        if (QPushButton* b = button(QString::fromLatin1(name)))
+            b->setEnabled(on);
+    saveItem_->setEnabled(c.save);
+    checkItem_->setEnabled(c.save && host_->description().components);
+    if (c.pages)
+        ctlTabCombo1_->cboCTL_Enable();
+    else
+        ctlTabCombo1_->cboCTL_Disable();
+}
+
+void EntryHostWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !host_ || !host_->severalRows())
+        return;
+    if (!isActiveWindow()) {
+        leftForMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
+        return;
+    }
+    if (std::exchange(leftForMessage_, false))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow() && host_->activated())
+            if (QPushButton* add = button(QStringLiteral("cmdAddNew")))
+                add->setFocus();
+    });
 }
 
 void EntryHostWindow::buildMenus(QWidget* barWidget, const ScreenDescription& description)
@@ -108,11 +228,12 @@ void EntryHostWindow::buildMenus(QWidget* barWidget, const ScreenDescription& de
     auto* bar = static_cast<QMenuBar*>(barWidget);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuFile_Save", QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S"))),
-            &QAction::triggered, this, [this] { host_->Save(false); });
+    saveItem_ = addItem(file, "mnuFile_Save", QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(saveItem_, &QAction::triggered, this, [this] { host_->Save(false); });
     QAction* saveAndCheck =
         addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
     saveAndCheck->setEnabled(description.components);
+    checkItem_ = saveAndCheck;
     connect(saveAndCheck, &QAction::triggered, this, [this] { host_->Save(true); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
     connect(addItem(file, "mnuFile_Print", QStringLiteral("&Print"), QKeySequence(QStringLiteral("Ctrl+P"))),

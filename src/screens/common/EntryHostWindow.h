@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 class ctlTabCombo;
 
@@ -23,14 +24,21 @@ public:
     static QString captionOf(const clsGlobalParam& p, bool withSchool = false);
 
     void showHelp();
+    // The row bar of a screen of several rows (null otherwise).
+    QPushButton* button(const QString& name) const;
+    QLineEdit* positionBox() const { return Text2_; }
+    void AddNew();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus(QWidget* bar, const ScreenDescription& description);
     void buildButtons(const ScreenDescription& description);
+    void buildRowBar(QWidget* panel);
+    void showCommands();
     void UseCtl();
     void pageEntered(int index);
 
@@ -38,4 +46,9 @@ private:
     ctlTabCombo* ctlTabCombo1_ = nullptr;
     QWidget* picFormheader_ = nullptr;
     QWidget* menuBar_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QAction* saveItem_ = nullptr;
+    QAction* checkItem_ = nullptr;
+    // The window was left for a message box: coming back is no activation.
+    bool leftForMessage_ = false;
 };

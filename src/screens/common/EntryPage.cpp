@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "screens/common/GradeSpan.h"
 #include "screens/common/PageScroll.h"
+#include "screens/common/ResidenceHeader.h"
 #include "screens/common/ResidenceKeys.h"
 
 #include <QEvent>
@@ -22,6 +23,8 @@ EntryPage::EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* pare
 {
     build();
 }
+
+EntryPage::~EntryPage() = default;
 
 void EntryPage::build()
 {
@@ -74,6 +77,9 @@ void EntryPage::build()
             label->setFont(f);
         }
     }
+
+    if (spec_.residence)
+        residence_ = std::make_unique<ResidenceHeader>(picChild_, *spec_.residence);
 
     QWidget* previous = entryStop_;
     for (const PageBox& b : spec_.boxes) {
@@ -149,6 +155,15 @@ QString EntryPage::RES_SCHOOL_DISTRICT_ID() const
     return QString::number(residenceKeys().district);
 }
 
+void EntryPage::showResidence(const QString& county, const QString& district, int year)
+{
+    if (!residence_)
+        return;
+    residence_->setYear(year);
+    residence_->RES_COUNTY_ID(county);
+    residence_->RES_SCHOOL_DISTRICT_ID(district);
+}
+
 void EntryPage::SetLEAType(clsGlobalParam& param)
 {
     if (spec_.gradeTags) {
@@ -222,8 +237,10 @@ void EntryPage::pinBars()
 
 void EntryPage::scrollIntoView(const QWidget* box)
 {
-    const int top = PageScroll::vertical(picChild_->y(), picParent_->height(), picChild_->height(), box->y());
-    const int left = PageScroll::horizontal(picChild_->x(), picParent_->width(), picChild_->width(), box->x());
+    const int top =
+        PageScroll::vertical(picChild_->y(), picParent_->height(), picChild_->height(), box->y(), spec_.edgeScroll);
+    const int left =
+        PageScroll::horizontal(picChild_->x(), picParent_->width(), picChild_->width(), box->x(), spec_.edgeScroll);
     picChild_->move(left, top);
     const QSignalBlocker blockV(vScroll_);
     const QSignalBlocker blockH(hScroll_);

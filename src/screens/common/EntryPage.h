@@ -7,10 +7,12 @@
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class NumericBox;
 class QLineEdit;
 class QScrollBar;
+class ResidenceHeader;
 class clsGlobalParam;
 
 // An entry page: a viewport (picParent) with two scroll bars over a surface
@@ -23,6 +25,7 @@ class EntryPage : public QWidget {
     Q_OBJECT
 public:
     EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent = nullptr);
+    ~EntryPage() override;
 
     const PageSpec& spec() const { return spec_; }
 
@@ -43,6 +46,10 @@ public:
     // The shared residence keys as decimal text.
     QString RES_COUNTY_ID() const;
     QString RES_SCHOOL_DISTRICT_ID() const;
+    // The residence of the row on view in the page's header (a page without
+    // one ignores it): the numbers as decimal text, or empty text for none.
+    void showResidence(const QString& county, const QString& district, int year);
+    ResidenceHeader* residenceHeader() const { return residence_.get(); }
 
     QWidget* picParent() const { return picParent_; }
     QWidget* picChild() const { return picChild_; }
@@ -82,6 +89,7 @@ private:
     QLineEdit* entryStop_ = nullptr;
     QLineEdit* endStop_ = nullptr;
     std::vector<NumericBox*> boxes_;
+    std::unique_ptr<ResidenceHeader> residence_;
     QHash<QString, NumericBox*> byColumn_;
     QHash<const NumericBox*, QString> tags_;
     // Set while code writes into the boxes; cleared when the write returns.

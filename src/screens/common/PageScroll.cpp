@@ -2,36 +2,35 @@
 
 #include <cmath>
 
-int PageScroll::vertical(int surfaceTop, int viewportHeight, int surfaceHeight, int boxTop)
+namespace {
+
+// One viewport towards the box when it lies outside the band from -offset to
+// view - offset, never past the surface's ends.
+int paged(int offset, int view, int surface, int box, bool backOnEdge, bool onOnEdge)
 {
-    const int top = -surfaceTop;
-    const int bottom = viewportHeight - surfaceTop;
-    if (top < boxTop && boxTop < bottom)
-        return surfaceTop;
-    if (boxTop < bottom)
-        return surfaceTop + viewportHeight > 0 ? 0 : surfaceTop + viewportHeight;
-    if (boxTop > bottom) {
-        const int floor = viewportHeight - surfaceHeight;
-        const int moved = surfaceTop - viewportHeight;
+    const int low = -offset;
+    const int high = view - offset;
+    if (box < low || (backOnEdge && box == low))
+        return offset + view > 0 ? 0 : offset + view;
+    if (box > high || (onOnEdge && box == high)) {
+        const int floor = view - surface;
+        const int moved = offset - view;
         return moved < floor ? floor : moved;
     }
-    return surfaceTop;
+    return offset;
 }
 
-int PageScroll::horizontal(int surfaceLeft, int viewportWidth, int surfaceWidth, int boxLeft)
+} // namespace
+
+int PageScroll::vertical(int surfaceTop, int viewportHeight, int surfaceHeight, int boxTop, EdgeScroll edges)
 {
-    const int left = -surfaceLeft;
-    const int right = viewportWidth - surfaceLeft;
-    if (left < boxLeft && boxLeft < right)
-        return surfaceLeft;
-    if (boxLeft < left)
-        return surfaceLeft + viewportWidth > 0 ? 0 : surfaceLeft + viewportWidth;
-    if (boxLeft > right) {
-        const int floor = viewportWidth - surfaceWidth;
-        const int moved = surfaceLeft - viewportWidth;
-        return moved < floor ? floor : moved;
-    }
-    return surfaceLeft;
+    return paged(surfaceTop, viewportHeight, surfaceHeight, boxTop, edges == EdgeScroll::TopPagesUp,
+                 edges == EdgeScroll::BottomPagesDown);
+}
+
+int PageScroll::horizontal(int surfaceLeft, int viewportWidth, int surfaceWidth, int boxLeft, EdgeScroll edges)
+{
+    return paged(surfaceLeft, viewportWidth, surfaceWidth, boxLeft, false, edges == EdgeScroll::BottomPagesDown);
 }
 
 int PageScroll::roundHalfEven(double v)

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "framework/ScreenDescription.h"
+
 // The arithmetic of an entry page's frame: a viewport over a larger surface
 // whose offset is the negated value of two scroll bars. Units are pixels.
 class PageScroll {
 public:
     // The surface offset (0 or negative) after a box at boxTop takes the
-    // focus: one viewport up when the box is at or above the visible top,
-    // one viewport down when it is below the visible bottom, else unchanged.
-    static int vertical(int surfaceTop, int viewportHeight, int surfaceHeight, int boxTop);
-    // The same across; a box whose left edge equals either visible edge does not move the view.
-    static int horizontal(int surfaceLeft, int viewportWidth, int surfaceWidth, int boxLeft);
+    // focus: one viewport up when the box is above the visible top, one
+    // viewport down when it is below the visible bottom, else unchanged; a
+    // box on an edge as the page's rule says (TopPagesUp: at the top edge up).
+    static int vertical(int surfaceTop, int viewportHeight, int surfaceHeight, int boxTop,
+                        EdgeScroll edges = EdgeScroll::TopPagesUp);
+    // The same across; a box on the left edge never moves the view, one on
+    // the right edge only under BottomPagesDown.
+    static int horizontal(int surfaceLeft, int viewportWidth, int surfaceWidth, int boxLeft,
+                          EdgeScroll edges = EdgeScroll::TopPagesUp);
 
     struct Bars {
         bool verticalVisible = false;

@@ -17,11 +17,13 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     spec.surfaceWidth = grid.surfaceWidth;
     spec.surfaceHeight = page.surfaceHeight;
     spec.gradeTags = page.gradeTags;
+    spec.edgeScroll = page.edgeScroll;
+    spec.residence = page.residence;
     if (page.columnHeadings)
         for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
             const QString& title = grid.titles[qsizetype(c)];
-            spec.labels.push_back({QStringLiteral("lblFieldsH") + title.left(1), title, {}, grid.boxLefts[c], 300,
-                                   grid.boxWidth, grid.titleHeight, true, true});
+            spec.labels.push_back({QStringLiteral("lblFieldsH") + title.left(1), title, {}, grid.boxLefts[c],
+                                   page.titleTop, grid.boxWidth, grid.titleHeight, true, true});
         }
     std::vector<std::vector<PageBox>> columns(grid.boxLefts.size());
     for (const ScreenItem& item : page.items) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/ScreenDescription.h"
+
 #include <QString>
 #include <vector>
-
-struct LineGrid;
-struct ScreenPage;
 
 // Where an entry page's labels and numeric boxes stand on its scrolled
 // surface, in twips, laid out from the page's description.
@@ -39,6 +38,8 @@ struct PageSpec {
     int surfaceWidth = 10800;
     int surfaceHeight = 0;
     bool gradeTags = true; // the tags name grades (see ScreenPage)
+    EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
+    std::optional<ResidencePlace> residence;
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class EntryFormCore;
+
+// What the row bar of a screen of several rows shows for the state of its
+// core: the record position and which commands can run.
+struct RowCommands {
+    QString position; // " 0 of 0 " without rows, "2 of 5", "4 of 4" for a pending fourth row
+    bool first = false;
+    bool previous = false;
+    bool next = false;
+    bool last = false;
+    bool addNew = false;
+    bool remove = false; // Delete
+    bool save = false;   // Save, Check/Save and Cancel
+    bool pages = false;  // the pages and the page selector take input
+
+    // Without rows only Add New; a pending new row or an unsaved edit locks
+    // the moves, Add New and Delete; otherwise the moves follow the position.
+    static RowCommands of(const EntryFormCore& core);
+};

@@ -1,0 +1,73 @@
+#include "screens/common/ResidenceRows.h"
+
+#include "app/clsGlobalParam.h"
+#include "data/Recordset.h"
+#include "editcheck/NewRecShared.h"
+#include "editcheck/frmNewRec.h"
+#include "framework/ResidenceLookups.h"
+
+#include <QApplication>
+
+namespace {
+
+QVariantList chooseResidence(const QString& table, const clsGlobalParam& screen)
+{
+    NewRecShared& shared = newRecShared();
+    shared.NewRecCountyId = 0;
+    shared.NewRecDistrictId = 0;
+    shared.NewRecTable = table;
+    {
+        frmNewRec dialog(screen, QApplication::activeWindow());
+        dialog.exec();
+    }
+    shared.NewRecTable.clear();
+    if (shared.NewRecCountyId > 0 && shared.NewRecDistrictId > 0)
+        return {shared.NewRecCountyId, shared.NewRecDistrictId};
+    return {};
+}
+
+} // namespace
+
+QStringList ResidenceRows::keys()
+{
+    return {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID")};
+}
+
+void ResidenceRows::applyGradeSpan(clsGlobalParam& screen, Database& db)
+{
+    const bool unified = screen.DistrictType == QLatin1String("UNIF") || screen.DistrictType == QLatin1String("UNIFIED");
+    const int county = unified ? screen.RescountyId : screen.CountyID;
+    const int district = unified ? screen.ReschdistId : screen.DistrictID;
+    if (const auto d = ResidenceLookups::district(db, screen.ReportYear, county, district)) {
+        screen.GradeEditLow = d->lowestGrade;
+        screen.GradeEditHigh = d->highestGrade;
+    }
+}
+
+void ResidenceRows::nameNewRow(Recordset& rows, Database& db)
+{
+    const int year = rows.value(QStringLiteral("FISCAL_YEAR")).toInt();
+    const int county = rows.value(QStringLiteral("RES_COUNTY_ID")).toInt();
+    const int district = rows.value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")).toInt();
+    if (const auto d = ResidenceLookups::district(db, year, county, district)) {
+        rows.setValue(QStringLiteral("Res_County_Name"), d->countyName);
+        rows.setValue(QStringLiteral("Res_School_District_Name"), d->name);
+    }
+}
+
+RowSteps ResidenceRows::steps(const QString& table, bool gradeSpan)
+{
+    RowSteps s;
+    s.chooseKeys = [table](const clsGlobalParam& screen) { return chooseResidence(table, screen); };
+    s.rowShown = [gradeSpan](clsGlobalParam& screen, const QVariantList& keys, Database& db) {
+        screen.RescountyId = keys.value(0).toInt();
+        screen.ReschdistId = keys.value(1).toInt();
+        const auto d = ResidenceLookups::district(db, screen.ReportYear, screen.RescountyId, screen.ReschdistId);
+        screen.ResCountyName = d ? d->countyName : QString();
+        screen.ResDistName = d ? d->name : QString();
+        if (gradeSpan)
+            applyGradeSpan(screen, db);
+    };
+    s.newRow = &ResidenceRows::nameNewRow;
+    return s;
+}
