@@ -18,7 +18,9 @@
 #include "framework/ctlTabCombo.h"
 #include "support/TestProgram.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -223,6 +225,34 @@ TEST_F(AttSdScreen, CancelAndClosingWithAndWithoutSaving)
     w.host().closing();
     EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 9);
     EXPECT_TRUE(status("CERTIFICATE_NUMBER").isValid());
+}
+
+// Keys reach the row through the binding; Enter moves on to the next open box,
+// past the closed ones.
+TEST_F(AttSdScreen, TypedKeysEditTheRowAndEnterMovesToTheNextOpenBox)
+{
+    const auto key = [](QWidget* target, int k, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, k, modifiers, text);
+            QApplication::sendEvent(target, &event);
+        }
+    };
+    frmATT_SD w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    NumericBox* kinder = w.page(0)->box("ELEM_REGSCHL_KINDER");
+    kinder->setFocus();
+    key(kinder, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QStringLiteral("42.5"))
+        key(kinder, c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), {}, QString(c));
+    key(kinder, Qt::Key_Return);
+    EXPECT_TRUE(w.host().dirty());
+    EXPECT_DOUBLE_EQ(w.page(0)->value("ELEM_REGSCHL_KINDER"), 42.5);
+    EXPECT_FALSE(w.page(0)->box("HIGH_REGSCHL_KINDER")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.page(0)->box("ELEM_REGSCHL_GRADE1TO3")); // down the open column
+
+    ASSERT_TRUE(w.host().Save(false));
+    EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER").toDouble(), 42.5);
 }
 
 TEST_F(AttSdScreen, PrintRefusesUnsavedEditsAndPrintsTheCertificateNumber)
