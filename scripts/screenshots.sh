@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screenshots under Xvfb of the main window after a demo district logon, of
-# every page of the district attendance screen, of the handicapped-persons
-# ROC/P page at P-2 and at Annual and of the economic-data page.
+# every page of the district attendance screen and of both residence screens,
+# of the handicapped-persons ROC/P page at P-2 and at Annual and of the
+# economic-data page.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -16,6 +17,6 @@ shoot() {
         build/default/tests/"$1" --gtest_filter="$2"
 }
 shoot test_mainwindow 'ProgramWiringTest.DistrictContactOpensTheDistrictAttendanceScreenFromTheFormsGrid'
-shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes'
+shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes:ResidenceScreen.EveryPageRendersWithItsHeaderAndBoxes'
 shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:OnePageScreens.EconomicData*'
 ls "$out"/*.png

@@ -150,11 +150,13 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
         const char* caption;
         const char* tip;
         int left;
+        int width;
         std::function<void()> action;
     };
     const Command commands[] = {
-        {"cmdAddNew", "Add New", "Add New Record", 2205, [this] { AddNew(); }},
-        {"cmdDelete", "Delete", "Delete Current Record", 2925, [this] { host_->Delete(); }},
+        // Wider than the original buttons, so that the bold captions fit.
+        {"cmdAddNew", "Add New", "Add New Record", 2205, 900, [this] { AddNew(); }},
+        {"cmdDelete", "Delete", "Delete Current Record", 3135, 800, [this] { host_->Delete(); }},
     };
     for (const Command& c : commands) {
         auto* button = new QPushButton(QString::fromLatin1(c.caption), panel);
@@ -163,7 +165,7 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
         QFont f = button->font();
         f.setBold(true);
         button->setFont(f);
-        button->setGeometry(twipsToPixels(c.left), twipsToPixels(117), twipsToPixels(735), twipsToPixels(255));
+        button->setGeometry(twipsToPixels(c.left), twipsToPixels(117), twipsToPixels(c.width), twipsToPixels(255));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, c.action);
     }
