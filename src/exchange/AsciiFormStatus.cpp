@@ -3,29 +3,22 @@
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
 #include "framework/FormStatus.h"
+#include "framework/StatusStore.h"
 
 #include <QDateTime>
 
 namespace {
+// Voids the edit check of a form's saved rows in a period: every school's, or the LEA's school only.
 void reset(Database& db, int formNo, int period, const LeaKey& lea, bool bySchool)
 {
-    QString sql = QStringLiteral("update LEA_FORMS_STATUS set NUM_ERROR = 0, NUM_WARNING = 0, LAST_EDIT_CHECK_DATE = null"
-                                 " where NUM_RECORD > 0 and FISCAL_YEAR = ? and COUNTY_ID = ? and SCHOOL_DISTRICT_ID = ?"
-                                 " and FORM_NO = ? and PERIOD_ID = ?");
-    QVariantList params{lea.year, lea.county, lea.district, formNo, period};
-    if (bySchool) {
-        sql += QStringLiteral(" and SCHOOL_ID = ?");
-        params << lea.school;
-    }
-    db.execute(sql, params);
+    LeaKey key = lea.forForm(formNo);
+    key.period = period;
+    StatusStore(db).voidSavedEditCheck(key, !bySchool, true);
 }
 
 bool hasStatusRow(Database& db, int formNo, const LeaKey& lea)
 {
-    return db.scalar("select 1 from LEA_FORMS_STATUS where FISCAL_YEAR = ? and PERIOD_ID = ? and COUNTY_ID = ?"
-                     " and SCHOOL_DISTRICT_ID = ? and FORM_NO = ? limit 1",
-                     {lea.year, lea.period, lea.county, lea.district, formNo})
-        .isValid();
+    return StatusStore(db).anyInDistrict(lea.forForm(formNo));
 }
 }
 

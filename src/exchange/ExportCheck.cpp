@@ -2,7 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "data/clsDataAccess.h"
+#include "framework/StatusStore.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -62,21 +62,18 @@ void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const 
         report_ += reportLine(program, lea, "-- Not applicable for Export.");
         return;
     }
-    const QVariantList key{context_.global.ReportPeriod, context_.global.ReportYear, lea.countyId, lea.districtId,
-                           lea.schoolId, program.formNo};
-    const QString where = QStringLiteral(" WHERE PERIOD_ID = ? AND FISCAL_YEAR = ? AND COUNTY_ID = ? "
-                                         "AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? AND FORM_NO = ?");
-    Recordset rs = clsDataAccess::read(
-        copy,
-        "SELECT NUM_RECORD, PY_FORMS_CORRECTED, COALESCE(NUM_RECORD > 0 AND NUM_ERROR = 0 AND "
-        "LAST_MODIFIED_DATE IS NOT NULL AND LAST_EDIT_CHECK_DATE >= LAST_MODIFIED_DATE, 0) AS CERTIFIED "
-        "FROM LEA_FORMS_STATUS" + where,
-        key);
+    const LeaKey key{.county = lea.countyId,
+                     .district = lea.districtId,
+                     .school = lea.schoolId,
+                     .year = context_.global.ReportYear,
+                     .period = context_.global.ReportPeriod,
+                     .form = program.formNo};
+    StatusStore status(copy);
+    const Recordset rs = status.certification(key);
     if (rs.RecordCount() < 1) {
         report_ += reportLine(program, lea, "-- No Records to Export.");
         return;
     }
-    rs.MoveFirst();
     const QVariant records = rs.value("NUM_RECORD");
     QString message;
     if (rs.value("CERTIFIED").toInt() != 0) {
@@ -91,5 +88,5 @@ void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const 
         message = records.isValid() ? "-- Export Failed due to Error(s) in Edit Check." : "-- No Records to Export.";
     }
     report_ += reportLine(program, lea, message);
-    copy.execute("DELETE FROM LEA_FORMS_STATUS" + where, key);
+    status.remove(key);
 }

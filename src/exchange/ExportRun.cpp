@@ -8,6 +8,7 @@
 #include "exchange/ExportFileName.h"
 #include "exchange/ExportPruning.h"
 #include "exchange/SealedFile.h"
+#include "framework/StatusStore.h"
 
 #include <QFile>
 #include <QHash>
@@ -76,11 +77,8 @@ std::optional<QString> ExportRun::refusal(const std::vector<ExportProgram>& prog
         const auto formNo = countyLevelForms.constFind(program.displayName);
         if (formNo == countyLevelForms.constEnd())
             break;
-        const QVariant corrected = working_.scalar(
-            "SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' AND PERIOD_ID = ? AND COUNTY_ID = ? "
-            "AND SCHOOL_ID = 0 AND FORM_NO = ?",
-            {context_.global.ReportPeriod, context_.gp.CountyID, *formNo});
-        if (corrected.isValid())
+        if (StatusStore(working_).correctedInCounty(
+                {.county = context_.gp.CountyID, .period = context_.global.ReportPeriod, .form = *formNo}))
             return kCorrectedRefusal;
     }
     return std::nullopt;
@@ -173,10 +171,13 @@ void ExportRun::stampWorkingDatabase(const Recordset& info, const std::vector<Ex
 {
     Transaction transaction(working_);
     for (const ExportedPair& p : exported)
-        working_.execute("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = ? WHERE FORM_NO = ? AND FISCAL_YEAR = ? "
-                         "AND PERIOD_ID = ? AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?",
-                         {context_.runTime.toString("yyyy-MM-dd HH:mm:ss"), p.formNo, context_.global.ReportYear,
-                          context_.global.ReportPeriod, p.countyId, p.districtId, p.schoolId});
+        StatusStore(working_).exported({.county = p.countyId,
+                                        .district = p.districtId,
+                                        .school = p.schoolId,
+                                        .year = context_.global.ReportYear,
+                                        .period = context_.global.ReportPeriod,
+                                        .form = p.formNo},
+                                       context_.runTime);
     Recordset rows = info;
     rows.forEachRow([&](Recordset& r) {
         QVariantList values;

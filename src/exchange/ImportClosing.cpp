@@ -5,6 +5,7 @@
 #include "exchange/ImportScope.h"
 #include "exchange/ImportSource.h"
 #include "exchange/ImportTableWriter.h"
+#include "framework/StatusStore.h"
 
 #include <functional>
 
@@ -72,17 +73,14 @@ void ImportClosing::resetDependents(Database& db, const std::vector<ExportInfoRo
                 (rule.fromPeriod != 0 && rule.fromPeriod != row.period))
                 continue;
             const std::vector<int> periods = rule.toPeriods.empty() ? std::vector<int>{row.period} : rule.toPeriods;
-            for (int period : periods) {
-                QString sql = "UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE COUNTY_ID = ?"
-                              " AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND FORM_NO = ? AND PERIOD_ID = ?"
-                              " AND NUM_RECORD > 0";
-                QVariantList params{row.county, row.district, row.year, rule.formNo, period};
-                if (rule.sameSchool) {
-                    sql += " AND SCHOOL_ID = ?";
-                    params << row.school;
-                }
-                db.execute(sql, params);
-            }
+            for (int period : periods)
+                StatusStore(db).voidSavedEditCheck({.county = row.county,
+                                                    .district = row.district,
+                                                    .school = row.school,
+                                                    .year = row.year,
+                                                    .period = period,
+                                                    .form = rule.formNo},
+                                                   !rule.sameSchool, false);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "exchange/ImportClosing.h"
 #include "exchange/ImportGroups.h"
 #include "exchange/ImportTableWriter.h"
+#include "framework/StatusStore.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -175,22 +176,12 @@ void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld)
     if (!fileRow)
         throw DbError(QStringLiteral("The file has no status row of %1.").arg(row.group));
     const ImportCertificates::Result cert = ImportCertificates::forRow(db_, window_, row);
-    const QVariantList keys{row.county, row.district, row.school, row.year, row.period, formNo};
-    Recordset rs = clsDataAccess::read(db_,
-                                       "SELECT * FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"
-                                       " AND SCHOOL_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NO = ?",
-                                       keys);
-    if (rs.RecordCount() == 0) {
-        rs.AddNew();
-        rs.setValue("FISCAL_YEAR", row.year);
-        rs.setValue("PERIOD_ID", row.period);
-        rs.setValue("COUNTY_ID", row.county);
-        rs.setValue("SCHOOL_DISTRICT_ID", row.district);
-        rs.setValue("SCHOOL_ID", row.school);
-        rs.setValue("FORM_NO", formNo);
-    } else {
-        rs.MoveFirst();
-    }
+    Recordset rs = StatusStore(db_).readOrAdd({.county = row.county,
+                                               .district = row.district,
+                                               .school = row.school,
+                                               .year = row.year,
+                                               .period = row.period,
+                                               .form = formNo});
     rs.setValue("CERTIFICATE_NUMBER", cert.number);
     rs.setValue("NUM_RECORD", cert.records);
     const bool takeFileCheck = ImportGroups::GetFormECtype(row.group) != 2 || !localRowsHeld;

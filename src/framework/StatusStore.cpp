@@ -156,9 +156,28 @@ void StatusStore::addMissing(const LeaKey& lea, const QString& formNumbers, cons
                 lea.rowValues() + values + lea.rowValues());
 }
 
-void StatusStore::renew(const LeaKey& row)
+Recordset StatusStore::certification(const LeaKey& row)
+{
+    Recordset rs = clsDataAccess::read(
+        db_,
+        QStringLiteral("SELECT NUM_RECORD, PY_FORMS_CORRECTED, COALESCE(NUM_RECORD > 0 AND NUM_ERROR = 0 AND "
+                       "LAST_MODIFIED_DATE IS NOT NULL AND LAST_EDIT_CHECK_DATE >= LAST_MODIFIED_DATE, 0) AS CERTIFIED "
+                       "FROM LEA_FORMS_STATUS WHERE ") +
+            LeaKey::statusClause(),
+        row.statusValues());
+    if (rs.RecordCount() > 0)
+        rs.MoveFirst();
+    return rs;
+}
+
+void StatusStore::remove(const LeaKey& row)
 {
     db_.execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS WHERE ") + LeaKey::statusClause(), row.statusValues());
+}
+
+void StatusStore::renew(const LeaKey& row)
+{
+    remove(row);
     db_.execute(QStringLiteral("INSERT INTO LEA_FORMS_STATUS (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, "
                                "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) "
                                "VALUES (?, ?, ?, ?, ?, ?, 0, NULL, 'No')"),
@@ -182,4 +201,39 @@ bool StatusStore::anyCorrected(const LeaKey& lea)
                           LeaKey::rowClause() + QStringLiteral(" LIMIT 1"),
                       lea.rowValues())
         .isValid();
+}
+
+bool StatusStore::anyInDistrict(const LeaKey& key)
+{
+    return db_.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND "
+                                     "FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NO = ? LIMIT 1"),
+                      {key.county, key.district, key.year, key.period, key.form})
+        .isValid();
+}
+
+bool StatusStore::correctedInCounty(const LeaKey& key)
+{
+    return db_.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE PY_FORMS_CORRECTED = 'Yes' AND PERIOD_ID = ? "
+                                     "AND COUNTY_ID = ? AND SCHOOL_ID = 0 AND FORM_NO = ?"),
+                      {key.period, key.county, key.form})
+        .isValid();
+}
+
+void StatusStore::voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts)
+{
+    QString sql = QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") +
+                  (zeroCounts ? QStringLiteral("NUM_ERROR = 0, NUM_WARNING = 0, ") : QString()) +
+                  QStringLiteral("LAST_EDIT_CHECK_DATE = NULL WHERE NUM_RECORD > 0 AND ");
+    if (everySchool) {
+        db_.execute(sql + QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
+                                         "AND FORM_NO = ?"),
+                    {key.county, key.district, key.year, key.period, key.form});
+        return;
+    }
+    db_.execute(sql + LeaKey::statusClause(), key.statusValues());
+}
+
+void StatusStore::exported(const LeaKey& row, const QDateTime& when)
+{
+    update(row, QStringLiteral("LAST_EXPORT_DATE = ?"), {when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
 }

@@ -59,6 +59,13 @@ public:
     // date where there is no row or a column is empty.
     StatusCounts counts(const LeaKey& row);
 
+    // The row's NUM_RECORD, PY_FORMS_CORRECTED and CERTIFIED: 1 when it has
+    // rows, no errors and an edit check since its last save, else 0; no row
+    // when there is none.
+    Recordset certification(const LeaKey& row);
+    // Deletes the row of exactly this key.
+    void remove(const LeaKey& row);
+
     // Adds the rows of the LEA (the key's form aside) for the form numbers that
     // formNumbers (a query of one FORM_NO column, with its values) selects and
     // that have none yet; existing rows stay as they are.
@@ -75,6 +82,19 @@ public:
     // Whether any form of the LEA's year and period (the key's form aside) is
     // marked corrected.
     bool anyCorrected(const LeaKey& lea);
+    // Whether the form has a row of the key's year and period at any school of
+    // the key's district.
+    bool anyInDistrict(const LeaKey& key);
+    // Whether a county-level form is marked corrected in the key's period, in
+    // a district row (SCHOOL_ID 0) of the key's county.
+    bool correctedInCounty(const LeaKey& key);
+    // Voids the edit check of the form's saved rows (NUM_RECORD > 0) of the
+    // key's year and period: at the key's school only, or with everySchool at
+    // every school of its district. zeroCounts also sets NUM_ERROR and
+    // NUM_WARNING to 0.
+    void voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts);
+    // The date of the row's last export.
+    void exported(const LeaKey& row, const QDateTime& when);
 
     static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }
 

@@ -353,6 +353,28 @@ TEST_F(ExportRunTest, CorrectedLeasAreRefusedOutsideCorrectionMode)
     EXPECT_TRUE(result.report.contains("\t\tLEA: 68841\t\t-- No Corrections Reported.\r\n"));
 }
 
+// A tax export of a corrected LEA is refused only when the county has
+// corrected its own tax form.
+TEST_F(ExportRunTest, ATaxExportIsRefusedWhenTheCountysTaxFormIsCorrected)
+{
+    countyOffice();
+    program.db().execute("UPDATE VKW_DARV_FORMS SET FORM_DISPLAY_NAME = 'Taxes' WHERE FORM_NO = 29");
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                         "SCHOOL_ID, FORM_NO, PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES "
+                         "(2003, 2, 41, 10413, 0, 29, 0, 'No'), (2003, 2, 41, 10413, 6110001, 29, 0, 'Yes'), "
+                         "(2003, 1, 41, 10413, 0, 29, 0, 'Yes'), (2003, 2, 36, 10363, 0, 29, 0, 'Yes')");
+    request.formNos = {29};
+    request.programType = 2;
+    request.leas = {district(10413, "Marrow County Office", "Yes")};
+    EXPECT_NE(exportNow().outcome, ExportRun::Outcome::Refused); // corrected elsewhere only
+
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = 'Yes' WHERE FORM_NO = 29 AND "
+                         "PERIOD_ID = 2 AND COUNTY_ID = 41 AND SCHOOL_ID = 0");
+    const ExportRun::Result refused = exportNow();
+    EXPECT_EQ(refused.outcome, ExportRun::Outcome::Refused);
+    EXPECT_EQ(refused.message, "LEA(s) have corrected programs. Cannot export in this mode");
+}
+
 TEST_F(ExportRunTest, TheFileOpensOnlyWithTheExportPassword)
 {
     countyOffice();
