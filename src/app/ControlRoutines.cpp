@@ -51,20 +51,43 @@ void Time_Process()
     }
 }
 
+namespace {
+
+void pressTab(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    if (QWidget* now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(now, &release);
+    }
+}
+
+} // namespace
+
 void MySendKeyForm()
 {
     QMetaObject::invokeMethod(
         qApp,
         [] {
-            QWidget* w = QApplication::focusWidget();
-            if (!w)
-                return;
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(w, &press);
-            if (QWidget* now = QApplication::focusWidget()) {
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
-                QApplication::sendEvent(now, &release);
-            }
+            if (QWidget* w = QApplication::focusWidget())
+                pressTab(w);
+        },
+        Qt::QueuedConnection);
+}
+
+void MySendKeyFormOnce()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            pending = false;
+            if (QWidget* w = QApplication::focusWidget())
+                pressTab(w);
         },
         Qt::QueuedConnection);
 }

@@ -19,3 +19,6 @@ void Time_Process();
 void MySendKey(int keyAscii);
 // Moves the focus to the next field, as a Tab key would.
 void MySendKeyForm();
+// The same Tab, but asked again before it has arrived it adds none: the focus
+// events of a window's activation can tell a page's entry twice.
+void MySendKeyFormOnce();

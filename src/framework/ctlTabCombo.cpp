@@ -39,6 +39,9 @@ ctlTabCombo::ctlTabCombo(QWidget* parent)
         w->setFixedHeight(twips(315));
     cmdTab_->setFixedWidth(twips(495));
     cmdCombo_->setFixedWidth(twips(495));
+    // Mouse-only, so that Tab from the tabs or the list enters the page in view.
+    cmdTab_->setFocusPolicy(Qt::NoFocus);
+    cmdCombo_->setFocusPolicy(Qt::NoFocus);
     setTabOrder(cboCtl_, tabCtl_);
     setTabOrder(tabCtl_, cmdTab_);
     setTabOrder(cmdTab_, cmdCombo_);

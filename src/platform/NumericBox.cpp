@@ -1,6 +1,8 @@
 #include "platform/NumericBox.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRegularExpression>
 #include <QValidator>
 #include <cmath>
@@ -90,6 +92,24 @@ QString NumericBox::displayText(double v) const
     if (editText(v).startsWith('-'))
         return parentheses_ ? '(' + digits + ')' : '-' + digits;
     return digits;
+}
+
+int NumericBox::widestValueWidth() const
+{
+    QString nines(digitLimit_, QLatin1Char('9'));
+    if (decimals_ > 0)
+        nines += QLatin1Char('.') + QString(decimals_, QLatin1Char('9'));
+    const double largest = nines.toDouble();
+    const QFontMetrics metrics(font());
+    int text = 0;
+    for (const double v : {largest, allowNegative_ ? -largest : largest})
+        text = std::max({text, metrics.horizontalAdvance(displayText(v)), metrics.horizontalAdvance(editText(v))});
+    // QLineEdit keeps a margin of 2 pixels on each side of its text, and one for the cursor.
+    const QMargins margins = textMargins() + contentsMargins();
+    const QSize contents(text + 2 * 2 + 1 + margins.left() + margins.right(), metrics.height());
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this).width();
 }
 
 void NumericBox::setValue(double v)

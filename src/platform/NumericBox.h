@@ -34,6 +34,9 @@ public:
     // The value as the display format writes it, and as plain text to edit.
     QString displayText(double v) const;
     QString editText(double v) const;
+    // The width in pixels that shows the largest value the digit limit and
+    // the format allow, negative or not, measured with the box's font.
+    int widestValueWidth() const;
 
 signals:
     void changed();

@@ -21,6 +21,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QToolButton>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -95,7 +100,11 @@ TEST_F(AttSdScreen, OpensCleanWithTheStoredRowOnPageA)
     EXPECT_FALSE(w.page(1)->isVisibleTo(&w));
     EXPECT_DOUBLE_EQ(w.page(0)->value("HIGH_REGSCHL_GRADE9TO12"), 1188.6);
     EXPECT_DOUBLE_EQ(w.page(3)->value("HIGH_APPRENTICE_HR"), 720);
-    EXPECT_EQ(w.size(), QSize(740, 520));
+    EXPECT_EQ(w.height(), 520);
+    EXPECT_GE(w.width(), 740);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.page(0)->HScroll1()->isHidden()); // the page's columns are in view whole
 }
 
 TEST_F(AttSdScreen, SaveAndCheckSaveCalculateCertifyAndWriteTheStatusRow)
@@ -365,4 +374,62 @@ TEST_F(AttSdScreen, EveryDescribedFormPrintsApartAndInsideThePage)
         report->setDataSource(std::move(row));
         EXPECT_FALSE(expectApartAndInside(*report).isEmpty()) << table;
     }
+}
+
+namespace {
+
+NumericBox* firstOpenBox(const EntryPage& page)
+{
+    for (NumericBox* box : page.boxes())
+        if (box->isEnabled())
+            return box;
+    return nullptr;
+}
+
+std::string focusName()
+{
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : "no focus";
+}
+
+void clickAt(QWidget* target, QPoint at)
+{
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+} // namespace
+
+// The focus goes into the first open box when the screen opens and whenever
+// the user chooses a page, by tab or from the list; page B's entry moves on
+// only for a district with grades beyond 8.
+TEST_F(AttSdScreen, OpeningAndChoosingAPageFocusItsFirstOpenBox)
+{
+    logOn(69005, 0, 8);
+    frmATT_SD w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), firstOpenBox(*w.page(0))) << focusName();
+
+    QTabBar* tabs = w.selector()->tabs();
+    clickAt(tabs, tabs->tabRect(2).center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.page(2)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), firstOpenBox(*w.page(2))) << focusName();
+
+    clickAt(tabs, tabs->tabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.page(1)->entryStop()) << focusName();
+
+    w.selector()->listButton()->click();
+    w.selector()->list()->setCurrentIndex(3);
+    // The Tab that takes the focus from the list into the page, then on to its box.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.page(3)->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), firstOpenBox(*w.page(3))) << focusName();
 }

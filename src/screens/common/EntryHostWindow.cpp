@@ -60,12 +60,18 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     }
     connect(ctlTabCombo1_, &ctlTabCombo::TabClick, this, [this] { ctlTabCombo1_->setFocus(); });
 
-    resize(740, 520);
+    // Wider than designed where the fonts make a page wider than its design.
+    int width = 740;
+    for (const EntryPage* p : host_->pages())
+        width = std::max(width, p->widthShowingAll() + 1);
+    resize(width, 520);
     host_->load();
     setWindowTitle(captionOf(host_->GParam, description.captionWithSchool));
     ShowWaitMsg(QString());
     UseCtl();
     host_->showRow();
+    // Into the first page, whose entry stop moves on to its first box.
+    page(0)->setFocus();
 }
 
 QString EntryHostWindow::captionOf(const clsGlobalParam& p, bool withSchool)
@@ -275,7 +281,7 @@ void EntryHostWindow::pageEntered(int index)
         if (g.GradeEditLow >= 0 && g.GradeEditHigh <= 8)
             return;
     }
-    MySendKeyForm();
+    MySendKeyFormOnce();
 }
 
 void EntryHostWindow::showHelp()

@@ -11,15 +11,17 @@
 #include "screens/common/ResidenceHeader.h"
 #include "screens/common/ResidenceKeys.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 EntryPage::EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent)
-    : QWidget(parent), spec_(PageSpec::of(page, grid)), rules_(page.rules)
+    : QWidget(parent), base_(PageSpec::of(page, grid)), spec_(base_), rules_(page.rules)
 {
     build();
 }
@@ -43,7 +45,6 @@ void EntryPage::build()
     picParent_->setAutoFillBackground(true);
     picChild_ = new QWidget(picParent_);
     picChild_->setObjectName(QStringLiteral("picChild"));
-    picChild_->setFixedSize(twipsToPixels(spec_.surfaceWidth), twipsToPixels(spec_.surfaceHeight));
     hScroll_ = new QScrollBar(Qt::Horizontal, picParent_);
     hScroll_->setObjectName(QStringLiteral("HScroll1"));
     vScroll_ = new QScrollBar(Qt::Vertical, picParent_);
@@ -64,28 +65,27 @@ void EntryPage::build()
         pinBars();
     });
 
-    for (const PageLabel& l : spec_.labels) {
+    for (const PageLabel& l : base_.labels) {
         auto* label = new QLabel(l.caption, picChild_);
         label->setObjectName(l.name);
-        label->setGeometry(twipsToPixels(l.left), twipsToPixels(l.top), twipsToPixels(l.width), twipsToPixels(l.height));
         label->setToolTip(l.toolTip);
-        label->setWordWrap(l.height > 300);
+        label->setWordWrap(true);
         label->setAlignment((l.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         if (l.bold) {
             QFont f = label->font();
             f.setBold(true);
             label->setFont(f);
         }
+        labels_.push_back(label);
     }
 
     if (spec_.residence)
         residence_ = std::make_unique<ResidenceHeader>(picChild_, *spec_.residence);
 
     QWidget* previous = entryStop_;
-    for (const PageBox& b : spec_.boxes) {
+    for (const PageBox& b : base_.boxes) {
         auto* box = new NumericBox(picChild_);
         box->setObjectName(QStringLiteral("txt") + b.column);
-        box->setGeometry(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width), twipsToPixels(b.height));
         box->setDecimals(b.decimals);
         if (b.digits > 0)
             box->setDigitLimit(b.digits);
@@ -106,6 +106,25 @@ void EntryPage::build()
     }
     setTabOrder(previous, endStop_);
     picParent_->raise();
+    fitToTexts();
+}
+
+void EntryPage::fitToTexts()
+{
+    spec_ = base_.fitted(
+        [this](size_t i) {
+            return labels_[i]->heightForWidth(twipsToPixels(base_.labels[i].width)) * kTwipsPerPixel;
+        },
+        [this](size_t i) { return boxes_[i]->widestValueWidth() * kTwipsPerPixel; });
+    picChild_->setFixedSize(twipsToPixels(spec_.surfaceWidth), twipsToPixels(spec_.surfaceHeight));
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const PageLabel& l = spec_.labels[i];
+        labels_[i]->setGeometry(twipsRect(l.left, l.top, l.width, l.height));
+    }
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const PageBox& b = spec_.boxes[i];
+        boxes_[i]->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
+    }
 }
 
 void EntryPage::boxChanged(const NumericBox* box, const QString& column)
@@ -187,12 +206,19 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
     } catch (const std::exception&) {
         // A year the tokens cannot take leaves them as they stand.
     }
+    fitToTexts();
+    ResizeIt();
 }
 
 void EntryPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ResizeIt();
+}
+
+int EntryPage::widthShowingAll() const
+{
+    return picChild_->width() + 2 * twipsToPixels(50) + vScroll_->sizeHint().width();
 }
 
 void EntryPage::ResizeIt()
@@ -233,6 +259,19 @@ void EntryPage::pinBars()
     hScroll_->raise();
     vScroll_->raise();
     picDummy_->raise();
+}
+
+void EntryPage::focusInEvent(QFocusEvent* event)
+{
+    entryStop_->setFocus(event->reason());
+}
+
+void EntryPage::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar = vScroll_->isVisible() ? vScroll_ : hScroll_;
+    if (bar->isVisible())
+        QCoreApplication::sendEvent(bar, event);
+    event->accept();
 }
 
 void EntryPage::scrollIntoView(const QWidget* box)

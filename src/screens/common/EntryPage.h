@@ -10,6 +10,7 @@
 #include <memory>
 
 class NumericBox;
+class QLabel;
 class QLineEdit;
 class QScrollBar;
 class ResidenceHeader;
@@ -20,13 +21,17 @@ class clsGlobalParam;
 // page's description at 15 twips to a pixel. Two focus stops tell the host
 // when the focus enters the page and when it runs past the last box. Each box
 // edits one column; the host fills the boxes with showValues and hears the
-// user's edits through edited.
+// user's edits through edited. Captions wrap in their columns and boxes are
+// as wide as their largest value: rows and columns grow to fit, measured with
+// the page's fonts. The page's focus goes to its entry stop; the mouse wheel
+// anywhere over the page scrolls it.
 class EntryPage : public QWidget {
     Q_OBJECT
 public:
     EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent = nullptr);
     ~EntryPage() override;
 
+    // The page's layout as its texts need it.
     const PageSpec& spec() const { return spec_; }
 
     // With grade tags, closes every tagged box and opens those whose tag
@@ -58,6 +63,9 @@ public:
     QLineEdit* entryStop() const { return entryStop_; }
     QLineEdit* endStop() const { return endStop_; }
 
+    // The page's width that shows its surface whole beside the vertical bar.
+    int widthShowingAll() const;
+
     // Moves the surface so that the box's top and left lie in view.
     void scrollIntoView(const QWidget* box);
 
@@ -71,14 +79,18 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    void fitToTexts();
     void ResizeIt();
     void boxChanged(const NumericBox* box, const QString& column);
     void pinBars();
 
+    PageSpec base_; // as described
     PageSpec spec_;
     std::vector<BoxRule> rules_;
     QWidget* picParent_ = nullptr;
@@ -88,6 +100,7 @@ private:
     QScrollBar* vScroll_ = nullptr;
     QLineEdit* entryStop_ = nullptr;
     QLineEdit* endStop_ = nullptr;
+    std::vector<QLabel*> labels_; // in the order of the spec's labels
     std::vector<NumericBox*> boxes_;
     std::unique_ptr<ResidenceHeader> residence_;
     QHash<QString, NumericBox*> byColumn_;

@@ -3,6 +3,7 @@
 #include "framework/ScreenDescription.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // Where an entry page's labels and numeric boxes stand on its scrolled
@@ -17,6 +18,10 @@ struct PageLabel {
     int height = 300;
     bool bold = false;
     bool centred = false;
+    // The grid column whose title this is (spanning it) or whose sign this
+    // is (standing before it); -1 for neither.
+    int gridColumn = -1;
+    bool spansColumn = false;
 };
 
 struct PageBox {
@@ -31,6 +36,7 @@ struct PageBox {
     int digits = 0;   // before the point; 0: the box's default
     bool parentheses = true;
     bool startsEnabled = false;
+    size_t gridColumn = 0;
 };
 
 struct PageSpec {
@@ -47,4 +53,12 @@ struct PageSpec {
     // boxes column by column.
     static PageSpec of(const ScreenPage& page, const LineGrid& grid);
     const PageBox* box(const QString& column) const;
+
+    // The layout grown to what its texts need, in twips: each grid column
+    // widens to its widest box and moves the columns right of it along; the
+    // labels grow to their wrapped texts, and each row of the page (the items
+    // sharing one top) starts below the text of the row above it with the gap
+    // the description leaves there, moving the rows below along.
+    PageSpec fitted(const std::function<int(size_t label)>& labelHeight,
+                    const std::function<int(size_t box)>& boxWidth) const;
 };
