@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "framework/LeaKey.h"
 
 namespace {
 
@@ -102,10 +103,9 @@ const CertQuestions::Role* CertQuestions::roleOf(int logonUserGroup)
 
 std::vector<CertQuestions::Answer> CertQuestions::load()
 {
-    rows_ = clsDataAccess::read(db_,
-                                "SELECT * FROM DarvLeaNotes WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND "
-                                "FISCAL_YEAR = ? AND PERIOD_ID = ? AND SCHOOL_ID = ? AND TYPE = ?",
-                                {lea_.CtyId, lea_.distid, lea_.YearId, lea_.PeriodId, lea_.SchId, role_.type});
+    const LeaKey key{.county = lea_.CtyId, .district = lea_.distid, .school = lea_.SchId, .year = lea_.YearId, .period = lea_.PeriodId};
+    rows_ = clsDataAccess::read(db_, "SELECT * FROM DarvLeaNotes WHERE " + LeaKey::rowClause() + " AND TYPE = ?",
+                                key.rowValues() << role_.type);
     std::vector<Answer> answers(role_.questions.size());
     if (rows_.RecordCount() < 1)
         return answers;

@@ -46,14 +46,10 @@ QString FormNoteStore::note() const
 bool FormNoteStore::formHasRows()
 {
     const QString table = db_.requireTable(param_.formname);
-    QString sql = "SELECT COUNT(*) FROM " + table +
-                  " WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?";
-    QVariantList params{param_.CountyID, param_.DistrictID, param_.ReportYear, param_.ReportPeriod};
-    if (!isDistrictLevelForm(param_.formname)) {
-        sql += " AND SCHOOL_ID = ?";
-        params << param_.SchoolId;
-    }
-    return db_.scalar(sql, params).toInt() > 0;
+    const bool bySchool = !isDistrictLevelForm(param_.formname);
+    return db_.scalar("SELECT COUNT(*) FROM " + table + " WHERE " + LeaKey::clause(bySchool),
+                      LeaKey::of(param_).values(bySchool))
+               .toInt() > 0;
 }
 
 void FormNoteStore::save(const QString& text)

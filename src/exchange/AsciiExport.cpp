@@ -6,6 +6,7 @@
 #include "exchange/AsciiColumnTags.h"
 #include "exchange/AsciiTables.h"
 #include "exchange/AsciiValueText.h"
+#include "framework/LeaKey.h"
 #include "framework/clsMyCRC32.h"
 
 #include <QFile>
@@ -33,18 +34,17 @@ Section sectionOf(Database& db, const QString& table)
 // The rows of one LEA, in key order.
 Recordset leaRows(Database& db, const Section& s, const ExportLea& lea, const AsciiExportRequest& r, bool withSchool)
 {
-    QString sql = QStringLiteral("select %1 from %2 where COUNTY_ID = ? and SCHOOL_DISTRICT_ID = ? and FISCAL_YEAR = ?"
-                                 " and PERIOD_ID = ?")
-                      .arg(s.columns.join(QStringLiteral(", ")), s.schemaName);
-    QVariantList params{lea.county.toInt(), lea.district.toInt(), r.year, r.period};
-    if (withSchool) {
-        sql += QStringLiteral(" and SCHOOL_ID = ?");
-        params << lea.school.toInt();
-    }
+    const LeaKey key{.county = lea.county.toInt(),
+                     .district = lea.district.toInt(),
+                     .school = lea.school.toInt(),
+                     .year = r.year,
+                     .period = r.period};
+    QString sql = QStringLiteral("select %1 from %2 where ").arg(s.columns.join(QStringLiteral(", ")), s.schemaName) +
+                  LeaKey::clause(withSchool);
     const QStringList keys = clsTableCols::keysOf(db, s.schemaName).toStringList();
     if (!keys.isEmpty())
         sql += QStringLiteral(" order by ") + keys.join(QStringLiteral(", "));
-    return clsDataAccess::read(db, sql, params);
+    return clsDataAccess::read(db, sql, key.values(withSchool));
 }
 
 QString leaName(const ExportLea& lea)

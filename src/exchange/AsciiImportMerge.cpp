@@ -52,18 +52,11 @@ LeaKey leaOf(const Recordset& rs)
 // Stored rows of an LEA in key order; the school counts when asked.
 Recordset leaRows(Database& db, const QString& table, const LeaKey& lea, bool bySchool)
 {
-    QString sql = QStringLiteral("select * from %1 where FISCAL_YEAR = ? and PERIOD_ID = ? and COUNTY_ID = ?"
-                                 " and SCHOOL_DISTRICT_ID = ?")
-                      .arg(table);
-    QVariantList params{lea.year, lea.period, lea.county, lea.district};
-    if (bySchool) {
-        sql += QStringLiteral(" and SCHOOL_ID = ?");
-        params << lea.school;
-    }
+    QString sql = QStringLiteral("select * from %1 where ").arg(table) + LeaKey::clause(bySchool);
     const QStringList keys = keysOf(db, table);
     if (!keys.isEmpty())
         sql += QStringLiteral(" order by ") + keys.join(QStringLiteral(", "));
-    return clsDataAccess::read(db, sql, params);
+    return clsDataAccess::read(db, sql, lea.values(bySchool));
 }
 
 void addOnce(std::vector<LeaKey>& leas, const LeaKey& lea)

@@ -6,11 +6,12 @@
 #include "exchange/ExportInfoRow.h"
 #include "exchange/ImportGroups.h"
 #include "framework/CertKeys.h"
+#include "framework/LeaKey.h"
 #include "framework/clsMyCRC32.h"
 
 namespace {
 
-const QString kDistrictRows = QStringLiteral(" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
+const QString kDistrictRows = QStringLiteral(" WHERE ") + LeaKey::districtClause();
 
 qint32 tableNumber(const clsGlobalParam& window, Recordset& rs, const QString& sortName)
 {
@@ -32,7 +33,8 @@ qint32 groupNumber(const std::vector<qint32>& parts)
 Recordset ImportCertificates::localRows(Database& db, const clsGlobalParam& window, const ExportInfoRow& row)
 {
     const QString table = '"' + db.requireTable(row.group) + '"';
-    const QVariantList district{row.county, row.district, row.year, row.period};
+    const QVariantList district =
+        LeaKey{.county = row.county, .district = row.district, .year = row.year, .period = row.period}.districtValues();
     const QString group = row.group.toUpper();
     if (ImportGroups::isDistrictWide(group))
         return clsDataAccess::read(db, "SELECT * FROM " + table + kDistrictRows, district);

@@ -95,14 +95,11 @@ std::vector<size_t> ImportRun::sourceRows(const SourceTable& t, const ExportInfo
 
 bool ImportRun::localRowsBefore(const ExportInfoRow& row)
 {
-    QString sql = "SELECT 1 FROM \"" + db_.requireTable(row.group) +
-                  "\" WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?";
-    QVariantList params{row.county, row.district, row.year, row.period};
-    if (!ImportGroups::isDistrictWide(row.group)) {
-        sql += " AND SCHOOL_ID = ?";
-        params << row.school;
-    }
-    return db_.scalar(sql + " LIMIT 1", params).isValid();
+    const LeaKey lea{.county = row.county, .district = row.district, .school = row.school, .year = row.year, .period = row.period};
+    const bool bySchool = !ImportGroups::isDistrictWide(row.group);
+    return db_.scalar("SELECT 1 FROM \"" + db_.requireTable(row.group) + "\" WHERE " + LeaKey::clause(bySchool) + " LIMIT 1",
+                      lea.values(bySchool))
+        .isValid();
 }
 
 QStringList ImportRun::matchColumns(const QString& group, const SourceTable& t, size_t sourceRow) const

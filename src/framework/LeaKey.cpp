@@ -10,24 +10,37 @@ LeaKey LeaKey::of(const clsGlobalParam& param)
 }
 
 namespace {
-QString clauseWith(const QString& prefix)
+QString clauseWith(const QString& prefix, bool withSchool)
 {
     QStringList terms;
-    for (const char* column : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID", "SCHOOL_ID"})
+    for (const char* column : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID"})
         terms << prefix + QLatin1String(column) + QStringLiteral(" = ?");
+    if (withSchool)
+        terms << prefix + QStringLiteral("SCHOOL_ID = ?");
     return terms.join(QStringLiteral(" AND "));
 }
 } // namespace
 
 QString LeaKey::rowClause(const QString& alias)
 {
-    static const QString plain = clauseWith({});
-    return alias.isEmpty() ? plain : clauseWith(alias + QLatin1Char('.'));
+    static const QString plain = clauseWith({}, true);
+    return alias.isEmpty() ? plain : clauseWith(alias + QLatin1Char('.'), true);
 }
 
 QVariantList LeaKey::rowValues() const
 {
-    return {county, district, year, period, school};
+    return districtValues() << school;
+}
+
+QString LeaKey::districtClause()
+{
+    static const QString plain = clauseWith({}, false);
+    return plain;
+}
+
+QVariantList LeaKey::districtValues() const
+{
+    return {county, district, year, period};
 }
 
 QString LeaKey::statusClause()

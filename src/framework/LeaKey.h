@@ -23,6 +23,12 @@ struct LeaKey {
     // an alias, each column is qualified by it ("s.COUNTY_ID = ? AND ...").
     static QString rowClause(const QString& alias = {});
     QVariantList rowValues() const;
+    // The row clause without the school: every school of the LEA's district.
+    static QString districtClause();
+    QVariantList districtValues() const;
+    // The row clause when bySchool, else the district clause; and their values.
+    static QString clause(bool bySchool) { return bySchool ? rowClause() : districtClause(); }
+    QVariantList values(bool bySchool) const { return bySchool ? rowValues() : districtValues(); }
     // The row clause and " AND FORM_NO = ?", and their values.
     static QString statusClause();
     QVariantList statusValues() const;

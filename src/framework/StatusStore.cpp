@@ -205,9 +205,9 @@ bool StatusStore::anyCorrected(const LeaKey& lea)
 
 bool StatusStore::anyInDistrict(const LeaKey& key)
 {
-    return db_.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND "
-                                     "FISCAL_YEAR = ? AND PERIOD_ID = ? AND FORM_NO = ? LIMIT 1"),
-                      {key.county, key.district, key.year, key.period, key.form})
+    return db_.scalar(QStringLiteral("SELECT 1 FROM LEA_FORMS_STATUS WHERE ") + LeaKey::districtClause() +
+                          QStringLiteral(" AND FORM_NO = ? LIMIT 1"),
+                      key.districtValues() << key.form)
         .isValid();
 }
 
@@ -221,16 +221,11 @@ bool StatusStore::correctedInCounty(const LeaKey& key)
 
 void StatusStore::voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts)
 {
-    QString sql = QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") +
-                  (zeroCounts ? QStringLiteral("NUM_ERROR = 0, NUM_WARNING = 0, ") : QString()) +
-                  QStringLiteral("LAST_EDIT_CHECK_DATE = NULL WHERE NUM_RECORD > 0 AND ");
-    if (everySchool) {
-        db_.execute(sql + QStringLiteral("COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ? "
-                                         "AND FORM_NO = ?"),
-                    {key.county, key.district, key.year, key.period, key.form});
-        return;
-    }
-    db_.execute(sql + LeaKey::statusClause(), key.statusValues());
+    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") +
+                    (zeroCounts ? QStringLiteral("NUM_ERROR = 0, NUM_WARNING = 0, ") : QString()) +
+                    QStringLiteral("LAST_EDIT_CHECK_DATE = NULL WHERE NUM_RECORD > 0 AND ") +
+                    LeaKey::clause(!everySchool) + QStringLiteral(" AND FORM_NO = ?"),
+                key.values(!everySchool) << key.form);
 }
 
 void StatusStore::exported(const LeaKey& row, const QDateTime& when)

@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "framework/LeaKey.h"
 #include "printing/ReportFactory.h"
 
 namespace {
@@ -17,10 +18,8 @@ ClassSizeQuery::ClassSizeQuery(Database& db, const clsGlobalParam& caller)
 Recordset ClassSizeQuery::rows(const QString& columns, const QString& tail) const
 {
     return clsDataAccess::read(db_,
-                               QStringLiteral("SELECT %1 FROM \"%2\" WHERE SCHOOL_DISTRICT_ID = ? AND COUNTY_ID = ?"
-                                              " AND FISCAL_YEAR = ? AND PERIOD_ID = ? AND SCHOOL_ID = ?%3")
-                                   .arg(columns, table_, tail),
-                               {caller_.DistrictID, caller_.CountyID, caller_.ReportYear, caller_.ReportPeriod, caller_.SchoolId});
+                               QStringLiteral("SELECT %1 FROM \"%2\" WHERE ").arg(columns, table_) + LeaKey::rowClause() + tail,
+                               LeaKey::of(caller_).rowValues());
 }
 
 Recordset ClassSizeQuery::sums(const QString& columns, const QString& tail) const
