@@ -64,12 +64,17 @@ QString lineSort(const QString& line)
     return line.left(dash + 1) + line.mid(dash + 1).rightJustified(2, '0');
 }
 
+// A side without a column (null) is left out.
 void addLine(TableRules& t, const Line& l, QStringList& elementary, QStringList& high)
 {
-    t.columns.push_back({l.elementary, l.line, lineSort(l.line), 1, l.caption});
-    t.columns.push_back({l.high, l.line, lineSort(l.line), 2, l.caption});
-    elementary << l.elementary;
-    high << l.high;
+    if (l.elementary) {
+        t.columns.push_back({l.elementary, l.line, lineSort(l.line), 1, l.caption});
+        elementary << l.elementary;
+    }
+    if (l.high) {
+        t.columns.push_back({l.high, l.line, lineSort(l.line), 2, l.caption});
+        high << l.high;
+    }
 }
 
 TableRules attSd()
@@ -171,9 +176,99 @@ TableRules residence(const QString& table, int formNo)
     return t;
 }
 
+
+// Charter school block grant (forms 45 and 43): per row, the ADA of the four
+// sections adds up to the A-41 totals and their classroom-based
+// parts to A-42, the supplemental hours C-1 to C-6 to C-7. The rows are told
+// apart by record type; the day counts of the single track and of each track
+// lie within a year.
+TableRules charterBlockGrant()
+{
+    TableRules t;
+    t.table = QStringLiteral("ATT_CS_BG_U");
+    t.formNo = 45;
+    t.rowKeys = {QStringLiteral("TYPE"), QStringLiteral("FORM_NO")};
+    struct Span {
+        const char* base;
+        const char* caption;
+        bool high;
+    };
+    const Span spans[] = {{"Kinder", "Total Kindergarten", false},   {"ClassKinder", "Classroom-based Kindergarten", false},
+                          {"G1to3", "Total Grades 1 - 3", false},    {"ClassG1to3", "Classroom-based Grades 1 - 3", false},
+                          {"G4to6", "Total Grades 4 - 6", false},    {"ClassG4to6", "Classroom-based Grades 4 - 6", false},
+                          {"G7to8", "Total Grades 7 - 8", false},    {"ClassG7to8", "Classroom-based Grades 7 - 8", false},
+                          {"G9to12", "Total Grades 9 - 12", true},   {"ClassG9to12", "Classroom-based Grades 9 - 12", true}};
+    QStringList adaElem, adaHigh, classElem, classHigh, others;
+    for (int section = 1; section <= 4; ++section)
+        for (int i = 0; i < 10; ++i) {
+            const Span& s = spans[i];
+            const int n = (section - 1) * 10 + i + 1;
+            const QString column = QString::fromLatin1(s.base) + QString::number(section);
+            const bool classroom = QByteArray(s.base).startsWith("Class");
+            QStringList& list = s.high ? (classroom ? classHigh : adaHigh) : (classroom ? classElem : adaElem);
+            list << column;
+            const QString line = QStringLiteral("A-%1").arg(n);
+            t.columns.push_back({column, line, lineSort(line), s.high ? 2 : 1, QString::fromLatin1(s.caption)});
+        }
+    const Line totals[] = {{"A-41", "ADA Totals", "RES_ELEM_ADA_TOT", "RES_HIGH_ADA_TOT"},
+                           {"A-42", "Classroom-based ADA totals", "ClassTotElem", "ClassTotHigh"},
+                           {"A-43", "Grade 1-12 Cumulative Enrollment", "RES_ELEM_GRADE1TO12_ENROLL",
+                            "RES_HIGH_GRADE1TO12_ENROLL"}};
+    for (const Line& l : totals)
+        addLine(t, l, others, others);
+    const Line nps[] = {{"B-1", "NPS/LCI Kindergarten", "RES_ELEM_SP_ED_KINDER", nullptr},
+                        {"B-2", "Classroom-based NPS/LCI Kindergarten", "ClassB2Elem", nullptr},
+                        {"B-3", "NPS/LCI Grades 1 - 3", "RES_ELEM_SP_ED_56836_1TO3", nullptr},
+                        {"B-4", "Classroom-based NPS/LCI Grades 1 - 3", "ClassB4Elem", nullptr},
+                        {"B-5", "NPS/LCI Grades 4 - 6", "RES_ELEM_SP_ED_56836_4TO6", nullptr},
+                        {"B-6", "Classroom-based NPS/LCI Grades 4 - 6", "ClassB6Elem", nullptr},
+                        {"B-7", "NPS/LCI Grades 7 - 8", "RES_ELEM_SP_ED_56836_7TO8", nullptr},
+                        {"B-8", "Classroom-based NPS/LCI Grades 7 - 8", "ClassB8Elem", nullptr},
+                        {"B-9", "NPS/LCI Grades 9 - 12", nullptr, "RES_HIGH_SP_ED_56836_9TO12"},
+                        {"B-10", "Classroom-based NPS/LCI Grades 9 - 12", nullptr, "ClassB10High"}};
+    for (const Line& l : nps)
+        addLine(t, l, others, others);
+    const Line hours[] = {
+        {"C-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE", "HIGH_SUMMERSCHL_GRADEK12_CORE"},
+        {"C-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_GRADE7TO12"},
+        {"C-3", "Grades 2 - 9 for Pupils Retained/Recommended for Retention", "ELEM_SUMMERSCHL_RET_7TO9",
+         "HIGH_SUMMERSCHL_RET_7TO9"},
+        {"C-4", "Grades 2 - 6 Pupils At Risk of Retention", "ELEM_SUMMERSCHL_RET_2TO6", nullptr},
+        {"C-5", "Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", nullptr},
+        {"C-6", "Grades 7 - 8 Intensive Algebra Instruction Academies Program", "ELEM_SUMMERSCHL_7TO8_INT_PGM", nullptr}};
+    QStringList hoursElem, hoursHigh;
+    for (const Line& l : hours)
+        addLine(t, l, hoursElem, hoursHigh);
+    const Line hoursTotal = {"C-7", "Total Supplemental Instructional Hours", "ELEM_SUPPL_INS_HR_TOT",
+                             "HIGH_SUPPL_INS_HR_TOT"};
+    addLine(t, hoursTotal, others, others);
+    QStringList days{QStringLiteral("NumberOfSchDayST")};
+    t.columns.push_back({days.front(), QStringLiteral("D-1"), lineSort(QStringLiteral("D-1")), 1,
+                         QStringLiteral("Number of school days, single track")});
+    for (const char* track : {"A", "B", "C", "D", "E"}) {
+        const QString column = QString::fromLatin1(track) + QStringLiteral("NumberOfSchDayMT");
+        days << column;
+        t.columns.push_back({column, QStringLiteral("D-2"), lineSort(QStringLiteral("D-2")), 1,
+                             QStringLiteral("Number of school days, track %1").arg(QLatin1String(track))});
+    }
+
+    t.totals = {{QStringLiteral("RES_ELEM_ADA_TOT"), adaElem},     {QStringLiteral("RES_HIGH_ADA_TOT"), adaHigh},
+                {QStringLiteral("ClassTotElem"), classElem},       {QStringLiteral("ClassTotHigh"), classHigh},
+                {hoursTotal.elementary, hoursElem},                {hoursTotal.high, hoursHigh}};
+    t.checks = {
+        {"ATT_CS_BG_U_NEGATIVE", CheckKind::Range,
+         adaElem + adaHigh + classElem + classHigh + others + hoursElem + hoursHigh, 0,
+         std::numeric_limits<double>::infinity(), "E", "%1 (line %2) cannot be negative: %3."},
+        {"ATT_CS_BG_U_DAYS", CheckKind::Range, days, 0, 366, "E",
+         "%1 (line %2) of %3 days lies outside 0 to %4 days."},
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
 {
-    return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25)};
+    return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25),
+            charterBlockGrant()};
 }

@@ -44,6 +44,7 @@ struct KeyList {
 NewRecRules::Variant NewRecRules::variantFor(int formNo, int infantTabMode)
 {
     switch (formNo) {
+    case 43: // the charter block grant in an elementary or high school district
     case 45:
         return Variant::Charter;
     case 95:

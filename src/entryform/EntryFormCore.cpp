@@ -170,6 +170,8 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
         }
     }
     StatusStore(db).saved(key_, counts, editCheck || !description_.components);
+    if (hooks_.afterSave)
+        hooks_.afterSave(rows, db);
     work.endAdd();
 }
 
@@ -177,6 +179,15 @@ EntryOutcome EntryFormCore::save(bool editCheck)
 {
     EntryOutcome outcome;
     outcome.counts = counts_;
+    if (hooks_.refuse) {
+        try {
+            outcome.refusal = hooks_.refuse(conn());
+        } catch (const std::exception& e) {
+            outcome.failure = QString::fromUtf8(e.what());
+        }
+        if (!outcome.refusal.isEmpty() || !outcome.failure.isEmpty())
+            return outcome;
+    }
     RowSet work = rows_;
     inOneTransaction(outcome, [&](Database& db) { saveSteps(db, work, editCheck, outcome); });
     if (!outcome.committed)

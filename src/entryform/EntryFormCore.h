@@ -30,6 +30,10 @@ public:
         // Runs after the edits went into the current row and before the
         // write-back (track columns, rows by record type).
         std::function<void(Recordset& rows, Database& db)> beforeWrite;
+        // Runs before the save's transaction; a text refuses the save.
+        std::function<QString(Database& db)> refuse;
+        // Runs last inside the save's transaction (status rows of other periods).
+        std::function<void(Recordset& rows, Database& db)> afterSave;
     };
 
     EntryFormCore(const ScreenDescription& description, const LeaKey& key, const StatusCounts& counts);
@@ -53,6 +57,8 @@ public:
     // A user's edit: the screen becomes dirty.
     void edit(const QString& column, const QVariant& value);
     bool dirty() const { return dirty_; }
+    // An edit the screen keeps itself (an answer, a track value): dirty only.
+    void markEdited() { dirty_ = true; }
 
     // Shows another row; unsaved edits are dropped.
     bool canMove(RowSet::Move move) const { return rows_.canMove(move); }

@@ -12,6 +12,9 @@ struct EntryOutcome {
     bool committed = false;
     // The cause of a rollback (the database's or the component's message).
     QString failure;
+    // A check of the screen refused the save before anything was written;
+    // the text is told to the user as it stands.
+    QString refusal;
     // The form's status after the commit.
     StatusCounts counts;
     // Component warnings, in the order they arose (the calculation's, "Cannot

@@ -27,8 +27,9 @@ QStringList ScreenDescription::columns() const
 {
     QStringList out;
     for (const ScreenPage& page : pages)
-        for (const ScreenCell* cell : page.cells())
-            out << cell->column;
+        if (page.bound)
+            for (const ScreenCell* cell : page.cells())
+                out << cell->column;
     return out;
 }
 

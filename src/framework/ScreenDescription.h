@@ -107,6 +107,9 @@ struct ScreenPage {
     bool entersOnlyBeyondGrade8 = false;
     int surfaceHeight = 0;
     bool columnHeadings = true;
+    // False: the page's boxes edit no column of the table; the screen moves
+    // their values itself (the tracks of a days-of-operation page).
+    bool bound = true;
     // False: the tags are the page's own marks, not grade codes; the grade
     // span opens and closes nothing and only the page's rules close boxes.
     bool gradeTags = true;
@@ -167,6 +170,8 @@ struct RowSteps {
     std::function<void(clsGlobalParam& screen, const QVariantList& keys, Database& db)> rowShown;
     // Fills the columns of a new row beyond its keys; runs inside the save's transaction.
     std::function<void(Recordset& rows, Database& db)> newRow;
+    // The page a new row starts on (0 the first), by its extra key values.
+    std::function<int(const QVariantList& keys)> pageOfNewRow;
 };
 
 struct ScreenDescription {

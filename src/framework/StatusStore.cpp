@@ -232,3 +232,9 @@ void StatusStore::exported(const LeaKey& row, const QDateTime& when)
 {
     update(row, QStringLiteral("LAST_EXPORT_DATE = ?"), {when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
 }
+
+QVariant StatusStore::numRecord(const LeaKey& key)
+{
+    return db_.scalar(QStringLiteral("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE ") + LeaKey::statusClause(),
+                      rowOf(key).statusValues());
+}

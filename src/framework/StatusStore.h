@@ -49,6 +49,9 @@ public:
     void clearEditCheck(const LeaKey& key);
     // The row's modification date; null when it has none or there is no row.
     QVariant lastModified(const LeaKey& key);
+    // The row's record count; null when it has none or there is no row.
+    QVariant numRecord(const LeaKey& key);
+
 
     // The status row of exactly this key, positioned on; no row when there is none.
     Recordset read(const LeaKey& row);

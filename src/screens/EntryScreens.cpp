@@ -3,6 +3,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
+#include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
 #include "screens/att_sd_res/AttSdResScreens.h"
@@ -34,4 +35,5 @@ void registerEntryScreens()
     ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
     });
+    EntryScreenRegistry::add(QStringLiteral("ATT_CS_BG_U"), [] { return std::make_unique<frmATT_CS_BG_U>(); });
 }

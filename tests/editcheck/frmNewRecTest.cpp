@@ -25,10 +25,6 @@ protected:
     {
         Database& db = program.db();
         db.executeScript(
-            "CREATE TABLE ATT_CS_BG_U (" + kLeaKeys +
-            "res_county_id LONG NOT NULL, res_school_district_id LONG NOT NULL, type INTEGER NOT NULL, form_no "
-            "INTEGER, PRIMARY KEY (county_id, school_district_id, fiscal_year, period_id, SCHOOL_ID, res_county_id, "
-            "res_school_district_id, type));"
             "CREATE TABLE RocpSchool (" + kLeaKeys +
             "ROP LONG NOT NULL, ROP_district LONG NOT NULL, PRIMARY KEY (county_id, school_district_id, fiscal_year, "
             "period_id, SCHOOL_ID, ROP, ROP_district));"
@@ -239,8 +235,10 @@ TEST_F(NewRecTest, CharterRowsDifferByTypeAndFormNumber)
     gGlobal().DistrictName = "Tamsin Valley Unified";
     shared().NewRecTable = "ATT_CS_BG_U";
     shared().CharterRecordType = 1;
-    program.db().execute("INSERT INTO ATT_CS_BG_U VALUES (41, 69005, 2003, 2, 0, 41, 69005, 1, 45)");
-    program.db().execute("INSERT INTO ATT_CS_BG_U VALUES (41, 69005, 2003, 2, 0, 41, 69005, 11, 43)");
+    program.db().execute("INSERT INTO ATT_CS_BG_U (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                         "RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO) VALUES (41, 69005, 2003, 2, 0, 41, 69005, 1, 45)");
+    program.db().execute("INSERT INTO ATT_CS_BG_U (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID, "
+                         "RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO) VALUES (41, 69005, 2003, 2, 0, 41, 69005, 11, 43)");
     {
         frmNewRec dlg(gGlobal());
         choose(child<QComboBox>(dlg, "Combo1"), "Elementary and High School - NPS/LCI ADA - Resident");

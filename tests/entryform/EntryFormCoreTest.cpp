@@ -212,7 +212,9 @@ TEST_F(CoreTest, SeveralRowsAddMoveCancelDeleteAndCertifyOverAllRows)
         "RES_SCHOOL_DISTRICT_ID))");
     const LeaKey key = kTamsin.forForm(25);
     EntryFormCore core(residenceForm(), key, {});
-    core.setHooks({[](Recordset& rows, Database&) { rows.setValue("RES_NAME", "named on add"); }, {}});
+    EntryFormCore::Hooks hooks;
+    hooks.newRow = [](Recordset& rows, Database&) { rows.setValue("RES_NAME", "named on add"); };
+    core.setHooks(hooks);
     core.load();
     EXPECT_EQ(core.count(), 0);
     EXPECT_EQ(core.position(), 0);

@@ -29,7 +29,9 @@ protected:
     {
         const ScreenDescription& d = AttSdResScreens::basicAid();
         EntryFormCore c(d, kSedgeport, counts);
-        c.setHooks({d.rows.newRow, {}});
+        EntryFormCore::Hooks hooks;
+        hooks.newRow = d.rows.newRow;
+        c.setHooks(hooks);
         c.load();
         return c;
     }

@@ -27,15 +27,21 @@ void warn(const QString& text)
 EntryHost::EntryHost(const ScreenDescription& description, std::vector<EntryPage*> pages, QObject* parent)
     : QObject(parent), description_(description), pages_(std::move(pages))
 {
-    for (EntryPage* page : pages_)
-        connect(page, &EntryPage::edited, this, [this](const QString& column, double value) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const bool bound = i >= description_.pages.size() || description_.pages[i].bound;
+        connect(pages_[i], &EntryPage::edited, this, [this, bound](const QString& column, double value) {
             if (!core_)
                 return;
+            if (!bound) {
+                markEdited();
+                return;
+            }
             const bool wasDirty = core_->dirty();
             core_->edit(column, value);
             if (!wasDirty)
                 emit rowsChanged();
         });
+    }
 }
 
 EntryHost::~EntryHost() = default;
@@ -50,7 +56,9 @@ void EntryHost::load()
     if (description_.afterCopy)
         description_.afterCopy(GParam);
     core_ = std::make_unique<EntryFormCore>(description_, LeaKey::of(GParam), StatusCounts::of(GParam));
-    core_->setHooks({description_.rows.newRow, {}});
+    EntryFormCore::Hooks hooks;
+    hooks.newRow = description_.rows.newRow;
+    core_->setHooks(hooks);
     ErrorBox::guard(description_.windowName, QStringLiteral("Form_Load"), [this] { core_->load(); });
     waitsForAddNew_ = severalRows() && !core_->onRow();
     layoutPages();
@@ -62,19 +70,32 @@ void EntryHost::layoutPages()
 {
     for (EntryPage* page : pages_)
         ErrorBox::guard(page->spec().className, QStringLiteral("SetLEAType"), [&] { page->SetLEAType(GParam); });
+    emit laidOut();
 }
 
 void EntryHost::fillPages()
 {
-    for (EntryPage* page : pages_)
-        page->showValues([this](const QString& column) { return core_->value(column); });
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (i >= description_.pages.size() || description_.pages[i].bound)
+            pages_[i]->showValues([this](const QString& column) { return core_->value(column); });
 }
 
-void EntryHost::showRow()
+void EntryHost::markEdited()
+{
+    if (!core_)
+        return;
+    const bool wasDirty = core_->dirty();
+    core_->markEdited();
+    if (!wasDirty)
+        emit rowsChanged();
+}
+
+void EntryHost::showRow(Shown reason)
 {
     if (!severalRows()) {
         fillPages();
         emit rowsChanged();
+        emit shown(reason);
         return;
     }
     QVariantList keys;
@@ -97,6 +118,7 @@ void EntryHost::showRow()
     for (EntryPage* page : pages_)
         page->setEnabled(open);
     emit rowsChanged();
+    emit shown(reason);
 }
 
 void EntryHost::tellAddNew()
@@ -110,7 +132,7 @@ void EntryHost::Move(RowSet::Move move)
         return;
     BusyBracket busy(busyWidget_);
     core_->move(move);
-    showRow();
+    showRow(Shown::Move);
 }
 
 void EntryHost::AddNew()
@@ -127,7 +149,7 @@ void EntryHost::AddNew()
         return;
     }
     core_->addNew(keys);
-    showRow();
+    showRow(Shown::Add);
 }
 
 bool EntryHost::activated()
@@ -147,12 +169,16 @@ bool EntryHost::Save(bool editCheck)
         BusyBracket busy(busyWidget_);
         outcome = core_->save(editCheck);
     }
+    if (!outcome.refusal.isEmpty()) {
+        inform(outcome.refusal);
+        return false;
+    }
     if (!outcome.committed) {
         warn(QStringLiteral("The data could not be saved:\n%1").arg(outcome.failure));
         return false;
     }
     outcome.counts.into(GParam);
-    showRow();
+    showRow(Shown::Save);
     for (const QString& warning : outcome.warnings)
         warn(warning);
     if (outcome.editCheckRan)
@@ -182,7 +208,7 @@ void EntryHost::Delete()
     outcome.counts.into(GParam);
     // The deleted form's status must not come back at closing.
     PyCorrection::state().gPyMode = false;
-    showRow();
+    showRow(Shown::Delete);
     if (severalRows() && !core_->onRow())
         tellAddNew();
 }
@@ -192,7 +218,7 @@ void EntryHost::Cancel()
     {
         BusyBracket busy(busyWidget_);
         core_->cancel();
-        showRow();
+        showRow(Shown::Cancel);
     }
     if (severalRows() && !core_->onRow())
         tellAddNew();

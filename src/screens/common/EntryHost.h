@@ -41,7 +41,11 @@ public:
     // Shows the row on view: its keys in the page headers and the parameter
     // copy, the pages limited and filled; without a row (and none pending)
     // the pages blank and closed.
-    void showRow();
+    // Why the pages show the row on view again.
+    enum class Shown { Load, Save, Delete, Cancel, Move, Add };
+    void showRow(Shown reason = Shown::Load);
+    // An edit the screen keeps outside the bound boxes (an answer, a track).
+    void markEdited();
     void Move(RowSet::Move move);
     // Asks for the new row's keys; with keys the pages start blank for it and
     // the next save appends it. Without keys on an empty screen it says so.
@@ -65,6 +69,10 @@ public:
 signals:
     // The rows, the row on view or the edits changed: the row bar follows.
     void rowsChanged();
+    // The pages show the row on view again, after the row bar.
+    void shown(EntryHost::Shown reason);
+    // Every page prepared its boxes for the LEA and the row in work.
+    void laidOut();
 
 private:
     void askPyCorrection();

@@ -177,6 +177,11 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
     }
 }
 
+int EntryHostWindow::pagesTop() const
+{
+    return ctlTabCombo1_->y() + ctlTabCombo1_->height() + roomAbovePages_;
+}
+
 QPushButton* EntryHostWindow::button(const QString& name) const
 {
     return picFormheader_->findChild<QPushButton*>(name);
@@ -185,8 +190,10 @@ QPushButton* EntryHostWindow::button(const QString& name) const
 void EntryHostWindow::AddNew()
 {
     host_->AddNew();
-    // The new row starts on the first page.
-    for (int i = 0; host_->core().adding() && ctlTabCombo1_->CurrentIndex() != 1 && i < ctlTabCombo1_->pageCount(); ++i)
+    // The new row starts on the first page, or on the one its keys enter.
+    const auto& pageOf = host_->description().rows.pageOfNewRow;
+    const int first = host_->core().adding() && pageOf ? pageOf(host_->core().rows().newKeys()) + 1 : 1;
+    for (int i = 0; host_->core().adding() && ctlTabCombo1_->CurrentIndex() != first && i < ctlTabCombo1_->pageCount(); ++i)
         ctlTabCombo1_->NextControl();
 }
 
@@ -304,7 +311,7 @@ void EntryHostWindow::resizeEvent(QResizeEvent* event)
     menuBar_->setGeometry(0, 0, width(), menuHeight);
     picFormheader_->move(std::max(0, (width() - picFormheader_->width()) / 2), height() - picFormheader_->height());
     ctlTabCombo1_->setGeometry(0, menuHeight, std::max(0, width() - 1), ctlTabCombo1_->height());
-    const int top = ctlTabCombo1_->y() + ctlTabCombo1_->height();
+    const int top = pagesTop();
     const int pageHeight = std::max(0, picFormheader_->y() - 1 - top);
     for (EntryPage* p : host_->pages())
         p->setGeometry(0, top, std::max(0, width() - 1), pageHeight);

@@ -30,6 +30,10 @@ public:
     void AddNew();
 
 protected:
+    // Pixels kept free between the page selector and the pages.
+    void setRoomAbovePages(int pixels) { roomAbovePages_ = pixels; }
+    int pagesTop() const;
+
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -51,4 +55,5 @@ private:
     QAction* checkItem_ = nullptr;
     // The window was left for a message box: coming back is no activation.
     bool leftForMessage_ = false;
+    int roomAbovePages_ = 0;
 };

@@ -196,6 +196,13 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
             else
                 DisableControl(b);
         }
+    } else {
+        // The page's own tags: every box opens again but one tagged "disabled".
+        for (NumericBox* b : boxes_)
+            if (tags_.value(b).contains(QLatin1String("disabled")))
+                DisableControl(b);
+            else
+                EnableControl(b);
     }
     for (const BoxRule& rule : rules_)
         for (const QString& column : rule(gGlobal(), clsMyAdoUtils::shared()->Conn()))

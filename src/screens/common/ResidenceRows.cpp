@@ -8,9 +8,7 @@
 
 #include <QApplication>
 
-namespace {
-
-QVariantList chooseResidence(const QString& table, const clsGlobalParam& screen)
+QVariantList ResidenceRows::choose(const QString& table, const clsGlobalParam& screen)
 {
     NewRecShared& shared = newRecShared();
     shared.NewRecCountyId = 0;
@@ -25,8 +23,6 @@ QVariantList chooseResidence(const QString& table, const clsGlobalParam& screen)
         return {shared.NewRecCountyId, shared.NewRecDistrictId};
     return {};
 }
-
-} // namespace
 
 QStringList ResidenceRows::keys()
 {
@@ -58,7 +54,7 @@ void ResidenceRows::nameNewRow(Recordset& rows, Database& db)
 RowSteps ResidenceRows::steps(const QString& table, bool gradeSpan)
 {
     RowSteps s;
-    s.chooseKeys = [table](const clsGlobalParam& screen) { return chooseResidence(table, screen); };
+    s.chooseKeys = [table](const clsGlobalParam& screen) { return choose(table, screen); };
     s.rowShown = [gradeSpan](clsGlobalParam& screen, const QVariantList& keys, Database& db) {
         screen.RescountyId = keys.value(0).toInt();
         screen.ReschdistId = keys.value(1).toInt();

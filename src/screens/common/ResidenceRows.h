@@ -19,4 +19,7 @@ public:
     // Res_County_Name and Res_School_District_Name of the new current row
     // from the open LEA list of the row's fiscal year.
     static void nameNewRow(Recordset& rows, Database& db);
+    // The add-record dialog for the table: the chosen county and district of
+    // residence, or nothing when the user chose none.
+    static QVariantList choose(const QString& table, const clsGlobalParam& screen);
 };

@@ -1,0 +1,277 @@
+#include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
+
+#include "app/Product.h"
+#include "framework/ctlTabCombo.h"
+#include "platform/NumericBox.h"
+#include "platform/Prompter.h"
+#include "platform/Twips.h"
+#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+#include "screens/charter/CharterState.h"
+#include "screens/charter/DateText.h"
+#include "screens/charter/DaysPage.h"
+#include "screens/charter/FirstYearBlock.h"
+#include "screens/charter/MaskedDateBox.h"
+#include "screens/charter/OptionPair.h"
+#include "screens/common/EntryPage.h"
+
+#include <QLabel>
+#include <QScopedValueRollback>
+
+namespace {
+
+enum PageIndex { kHours = 2, kDays = 3 };
+
+void inform(const QString& text)
+{
+    prompter().message(text, kProductTitle, Prompter::Icon::Information, Prompter::Buttons::Ok);
+}
+
+QDate dateIn(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    if (stored.canConvert<QDateTime>() && stored.toDateTime().isValid())
+        return stored.toDateTime().date();
+    return QDate::fromString(stored.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+frmATT_CS_BG_U::frmATT_CS_BG_U(QWidget* parent) : EntryHostWindow(AttCsBgUScreen::description(), parent)
+{
+    EntryPage* hours = page(kHours);
+    BlockLayout layout;
+    layout.kind = BlockKind::ByRecordType;
+    layout.labelA = true;
+    block_ = new FirstYearBlock(hours->picChild(), layout, this);
+    QWidget::setTabOrder(hours->entryStop(), block_->dateBox());
+    if (!hours->boxes().empty())
+        QWidget::setTabOrder(block_->dateBox(), hours->boxes().front());
+    days_ = new DaysPage(page(kDays), this);
+
+    Label1_ = new QLabel(this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1_->font();
+    bold.setBold(true);
+    Label1_->setFont(bold);
+    setRoomAbovePages(twipsToPixels(300));
+    wireBlock();
+    wireDays();
+    connect(&host(), &EntryHost::shown, this, &frmATT_CS_BG_U::shown);
+    connect(&host(), &EntryHost::laidOut, this, &frmATT_CS_BG_U::applyPageRules);
+    host().core().setHooks(BlockGrantRules::hooks([this] { return entry(); }, host().core().key()));
+    // The rows were read and the pages filled while the window was built.
+    shown(EntryHost::Shown::Load);
+}
+
+void frmATT_CS_BG_U::wireBlock()
+{
+    connect(block_, &FirstYearBlock::userChanged, &host(), &EntryHost::markEdited);
+    connect(block_, &FirstYearBlock::OptionDayYesPicked, this, [this] {
+        charterState().gCeaseOperation = true;
+        const int period = host().GParam.ReportPeriod;
+        if (!showing_ && period != 3 && (bCeaseWarning_ || !host().core().onRow()))
+            inform(QStringLiteral("If you select Yes, days of operation must be reported."));
+        days_->applyRule(period, true, charterState().gRecordType);
+    });
+    connect(block_, &FirstYearBlock::OptionDayNoPicked, this, [this] {
+        charterState().gCeaseOperation = false;
+        const int period = host().GParam.ReportPeriod;
+        days_->applyRule(period, false, charterState().gRecordType);
+        if (showing_)
+            return;
+        days_->clearValues();
+        days_->modes()->set(0, false);
+        days_->modes()->set(1, false);
+        days_->applyRule(period, false, charterState().gRecordType);
+    });
+}
+
+void frmATT_CS_BG_U::wireDays()
+{
+    connect(days_, &DaysPage::userChanged, &host(), &EntryHost::markEdited);
+    connect(days_, &DaysPage::SingleTrackCheck, this, [this] {
+        if (!days_->SingleTrack())
+            return;
+        days_->showTrack({});
+        days_->setSelectedTrack(QString());
+    });
+    connect(days_, &DaysPage::MultiTrackCheck, this, [this] {
+        if (!days_->MultiTrack())
+            return;
+        days_->setValue(QStringLiteral("NumberOfSchDayST"), 0.0);
+        if (row() && !TrackColumns::letterOf(days_->SelectedTrack()).isEmpty())
+            loadTrack(days_->SelectedTrack());
+    });
+    connect(days_, &DaysPage::MultiTrackClicked, this, [this] {
+        if (!bFreshRow_ && host().core().dirty()) {
+            // Unsaved values of the track on view: the change is refused.
+            charterState().gTrackRestore = true;
+            days_->setSelectedTrack(strCurrentTrack_);
+            return;
+        }
+        bFreshRow_ = false;
+        charterState().gTrackRestore = false;
+        if (!days_->MultiTrack())
+            return;
+        days_->setValue(QStringLiteral("NumberOfSchDayST"), 0.0);
+        const Recordset* r = row();
+        if (!r)
+            return;
+        if (!TrackColumns::letterOf(days_->SelectedTrack()).isEmpty()) {
+            strCurrentTrack_ = days_->SelectedTrack();
+            loadTrack(strCurrentTrack_);
+        }
+        days_->setSBEAppWa(r->value(QStringLiteral("CHECKSBEAppWa")).toDouble() > 0 ? 1 : 0);
+    });
+}
+
+const Recordset* frmATT_CS_BG_U::row() const
+{
+    auto& core = const_cast<frmATT_CS_BG_U*>(this)->host().core();
+    return core.onRow() ? &core.rows().records() : nullptr;
+}
+
+void frmATT_CS_BG_U::loadTrack(const QString& track)
+{
+    const QString letter = TrackColumns::letterOf(track);
+    if (const Recordset* r = row(); r && !letter.isEmpty())
+        days_->showTrack(TrackColumns::trackOf(*r, letter));
+}
+
+BlockGrantEntry frmATT_CS_BG_U::entry() const
+{
+    BlockGrantEntry e;
+    e.recordType = charterState().gRecordType;
+    e.ceased = charterState().gCeaseOperation;
+    e.firstYearYes = block_->OptionYes();
+    e.firstYearNo = block_->OptionNo();
+    e.dater = block_->Dater();
+    e.days = days_->entry();
+    return e;
+}
+
+void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
+{
+    const QScopedValueRollback<bool> quiet(showing_, true);
+    EntryFormCore& core = host().core();
+    CharterState& state = charterState();
+    if (core.adding()) {
+        Label1_->setText(AttCsBgUScreen::recordTypeCaption(state.gRecordType, gGlobal().DistrictType));
+        block_->setDater(DateText::kBlank);
+        block_->setOptionNo(true);
+        block_->setOptionDayNo(true);
+        state.gCeaseOperation = false;
+        days_->refillTracks();
+        days_->clearValues();
+        strCurrentTrack_.clear();
+    } else if (!core.onRow()) {
+        showNoRow();
+    } else {
+        const Recordset& r = core.rows().records();
+        state.gRecordType = r.value(QStringLiteral("TYPE")).toInt();
+        Label1_->setText(AttCsBgUScreen::recordTypeCaption(state.gRecordType, gGlobal().DistrictType));
+        const QString stored = DateText::textOf(dateIn(r.value(QStringLiteral("Dater"))));
+        state.gTrackRestore = false;
+        switch (reason) {
+        case EntryHost::Shown::Save:
+            block_->setDater(stored);
+            if (state.gRecordType == 2) {
+                const bool ceased = r.value(QStringLiteral("OptionDay")).toInt() == 1;
+                state.gCeaseOperation = ceased;
+                block_->setOptionDayYes(ceased);
+                block_->setOptionDayNo(!ceased);
+            }
+            bFreshRow_ = false;
+            break;
+        case EntryHost::Shown::Cancel:
+            block_->setDater(stored);
+            showDays(true);
+            break;
+        default:
+            block_->setDater(stored);
+            showAnswers();
+            if (reason == EntryHost::Shown::Load && state.gRecordType != 2) {
+                block_->setOptionDayNo(true);
+                state.gCeaseOperation = false;
+            } else if (reason == EntryHost::Shown::Load && host().GParam.ReportPeriod == 3) {
+                block_->setOptionDayYes(true);
+                state.gCeaseOperation = true;
+            }
+            showDays(false);
+            bFreshRow_ = reason != EntryHost::Shown::Load;
+            bCeaseWarning_ = reason == EntryHost::Shown::Load;
+            break;
+        }
+    }
+    host().layoutPages();
+}
+
+void frmATT_CS_BG_U::showNoRow()
+{
+    Label1_->clear();
+    block_->setDater(DateText::kBlank);
+    block_->setOptionNo(true);
+    block_->setOptionDayNo(true);
+    charterState().gCeaseOperation = false;
+    days_->refillTracks();
+    days_->clearValues();
+}
+
+void frmATT_CS_BG_U::showAnswers()
+{
+    const Recordset& r = host().core().rows().records();
+    if (DateText::dateOf(block_->Dater()).isValid())
+        block_->setOptionYes(true);
+    else
+        block_->setOptionNo(true);
+    const bool ceased = r.value(QStringLiteral("OptionDay")).toInt() == 1;
+    charterState().gCeaseOperation = ceased;
+    block_->setOptionDayYes(ceased);
+    block_->setOptionDayNo(!ceased);
+}
+
+void frmATT_CS_BG_U::showDays(bool keepTrack)
+{
+    const Recordset& r = host().core().rows().records();
+    const int type = charterState().gRecordType;
+    if (type != 2 && !keepTrack) {
+        days_->refillTracks();
+        days_->clearValues();
+        return;
+    }
+    if (TrackColumns::isMultiTrack(r)) {
+        days_->setMultiTrack(true);
+        days_->setSingleTrack(false);
+        const QString kept = days_->SelectedTrack();
+        if (keepTrack && !TrackColumns::letterOf(kept).isEmpty()) {
+            strCurrentTrack_ = kept;
+        } else {
+            days_->setSelectedTrack(QStringLiteral("Track A"));
+            strCurrentTrack_ = QStringLiteral("Track A");
+        }
+        loadTrack(strCurrentTrack_);
+        days_->setSBEAppWa(r.value(QStringLiteral("CHECKSBEAppWa")).toDouble() > 0 ? 1 : 0);
+    } else {
+        days_->clearValues();
+        const double single = r.value(QStringLiteral("NumberOfSchDayST")).toDouble();
+        if (single > 0) {
+            days_->setSingleTrack(true);
+            days_->setValue(QStringLiteral("NumberOfSchDayST"), single);
+        }
+    }
+    if (days_->NumberOfSchDayST() == 0 && days_->SelectedTrack().isEmpty())
+        days_->clearValues();
+}
+
+void frmATT_CS_BG_U::applyPageRules()
+{
+    if (!block_ || !days_)
+        return;
+    const CharterState& state = charterState();
+    const int period = host().GParam.ReportPeriod;
+    block_->applyRule(period, state.gRecordType);
+    days_->applyRule(period, state.gCeaseOperation, state.gRecordType);
+    const int labelTop = selector()->y() + selector()->height();
+    Label1_->setGeometry(twipsToPixels(180), labelTop, width(), pagesTop() - labelTop);
+}

@@ -1,0 +1,7 @@
+#include "screens/charter/CharterState.h"
+
+CharterState& charterState()
+{
+    static CharterState state;
+    return state;
+}

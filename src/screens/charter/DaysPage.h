@@ -1,0 +1,68 @@
+#pragma once
+
+#include "screens/charter/DaysEnabling.h"
+#include "screens/charter/TrackColumns.h"
+
+#include <QObject>
+#include <optional>
+
+class EntryPage;
+class OptionPair;
+class QCheckBox;
+class QComboBox;
+
+// The track controls of a days-of-operation page, set on the surface of the
+// entry page that holds its twelve boxes (txtNumberOfSchDayST and the eleven
+// measures of the track on view): Single Track (Option1) and Multi Track
+// (Option2), both of which may be clear, the track list cboTrack and the
+// SBE waiver box. Values written by code report no edit; the user's edits,
+// picks and ticks do.
+class DaysPage : public QObject {
+    Q_OBJECT
+public:
+    explicit DaysPage(EntryPage* page, QObject* parent = nullptr);
+
+    EntryPage* page() const { return page_; }
+    bool SingleTrack() const;
+    bool MultiTrack() const;
+    void setSingleTrack(bool value);
+    void setMultiTrack(bool value);
+    QString SelectedTrack() const;
+    void setSelectedTrack(const QString& track);
+    int SBEAppWa() const;
+    void setSBEAppWa(int value);
+    double value(const QString& measure) const;
+    void setValue(const QString& measure, double v);
+    double NumberOfSchDayST() const { return value(QStringLiteral("NumberOfSchDayST")); }
+    // The eleven measures by code, from a track's values.
+    void showTrack(const QHash<QString, double>& values);
+    // The eleven measures and the single-track days to 0.
+    void clearValues();
+    // Empties the list and refills it with the five tracks, none chosen.
+    void refillTracks();
+
+    DaysEntry entry() const;
+    void applyRule(int period, bool ceased, std::optional<int> recordType);
+
+    OptionPair* modes() const { return modes_; }
+    QComboBox* trackList() const { return cboTrack_; }
+    QCheckBox* waiver() const { return waiver_; }
+
+signals:
+    void SingleTrackCheck();
+    void MultiTrackCheck();
+    void MultiTrackClicked();
+    void SBEChecked();
+    void userChanged();
+
+private:
+    void setMultiBoxes(bool enabled);
+    void trackPicked();
+
+    EntryPage* page_;
+    OptionPair* modes_ = nullptr;
+    QComboBox* cboTrack_ = nullptr;
+    QCheckBox* waiver_ = nullptr;
+    QString prevTrack_;
+    bool byCode_ = false;
+};

@@ -1,0 +1,280 @@
+#include "FormsGridFixture.h"
+
+#include "editcheck/NewRecShared.h"
+#include "editcheck/frmNewRec.h"
+#include "framework/ctlTabCombo.h"
+#include "screens/att_cs_bg_u/BlockGrantRules.h"
+#include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
+#include "screens/charter/CharterState.h"
+#include "screens/charter/DaysPage.h"
+#include "screens/charter/FirstYearBlock.h"
+#include "screens/charter/MaskedDateBox.h"
+#include "screens/charter/OptionPair.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// The charter block-grant screen (forms 45 and 43) opened from the forms grid
+// by the users of a unified district's charter and an elementary district's.
+namespace {
+
+constexpr int kTamsin = 69005;  // unified: form 45, three rows at P-2
+constexpr int kFennick = 68841; // elementary: form 43, first year, two tracks at Annual
+enum { kAda = 0, kNps = 1, kHours = 2, kDays = 3 };
+
+class CharterBlockGrant : public FormsGridFixture {
+protected:
+    void open(int district, int form, const std::function<void(frmATT_CS_BG_U&)>& scenario)
+    {
+        openFromGrid(district, form, [&](EntryHostWindow& w) {
+            auto* screen = qobject_cast<frmATT_CS_BG_U*>(&w);
+            ASSERT_NE(screen, nullptr);
+            scenario(*screen);
+        });
+    }
+    QVariant stored(const char* column, int district, int period, int type)
+    {
+        return program.db().scalar(QStringLiteral("SELECT %1 FROM ATT_CS_BG_U WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = ? "
+                                                  "AND SCHOOL_DISTRICT_ID = ? AND TYPE = ?")
+                                       .arg(QLatin1String(column)),
+                                   {period, district, type});
+    }
+    int rows(int district, int period)
+    {
+        return program.db()
+            .scalar("SELECT COUNT(*) FROM ATT_CS_BG_U WHERE PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ?", {period, district})
+            .toInt();
+    }
+    static QString position(frmATT_CS_BG_U& w) { return w.findChild<QLineEdit*>("Text2")->text(); }
+    static QString caption(frmATT_CS_BG_U& w) { return w.findChild<QLabel*>("Label1")->text(); }
+    static bool enabled(frmATT_CS_BG_U& w, const char* name) { return w.findChild<QWidget*>(name)->isEnabled(); }
+    // Answers the add-record dialog with the record type once it opens.
+    static void addNew(frmATT_CS_BG_U& w, const QString& type)
+    {
+        auto* answer = new QTimer(&w);
+        QObject::connect(answer, &QTimer::timeout, [answer, type] {
+            auto* dialog = qobject_cast<frmNewRec*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            answer->stop();
+            answer->deleteLater();
+            auto* list = dialog->findChild<QComboBox*>("Combo1");
+            list->setCurrentIndex(list->findText(type));
+            dialog->findChild<QPushButton*>(list->currentIndex() < 0 ? "cmdCancel" : "cmdAddNew")->click();
+            if (dialog->isVisible())
+                dialog->findChild<QPushButton*>("cmdCancel")->click();
+        });
+        answer->start(5);
+        click(w, "cmdAddNew");
+    }
+};
+
+} // namespace
+
+TEST_F(CharterBlockGrant, UnifiedCharterStepsThroughItsRowsAndSavesEachPage)
+{
+    logonAs("Colette Amsel", "2");
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                         "FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
+                         "(2003, 3, 41, 69005, 6110001, 45, 3, 2, 1, '2003-08-01 00:00:00'), "
+                         "(2003, 2, 41, 69005, 6110001, 50, 1, 0, 0, '2003-02-01 00:00:00')");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        EXPECT_EQ(position(w), "1 of 3");
+        EXPECT_EQ(caption(w), "Block Grant Unified    -    Elementary and High School and NPS/LCI ADA - Resident");
+        EXPECT_DOUBLE_EQ(box(w, "G1to31")->value(), 120.25);
+        EXPECT_FALSE(enabled(w, "cmdMoveFirst"));
+        EXPECT_TRUE(enabled(w, "cmdMoveNext"));
+        // Resident row: the hours page and its questions are closed, "No" shown.
+        EXPECT_FALSE(box(w, "ELEM_SUMMERSCHL_GRADEK12_CORE", kHours)->isEnabled());
+        EXPECT_TRUE(w.block()->OptionNo());
+        EXPECT_FALSE(w.block()->firstYear()->button(0)->isEnabled());
+        EXPECT_FALSE(w.block()->dateBox()->isEnabled());
+        snapshot(w, "att_cs_bg_u_1");
+
+        // An edit on any page locks the moves until Cancel.
+        type(w, "RES_ELEM_SP_ED_KINDER", "2.5", kNps);
+        EXPECT_TRUE(w.host().dirty());
+        EXPECT_FALSE(enabled(w, "cmdMoveNext"));
+        EXPECT_FALSE(enabled(w, "cmdAddNew"));
+        click(w, "cmdCancel");
+        EXPECT_DOUBLE_EQ(box(w, "RES_ELEM_SP_ED_KINDER", kNps)->value(), 1.5);
+        EXPECT_TRUE(enabled(w, "cmdMoveNext"));
+
+        type(w, "Kinder1", "43", kAda);
+        click(w, "cmdRecalculate");
+        EXPECT_DOUBLE_EQ(stored("Kinder1", kTamsin, 2, 1).toDouble(), 43);
+        // The calculation adds the total up; the form 50 check and the Annual check are void.
+        EXPECT_DOUBLE_EQ(stored("RES_ELEM_ADA_TOT", kTamsin, 2, 1).toDouble(), 273.25);
+        EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 50, kTamsin, 2, 6110001).isNull());
+        EXPECT_EQ(status("NUM_ERROR", 45, kTamsin, 3, 6110001).toInt(), 0);
+        EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 45, kTamsin, 3, 6110001).isNull());
+        EXPECT_EQ(status("NUM_RECORD", 45, kTamsin, 2, 6110001).toInt(), 3);
+
+        // The rows come in key order: resident, hours and days, non-resident.
+        click(w, "cmdMoveNext");
+        EXPECT_EQ(position(w), "2 of 3");
+        EXPECT_EQ(caption(w), "Block Grant Unified    -    Supplemental Instructional Hours and Days of Operation");
+        EXPECT_FALSE(box(w, "G1to31", kAda)->isEnabled());
+        EXPECT_TRUE(box(w, "ELEM_SUMMERSCHL_GRADEK12_CORE", kHours)->isEnabled());
+        EXPECT_FALSE(box(w, "ELEM_SUPPL_INS_HR_TOT", kHours)->isEnabled());
+        EXPECT_TRUE(w.block()->OptionNo());
+        EXPECT_TRUE(w.block()->OptionDayNo());
+        // At P-2 a school that did not cease keeps its days page shut.
+        EXPECT_FALSE(w.daysPage()->modes()->button(0)->isEnabled());
+        EXPECT_FALSE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+        snapshot(w, "att_cs_bg_u_2");
+
+        // Yes to the first year with a partly typed date: saved zero-padded.
+        w.block()->firstYear()->button(0)->click();
+        EXPECT_TRUE(w.host().dirty());
+        EXPECT_TRUE(w.block()->dateBox()->isEnabled());
+        w.block()->setDater("13/01/2003");
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Invalid date provided");
+        w.block()->setDater("09/01/2004");
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Date Range should be between July 1st and June 30th of the current fiscal year.");
+        w.block()->setDater("9_/2_/2003");
+        type(w, "ELEM_SUMMERSCHL_GRADEK12_CORE", "1300", kHours);
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_EQ(stored("Dater", kTamsin, 2, 2).toString().left(10), "2003-09-02");
+        EXPECT_EQ(w.block()->Dater(), "09/02/2003");
+        EXPECT_EQ(stored("ELEM_SUPPL_INS_HR_TOT", kTamsin, 2, 2).toInt(), 1640);
+
+        // A ceased school must report its days; the warning is the load's only.
+        program.prompts().clear();
+        w.block()->cease()->button(0)->click();
+        EXPECT_TRUE(program.prompts().messages().isEmpty());
+        EXPECT_TRUE(w.daysPage()->modes()->button(0)->isEnabled());
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Please select a track");
+        w.daysPage()->modes()->button(0)->click();
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Days of Operation must be reported");
+        type(w, "NumberOfSchDayST", "120", kDays);
+        click(w, "cmdEditCheck");
+        EXPECT_EQ(stored("OptionDay", kTamsin, 2, 2).toInt(), 1);
+        EXPECT_EQ(stored("NumberOfSchDayST", kTamsin, 2, 2).toInt(), 120);
+        EXPECT_EQ(stored("ENumberOfSchDayMT", kTamsin, 2, 2).toInt(), 0);
+        EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", 45, kTamsin, 2, 6110001).isNull());
+        EXPECT_TRUE(w.block()->OptionDayYes());
+        snapshot(w, "att_cs_bg_u_4");
+    });
+}
+
+TEST_F(CharterBlockGrant, ElementaryCharterAtAnnualShowsItsTracksAndRefusesATrackChangeWhileEdited)
+{
+    logonAs("Ines Marlow", "3");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        EXPECT_EQ(caption(w), "Block Grant Elementary/High    -    Elementary and High School and NPS/LCI ADA");
+        click(w, "cmdMoveNext");
+        DaysPage& days = *w.daysPage();
+        EXPECT_TRUE(days.MultiTrack());
+        EXPECT_EQ(days.SelectedTrack(), "Track A");
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
+        EXPECT_EQ(days.SBEAppWa(), 1);
+        EXPECT_TRUE(w.block()->OptionYes());
+        EXPECT_EQ(w.block()->Dater(), "08/26/2003");
+        // At Annual the cease answer is shut.
+        EXPECT_FALSE(w.block()->cease()->button(0)->isEnabled());
+        snapshot(w, "att_cs_bg_u_3");
+
+        days.trackList()->setCurrentText("Track B");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 13.5);
+        type(w, "KADA", "14", kDays);
+        days.trackList()->setCurrentText("Track C");
+        EXPECT_EQ(days.SelectedTrack(), "Track B");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 14);
+        EXPECT_TRUE(charterState().gTrackRestore);
+
+        // Without P-2 data no tracks may be saved at Annual.
+        program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = NULL WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110027");
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Data not available for second period. No data should be reported "
+                                                   "in the tracks.\r\nCannot Save Record(s) now.");
+        EXPECT_TRUE(w.host().dirty());
+        program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = 0 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110027");
+        click(w, "cmdRecalculate");
+        EXPECT_DOUBLE_EQ(stored("BKADA", kFennick, 3, 2).toDouble(), 14);
+        EXPECT_DOUBLE_EQ(stored("AKADA", kFennick, 3, 2).toDouble(), 12);
+        EXPECT_EQ(stored("OptionDay", kFennick, 3, 2).toInt(), 0);
+
+        // Cancel after an edit keeps the chosen track and shows its stored values.
+        type(w, "KADA", "99", kDays);
+        click(w, "cmdCancel");
+        EXPECT_EQ(days.SelectedTrack(), "Track B");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 14);
+        EXPECT_FALSE(charterState().gTrackRestore);
+
+        // Single track clears the tracks on save.
+        days.modes()->button(0)->click();
+        EXPECT_EQ(days.SelectedTrack(), "");
+        type(w, "NumberOfSchDayST", "180", kDays);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(stored("NumberOfSchDayST", kFennick, 3, 2).toInt(), 180);
+        EXPECT_DOUBLE_EQ(stored("BKADA", kFennick, 3, 2).toDouble(), 0);
+    });
+}
+
+TEST_F(CharterBlockGrant, AddsRowsByTypeAndDeletesThemOneByOne)
+{
+    logonAs("Ines Marlow", "2");
+    program.db().execute("DELETE FROM ATT_CS_BG_U WHERE SCHOOL_DISTRICT_ID = 68841 AND PERIOD_ID = 2");
+    program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE SCHOOL_ID = 6110027 AND PERIOD_ID = 2");
+    program.prompts().clear();
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        EXPECT_TRUE(w.host().waitsForAddNew());
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        EXPECT_FALSE(w.selector()->isEnabled());
+        EXPECT_TRUE(enabled(w, "cmdAddNew"));
+        EXPECT_FALSE(enabled(w, "cmdRecalculate"));
+
+        // A cancelled dialog changes nothing.
+        addNew(w, "no such type");
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        addNew(w, "Supplemental Instructional Hours and Days of Operation");
+        EXPECT_EQ(position(w), "1 of 1");
+        EXPECT_EQ(w.selector()->CurrentIndex(), kHours + 1);
+        type(w, "ELEM_SUMMERSCHL_GRADEK12_CORE", "500", kHours);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(rows(kFennick, 2), 1);
+        EXPECT_EQ(stored("FORM_NO", kFennick, 2, 2).toInt(), 43);
+        EXPECT_EQ(stored("RES_SCHOOL_DISTRICT_ID", kFennick, 2, 2).toInt(), kFennick);
+
+        // The same type again is refused by the dialog; Cancel drops a pending row.
+        addNew(w, "Supplemental Instructional Hours and Days of Operation");
+        EXPECT_EQ(program.prompts().lastMessage(), "Record already exists for this selection");
+        addNew(w, "Elementary and High School - NPS/LCI ADA");
+        EXPECT_EQ(position(w), "2 of 2");
+        click(w, "cmdCancel");
+        EXPECT_EQ(position(w), "1 of 1");
+        addNew(w, "Elementary and High School - NPS/LCI ADA");
+        type(w, "Kinder1", "10", kAda);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(rows(kFennick, 2), 2);
+        EXPECT_EQ(status("NUM_RECORD", 43, kFennick, 2, 6110027).toInt(), 2);
+
+        program.prompts().answer(Prompter::Answer::Yes);
+        click(w, "cmdDelete");
+        EXPECT_EQ(rows(kFennick, 2), 1);
+        EXPECT_EQ(position(w), "1 of 1");
+        program.prompts().answer(Prompter::Answer::Yes);
+        click(w, "cmdDelete");
+        EXPECT_EQ(rows(kFennick, 2), 0);
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        EXPECT_TRUE(status("NUM_RECORD", 43, kFennick, 2, 6110027).isNull());
+    });
+}
+
+TEST_F(CharterBlockGrant, ClosingWithUnsavedEditsAsksAndSaves)
+{
+    logonAs("Colette Amsel", "2");
+    program.prompts().answer(Prompter::Answer::Yes);
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) { type(w, "ClassKinder1", "41", kAda); });
+    EXPECT_TRUE(program.prompts().messages().contains("Do you want to save the data?"));
+    EXPECT_DOUBLE_EQ(stored("ClassKinder1", kTamsin, 2, 1).toDouble(), 41);
+}

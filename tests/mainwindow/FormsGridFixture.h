@@ -1,0 +1,184 @@
+#pragma once
+
+#include "../printing/PdfText.h"
+
+#include "app/LogonProcess.h"
+#include "app/Settings.h"
+#include "app/clsGlobalParam.h"
+#include "data/Database.h"
+#include "data/RecordsetModel.h"
+#include "data/clsDataAccess.h"
+#include "data/clsMyAdoUtils.h"
+#include "editcheck/modValidationCalculation.h"
+#include "framework/EntryScreenRegistry.h"
+#include "framework/FormDispatcher.h"
+#include "framework/FrameworkHooks.h"
+#include "framework/PyCorrection.h"
+#include "mainwindow/MainWindowServices.h"
+#include "mainwindow/ProgramWiring.h"
+#include "mainwindow/frmMain.h"
+#include "platform/NumericBox.h"
+#include "printing/ReportOutput.h"
+#include "screens/common/EntryHostWindow.h"
+#include "screens/common/EntryPage.h"
+#include "support/TestProgram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+// Entry screens opened from the main window's forms grid after a logon on
+// the demo database, their printed forms kept as text.
+// Keeps the text of every report the screen prints.
+class PdfOutput : public ReportOutput {
+public:
+    explicit PdfOutput(QString folder) : folder_(std::move(folder)) {}
+    void preview(Report& report) override { print(report); }
+    void print(Report& report) override { text = PdfText::read(PdfText::render(report, folder_, "form")); }
+    QString text;
+
+private:
+    QString folder_;
+};
+
+class FormsGridFixture : public ::testing::Test {
+protected:
+    FormsGridFixture()
+    {
+        gGlobal() = clsGlobalParam();
+        gGlobal().BasePath = program.folder();
+        wireProgram();
+        mainWindowServices().timeProcess = [] {};
+        FormDispatcher::closingPauseMs() = 0;
+        frameworkHooks().showCorrectionReason = [this] { ++correctionPrompts; };
+        setErrorReportViewer([this](Recordset& errors, clsGlobalParam&) { reportedErrors = errors.RecordCount(); });
+        auto output = std::make_unique<PdfOutput>(program.folder());
+        pdf = output.get();
+        previousOutput = installReportOutput(std::move(output));
+    }
+    ~FormsGridFixture() override
+    {
+        installReportOutput(std::move(previousOutput));
+        setErrorReportViewer({});
+        mainWindowServices() = MainWindowServices();
+        frameworkHooks() = FrameworkHooks();
+        EntryScreenRegistry::clear();
+        PyCorrection::state().gPyMode = false;
+    }
+
+    // Logs on as the demo contact at the period ("2", "3", "PY_ANNUAL", ...), as the logon does.
+    void logonAs(const QString& contact, const QString& period)
+    {
+        periodSettingText() = period;
+        gGlobal().ReportPeriod = period.endsWith("3") || period.endsWith("ANNUAL") ? 3 : 2;
+        Database& db = clsMyAdoUtils::shared()->Conn();
+        const Recordset contacts = clsDataAccess::read(
+            db, "SELECT C.*, L.COUNTY_NAME AS COUNTY FROM CONTACTS C JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME"
+                " FROM TKM_LEAS) L ON C.COUNTY_ID = L.COUNTY_ID WHERE C.CONTACT = ?", {contact});
+        ASSERT_FALSE(contacts.IsEOF()) << contact.toStdString();
+        LogonProcess(db).fill(gGlobal(), contacts);
+        ASSERT_TRUE(ComponentStatus(2003, gGlobal().ReportPeriod));
+    }
+
+    static void clickRowSelector(QTableView* view, int row)
+    {
+        view->scrollTo(view->model()->index(row, 0));
+        QHeaderView* header = view->verticalHeader();
+        const QPoint at(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), header->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &event);
+        }
+    }
+    static int rowWhere(QTableView* view, const QString& column, int value)
+    {
+        auto* model = static_cast<RecordsetModel*>(view->model());
+        const int c = model->columnOf(column);
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->cellValue(r, c).toInt() == value)
+                return r;
+        return -1;
+    }
+
+    // Selects the LEA of the district in the LEA grid, clicks the form in the
+    // forms grid and runs the scenario on the screen that opens, then closes it.
+    void openFromGrid(int district, int formNo, const std::function<void(EntryHostWindow&)>& scenario)
+    {
+        frmMain window;
+        window.open();
+        QApplication::processEvents();
+        auto* leas = window.findChild<QTableView*>("dgLEA");
+        auto* forms = window.findChild<QTableView*>("dgForms");
+        const int lea = rowWhere(leas, "district_id", district);
+        ASSERT_GE(lea, 0) << district;
+        clickRowSelector(leas, lea);
+        const int form = rowWhere(forms, "FORM_NO", formNo);
+        ASSERT_GE(form, 0) << formNo;
+        bool opened = false;
+        QTimer waiter;
+        QObject::connect(&waiter, &QTimer::timeout, [&] {
+            auto* screen = qobject_cast<EntryHostWindow*>(QApplication::activeModalWidget());
+            if (!screen || opened)
+                return;
+            opened = true;
+            waiter.stop();
+            scenario(*screen);
+            screen->close();
+        });
+        waiter.start(10);
+        clickRowSelector(forms, form);
+        EXPECT_TRUE(opened) << program.prompts().lastMessage().toStdString();
+    }
+
+    static void key(QWidget* target, int k, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
+    {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, k, modifiers, text);
+            QApplication::sendEvent(target, &event);
+        }
+    }
+    static NumericBox* box(EntryHostWindow& w, const char* column, int page = 0) { return w.page(page)->box(column); }
+    // Types the text over the box's value, as a user who selected it all, and tabs on.
+    static void type(EntryHostWindow& w, const char* column, const char* text, int page = 0)
+    {
+        NumericBox* b = box(w, column, page);
+        ASSERT_TRUE(b->isEnabled()) << column;
+        QApplication::setActiveWindow(&w);
+        b->setFocus();
+        key(b, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QString::fromLatin1(text))
+            key(b, c == '-' ? Qt::Key_Minus : c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), {}, QString(c));
+        key(b, Qt::Key_Tab);
+    }
+    // scripts/screenshots.sh asks for pictures of the screens.
+    static void snapshot(EntryHostWindow& w, const char* name)
+    {
+        if (const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS"); !folder.isEmpty()) {
+            QApplication::processEvents();
+            EXPECT_TRUE(w.grab().save(folder + "/" + name + ".png"));
+        }
+    }
+    static void click(EntryHostWindow& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
+    static QAction* menuItem(EntryHostWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+
+    QVariant status(const char* column, int formNo, int district, int period, int school = 0)
+    {
+        return program.db().scalar(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = 2003 AND "
+                                                  "PERIOD_ID = ? AND COUNTY_ID = 41 AND SCHOOL_DISTRICT_ID = ? AND "
+                                                  "SCHOOL_ID = ? AND FORM_NO = ?").arg(QLatin1String(column)),
+                                   {period, district, school, formNo});
+    }
+
+    TestProgram program{TestProgram::Data::Demo};
+    PdfOutput* pdf = nullptr;
+    std::unique_ptr<ReportOutput> previousOutput;
+    int correctionPrompts = 0;
+    int reportedErrors = -1;
+};
