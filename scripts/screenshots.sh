@@ -1,8 +1,9 @@
 #!/bin/sh
 # Screenshots under Xvfb of the main window after a demo district logon, of
 # every page of the district attendance screen and of both residence screens,
-# of the handicapped-persons ROC/P page at P-2 and at Annual and of the
-# economic-data page.
+# of the handicapped-persons ROC/P page at P-2 and at Annual, of the
+# economic-data page and of the four pages of the charter block-grant screen
+# (a resident row and the hours-and-days row).
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -19,4 +20,5 @@ shoot() {
 shoot test_mainwindow 'ProgramWiringTest.DistrictContactOpensTheDistrictAttendanceScreenFromTheFormsGrid'
 shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes:ResidenceScreen.EveryPageRendersWithItsHeaderAndBoxes'
 shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:OnePageScreens.EconomicData*'
+shoot test_mainwindow 'CharterBlockGrant.UnifiedCharter*:CharterBlockGrant.ElementaryCharter*'
 ls "$out"/*.png

@@ -3,6 +3,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
+#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
@@ -36,4 +37,12 @@ void registerEntryScreens()
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
     });
     EntryScreenRegistry::add(QStringLiteral("ATT_CS_BG_U"), [] { return std::make_unique<frmATT_CS_BG_U>(); });
+    for (const char* name : {"rptATT_CS_BG_U_11", "rptATT_CS_BG_U_22"})
+        ReportFactory::registerDesigner(QString::fromLatin1(name), [name] {
+            return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), AttCsBgUScreen::printedAda());
+        });
+    ReportFactory::registerDesigner(QStringLiteral("rptATT_CS_BG_U_33"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_CS_BG_U_33"),
+                                                     AttCsBgUScreen::printedHoursAndDays());
+    });
 }

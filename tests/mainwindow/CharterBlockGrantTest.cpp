@@ -278,3 +278,26 @@ TEST_F(CharterBlockGrant, ClosingWithUnsavedEditsAsksAndSaves)
     EXPECT_TRUE(program.prompts().messages().contains("Do you want to save the data?"));
     EXPECT_DOUBLE_EQ(stored("ClassKinder1", kTamsin, 2, 1).toDouble(), 41);
 }
+
+TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
+{
+    logonAs("Colette Amsel", "2");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        type(w, "Kinder1", "44", kAda);
+        menuItem(w, "mnuFile_Print")->trigger();
+        EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+        click(w, "cmdCancel");
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    ASSERT_EQ(pdf->texts.size(), 3);
+    EXPECT_EQ(pdf->faults, QStringList());
+    const QString resident = PdfText::squeezed(pdf->texts[0]);
+    EXPECT_TRUE(resident.contains("A-3 120.25")) << resident.toStdString();
+    EXPECT_TRUE(resident.contains("A-41 272.75 0.00")) << resident.toStdString();
+    EXPECT_TRUE(resident.contains("B-1 1.50")) << resident.toStdString();
+    const QString nonResident = PdfText::squeezed(pdf->texts[1]);
+    EXPECT_TRUE(nonResident.contains("A-41 9.50 0.00")) << nonResident.toStdString();
+    const QString hours = PdfText::squeezed(pdf->texts[2]);
+    EXPECT_TRUE(hours.contains("C-7 1,540 0")) << hours.toStdString();
+    EXPECT_TRUE(hours.contains("Days of Operation")) << hours.toStdString();
+}

@@ -18,6 +18,7 @@
 #include "mainwindow/ProgramWiring.h"
 #include "mainwindow/frmMain.h"
 #include "platform/NumericBox.h"
+#include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
 #include "screens/common/EntryHostWindow.h"
 #include "screens/common/EntryPage.h"
@@ -40,8 +41,15 @@ class PdfOutput : public ReportOutput {
 public:
     explicit PdfOutput(QString folder) : folder_(std::move(folder)) {}
     void preview(Report& report) override { print(report); }
-    void print(Report& report) override { text = PdfText::read(PdfText::render(report, folder_, "form")); }
-    QString text;
+    void print(Report& report) override
+    {
+        text = PdfText::read(PdfText::render(report, folder_, "form"));
+        texts << text;
+        faults << ReportLayout::build(report).layoutFaults();
+    }
+    QString text;        // the last report's
+    QStringList texts;   // every report's, in the order printed
+    QStringList faults;  // overlapping text or text outside the margins, of every report
 
 private:
     QString folder_;
