@@ -2,8 +2,8 @@
 // 800 LEAs, each with its district attendance row and four class-size rows,
 // their status and export information rows, sealed with the export password.
 // The import (open, validate, merge, certificate numbers, status rows) runs
-// beside a plain prepared-statement insert of the same rows; both print rows
-// per second.
+// beside a plain prepared-statement insert of the same rows, into the demo and
+// into the state database; both print rows per second.
 #include "BenchProgram.h"
 #include "BenchRatio.h"
 
@@ -63,13 +63,13 @@ int fillExport(Database& db)
 }
 
 struct County {
-    BenchProgram program{BenchData::Demo};
+    BenchProgram program;
     QTemporaryDir dir;
     QString sealed;
     QString emptyWorking;
     int rows = 0;
 
-    County()
+    explicit County(BenchData data) : program(data)
     {
         program.use();
         const QString plain = dir.filePath("export.db");
@@ -82,6 +82,12 @@ struct County {
         sealFile(plain, sealed, kPassword);
         emptyWorking = dir.filePath("empty.mdb");
         QFile::copy(gGlobal().MDBFile(), emptyWorking);
+    }
+
+    // Makes this county's program the program's, with a county office's logon.
+    void use()
+    {
+        program.use();
         clsGlobalParam& g = gGlobal();
         g.LogonUserGroup = 2;
         g.ReportYear = 2003;
@@ -100,16 +106,20 @@ struct County {
     }
 };
 
-County& county()
+County& county(BenchData data)
 {
-    static County c;
-    return c;
+    static std::unique_ptr<County> counties[2];
+    auto& c = counties[data == BenchData::State];
+    if (!c)
+        c = std::make_unique<County>(data);
+    c->use();
+    return *c;
 }
 
 // Each run starts on a fresh working database and opens the sealed file itself.
-template <typename F> void timedRuns(benchmark::State& state, F&& body)
+template <typename F> void timedRuns(benchmark::State& state, BenchData data, F&& body)
 {
-    County& c = county();
+    County& c = county(data);
     for (auto _ : state) {
         state.PauseTiming();
         c.resetWorking();
@@ -120,21 +130,21 @@ template <typename F> void timedRuns(benchmark::State& state, F&& body)
     state.counters["rows/s"] = benchmark::Counter(double(state.iterations() * c.rows), benchmark::Counter::kIsRate);
 }
 
-void BM_CertifiedImport(benchmark::State& state)
+void BM_CertifiedImport(benchmark::State& state, BenchData data)
 {
-    timedRuns(state, [&](Database& file, Database& working) {
+    timedRuns(state, data, [&](Database& file, Database& working) {
         const auto outcome = CertifiedImport::importDatabase(file, working, gGlobal(), gGlobal(), false,
                                                              QDateTime::currentDateTime(),
                                                              [](const QString&) { return 6; });
         if (!outcome.accepted)
-            state.SkipWithError(outcome.refusal.toStdString().c_str());
+            throw std::runtime_error(outcome.refusal.toStdString());
     });
 }
 
 // The same entry rows copied with one prepared insert per table in one transaction.
-void BM_PlainInsert(benchmark::State& state)
+void BM_PlainInsert(benchmark::State& state, BenchData data)
 {
-    timedRuns(state, [](Database& file, Database& working) {
+    timedRuns(state, data, [](Database& file, Database& working) {
         Transaction tx(working);
         for (const char* table : {"ATT_SD", "BRL_SD_CSP_NEW"}) {
             const int n = file.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1')").arg(table)).toInt();
@@ -154,8 +164,10 @@ void BM_PlainInsert(benchmark::State& state)
     });
 }
 
-BENCHMARK(BM_CertifiedImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CertifiedImport, demo, BenchData::Demo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_CertifiedImport, state, BenchData::State)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PlainInsert, demo, BenchData::Demo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PlainInsert, state, BenchData::State)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -163,6 +175,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return runWithRatios(argc, argv, {{"certified import of 4,000 rows", "BM_CertifiedImport/iterations:3",
-                                       "BM_PlainInsert/iterations:3", "a plain SQLite insert loop", 20.0}});
+    return runWithRatios(argc, argv,
+                         {{"certified import of 4,000 rows, demo", "BM_CertifiedImport/demo/iterations:3",
+                           "BM_PlainInsert/demo/iterations:3", "a plain SQLite insert loop", 20.0},
+                          {"certified import of 4,000 rows, state", "BM_CertifiedImport/state/iterations:3",
+                           "BM_PlainInsert/state/iterations:3", "a plain SQLite insert loop", 20.0}});
 }

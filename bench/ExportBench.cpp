@@ -1,6 +1,6 @@
 // The certified export of a county office's district attendance, for the demo
-// county and for a synthetic county 20 times larger, each beside a plain copy
-// of the working database file.
+// county, for a synthetic county 20 times larger and for the largest county of
+// the state database, each beside a plain copy of the working database file.
 #include "BenchProgram.h"
 #include "BenchRatio.h"
 
@@ -33,11 +33,11 @@ void grow(Database& db, int districts)
 }
 
 struct County {
-    BenchProgram program{BenchData::Demo};
+    BenchProgram program;
     clsGlobalParam gp;
     ExportRequest request;
 
-    explicit County(int scale)
+    County(int scale, BenchData data) : program(data)
     {
         program.use();
         Database& db = clsMyAdoUtils::shared()->Conn();
@@ -81,9 +81,14 @@ struct County {
     }
 };
 
+BenchData dataOf(const benchmark::State& state)
+{
+    return state.range(1) ? BenchData::State : BenchData::Demo;
+}
+
 void BM_Export(benchmark::State& state)
 {
-    County county(int(state.range(0)));
+    County county(int(state.range(0)), dataOf(state));
     int run = 0;
     for (auto _ : state)
         county.exportOnce(++run);
@@ -91,13 +96,14 @@ void BM_Export(benchmark::State& state)
 
 void BM_PlainCopy(benchmark::State& state)
 {
-    County county(int(state.range(0)));
+    County county(int(state.range(0)), dataOf(state));
     for (auto _ : state)
         county.copyOnce();
 }
 
-BENCHMARK(BM_Export)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainCopy)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+// Arguments: the scale of the county, and 1 for the state database.
+BENCHMARK(BM_Export)->Args({1, 0})->Args({20, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopy)->Args({1, 0})->Args({20, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -106,7 +112,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return runWithRatios(argc, argv,
-                         {{"export, demo county", "BM_Export/1", "BM_PlainCopy/1", "a plain copy of the file", 200.0},
-                          {"export, county 20 times larger", "BM_Export/20", "BM_PlainCopy/20",
+                         {{"export, demo county", "BM_Export/1/0", "BM_PlainCopy/1/0", "a plain copy of the file", 200.0},
+                          {"export, county 20 times larger", "BM_Export/20/0", "BM_PlainCopy/20/0",
+                           "a plain copy of the file", 200.0},
+                          {"export, largest county of the state", "BM_Export/1/1", "BM_PlainCopy/1/1",
                            "a plain copy of the file", 200.0}});
 }

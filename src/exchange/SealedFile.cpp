@@ -57,9 +57,10 @@ void openInput(QFile& in)
                                   .arg(QFileInfo(in.fileName()).fileName(), in.errorString()));
 }
 
+// The output is the user's alone: certified data, sealed or opened.
 void openOutput(QSaveFile& out)
 {
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw SealedFileError(QObject::tr("The file %1 cannot be written: %2")
                                   .arg(QFileInfo(out.fileName()).fileName(), out.errorString()));
 }

@@ -2,9 +2,12 @@
 
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
+#include "exchange/ExportRun.h"
+#include "exchange/ImportFileCopy.h"
 #include "framework/CertKeys.h"
 #include "framework/CountyCharterCertKeys.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,3 +347,46 @@ TEST(CertifiedImport, ReportNamesTheChosenFileAndEndsTheRun)
 }
 
 } // namespace
+
+// The district's certified attendance leaves one installation through the
+// export run and enters another through the sealed file and the import run.
+TEST(ImportRun, ExportRunThenImportRunCarryTheCertifiedRowAndItsNumber)
+{
+    ImportFixture f;
+    QTemporaryDir otherInstallation;
+    const QString sourcePath = otherInstallation.path() + "/TKMLEA.mdb";
+    TestProgram::buildDatabase(sourcePath, TestProgram::Data::Demo);
+    ExportRun::Result exported;
+    {
+        Database source(sourcePath);
+        source.executeScript("DELETE FROM ATT_SD; DELETE FROM LEA_FORMS_STATUS;");
+        ImportFixture::putAttSd(source, 41, 68841, 0, 7.25);
+        Recordset rs = clsDataAccess::read(source, "SELECT * FROM ATT_SD");
+        CertKeys::SetCertKeysInRs("ATT_SD", rs, false);
+        clsDataAccess::writeBack(source, rs);
+        const qint32 number = CertKeys::GetGroupCertKey(rs, CertKeys::GetSortOrder(gGlobal(), "ATT_SD"));
+        ImportFixture::putStatus(source, 41, 68841, 0, 21,
+                                 {{"CERTIFICATE_NUMBER", number}, {"NUM_RECORD", 1}, {"NUM_ERROR", 0}, {"NUM_WARNING", 0},
+                                  {"LAST_EDIT_CHECK_DATE", kChecked}, {"LAST_MODIFIED_DATE", kChecked},
+                                  {"PY_FORMS_CORRECTED", "No"}});
+        ExportRequest request;
+        request.formNos = {21};
+        request.programType = 3;
+        request.leas = {SelectedLea{68841, 0, "Fennick Elementary", {}, 41, "No", 3, "4101", "41"}};
+        const QString folder = otherInstallation.path() + "/Export/";
+        QDir().mkpath(folder);
+        const ExportContext context{f.window, gGlobal(), false, sourcePath, folder, "pw", kChecked.addDays(1)};
+        exported = ExportRun(source, request, context).run();
+    }
+    ASSERT_EQ(exported.outcome, ExportRun::Outcome::Exported) << exported.message.toStdString();
+
+    ImportFileCopy file(exported.filePath, "pw");
+    const auto outcome = CertifiedImport::importDatabase(file.db(), f.working(), gGlobal(), f.window, false, f.runTime,
+                                                         [](const QString&) { return int(ImportRun::Yes); });
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    Database source(sourcePath);
+    EXPECT_EQ(ImportFixture::dump(f.working(), "ATT_SD"), ImportFixture::dump(source, "ATT_SD"));
+    const QString status = "SELECT CERTIFICATE_NUMBER || '|' || NUM_RECORD || '|' || NUM_ERROR FROM LEA_FORMS_STATUS"
+                           " WHERE SCHOOL_DISTRICT_ID = 68841 AND FORM_NO = 21";
+    EXPECT_EQ(f.working().scalar(status), source.scalar(status));
+}

@@ -65,6 +65,19 @@ TEST_F(SealedFileTest, RoundTripKeepsEveryByteAcrossChunkBoundaries)
     }
 }
 
+// The sealed file and the opened copy are the user's alone, whatever the umask.
+TEST_F(SealedFileTest, SealedAndOpenedFilesAreReadableByTheirOwnerOnly)
+{
+    writeAll(plain(), "certified rows");
+    QFile::setPermissions(plain(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    sealFile(plain(), sealed(), "pw");
+    openSealedFile(sealed(), opened(), "pw");
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    for (const QString& path : {sealed(), opened()})
+        EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly)
+            << path.toStdString();
+}
+
 TEST_F(SealedFileTest, SealingTwiceGivesDifferentFiles)
 {
     writeAll(plain(), "same content");
