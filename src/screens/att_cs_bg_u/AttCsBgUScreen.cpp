@@ -283,6 +283,10 @@ const ScreenDescription& description()
         s.rowKeys = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("TYPE"),
                      QStringLiteral("FORM_NO")};
         s.captionWithSchool = true;
+        // The row bar's moves, position, Add New and Delete come first on the bar.
+        s.buttonLefts = {4020, 5280, 0, 6480, 7740};
+        s.barWidth = 9255;
+        s.barPanelWidth = 9180;
         s.pages = {adaPage(), npsPage(), hoursPage(), daysPage()};
         // A row's residence is the school's own district; the add-record
         // dialog offers the record types not yet stored.

@@ -288,6 +288,10 @@ void EntryHostWindow::pageEntered(int index)
         if (g.GradeEditLow >= 0 && g.GradeEditHigh <= 8)
             return;
     }
+    // A page with every box closed keeps the focus: Tab would carry it
+    // through to another page.
+    if (!page(index)->hasOpenBox())
+        return;
     MySendKeyFormOnce();
 }
 

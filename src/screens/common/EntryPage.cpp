@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -133,6 +134,11 @@ void EntryPage::boxChanged(const NumericBox* box, const QString& column)
         return;
     emit PropChanged();
     emit edited(column, box->value());
+}
+
+bool EntryPage::hasOpenBox() const
+{
+    return std::any_of(boxes_.begin(), boxes_.end(), [](const NumericBox* b) { return b->isEnabled(); });
 }
 
 NumericBox* EntryPage::box(const QString& column) const

@@ -47,6 +47,7 @@ public:
     void showValues(const std::function<QVariant(const QString& column)>& valueOf);
     NumericBox* box(const QString& column) const;
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
+    bool hasOpenBox() const;
 
     // The shared residence keys as decimal text.
     QString RES_COUNTY_ID() const;
