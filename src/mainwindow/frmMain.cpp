@@ -147,9 +147,9 @@ void frmMain::buildControls()
     entry->setFont(bold);
     entry->setToolTip(QStringLiteral("Double click on the Screens names listed below to make changes"));
     entry->setGeometry(twipsToPixels(120), twipsToPixels(3840), std::max(twipsToPixels(1335), entry->sizeHint().width()), twipsToPixels(255));
-    auto* bottom = new QLabel(QStringLiteral("You must select an LEA to activate the Entry Screens"), central);
-    bottom->setObjectName("lblBottomCaption");
-    bottom->setGeometry(twipsToPixels(1800), twipsToPixels(3840), twipsToPixels(9735), twipsToPixels(255));
+    lblBottomCaption_ = new QLabel(QStringLiteral("You must select an LEA to activate the Entry Screens"), central);
+    lblBottomCaption_->setObjectName("lblBottomCaption");
+    lblBottomCaption_->setGeometry(twipsToPixels(1800), twipsToPixels(3840), twipsToPixels(9735), twipsToPixels(255));
 
     const std::array<std::array<int, 2>, 4> places{{{240, 4320}, {1440, 4320}, {240, 480}, {1440, 480}}};
     for (int i = 0; i < 4; ++i) {
@@ -314,6 +314,8 @@ void frmMain::syncControls()
     lblLeaList_->setText(c.leaListCaption);
     setEnabled(c.windowEnabled);
     dgForms_->setEnabled(c.formsGridEnabled);
+    // The hint asks for the row-selector click that activates the forms grid.
+    lblBottomCaption_->setHidden(c.formsGridEnabled);
     for (int i = 0; i < 4; ++i) {
         cmdSelection_[size_t(i)]->setEnabled(c.selectionEnabled[size_t(i)]);
         cmdSelection_[size_t(i)]->setVisible(c.selectionVisible[size_t(i)]);

@@ -59,6 +59,7 @@ private:
     bool hooksBound_ = false;
     QHash<QString, QAction*> actions_;
     QLabel* lblLeaList_ = nullptr;
+    QLabel* lblBottomCaption_ = nullptr;
     QTableView* dgLEA_ = nullptr;
     QTableView* dgForms_ = nullptr;
     RecordsetModel* leaModel_ = nullptr;

@@ -3,6 +3,7 @@
 #include "mainwindow/frmMain.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 
@@ -25,6 +26,23 @@ TEST_F(MainWindowFixture, WindowShowsTheListsAndMenusOfTheRules)
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->isVisible());
     EXPECT_TRUE(window.findChild<QAction*>("mnuPeriod_P1")->isChecked());
+}
+
+TEST_F(MainWindowFixture, EntryScreensHintShowsOnlyUntilAnLeaIsActivated)
+{
+    logon(2, 10413);
+    gGlobal().UserGroup = 3;
+    frmMain window;
+    window.model().Form_Load();
+    auto* hint = window.findChild<QLabel*>("lblBottomCaption");
+    auto* lea = window.findChild<QTableView*>("dgLEA");
+    ASSERT_TRUE(hint && lea);
+    EXPECT_FALSE(hint->isHidden());
+    emit lea->verticalHeader()->sectionPressed(1);
+    ASSERT_TRUE(window.findChild<QTableView*>("dgForms")->isEnabled());
+    EXPECT_TRUE(hint->isHidden());
+    window.model().Form_Load();
+    EXPECT_FALSE(hint->isHidden());
 }
 
 TEST_F(MainWindowFixture, OnlyThePeriodViewYearAndModeItemsCarryACheckBox)
