@@ -37,6 +37,16 @@ QTableView* makeGrid(QWidget* parent, const char* name, RecordsetModel* model)
     view->verticalHeader()->setMinimumWidth(twipsToPixels(240));
     return view;
 }
+
+// Status bar panel widths in twips, panel 1 to 5.
+constexpr std::array<int, 5> kPanelWidths{4700, 2400, 2100, 1900, 1800};
+
+// The panel widths were measured in another font: a panel grows so that its text is never cut.
+void setPanelText(QLabel* panel, int twips, const QString& text)
+{
+    panel->setText(text);
+    panel->setMinimumWidth(std::max(twipsToPixels(twips), panel->sizeHint().width()));
+}
 }
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
@@ -198,13 +208,12 @@ void frmMain::buildControls()
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StBarMain");
     setStatusBar(bar);
-    const int widths[5] = {4700, 2400, 2100, 1900, 1800};
-    for (int i = 0; i < 5; ++i) {
-        panels_[size_t(i)] = new QLabel(bar);
-        panels_[size_t(i)]->setMinimumWidth(twipsToPixels(widths[i]));
-        bar->addWidget(panels_[size_t(i)]);
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i] = new QLabel(bar);
+        setPanelText(panels_[i], kPanelWidths[i], {});
+        bar->addWidget(panels_[i]);
     }
-    panels_[4]->setText(QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
+    setPanelText(panels_[4], kPanelWidths[4], QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
 }
 
 void frmMain::onMenu(const QString& name)
@@ -310,7 +319,7 @@ void frmMain::syncControls()
     const MainWindowControls& c = model_.controls;
     setWindowTitle(c.caption.isEmpty() ? kProductTitle : c.caption);
     for (int i = 0; i < 4; ++i)
-        panels_[size_t(i)]->setText(c.panels[size_t(i)]);
+        setPanelText(panels_[size_t(i)], kPanelWidths[size_t(i)], c.panels[size_t(i)]);
     lblLeaList_->setText(c.leaListCaption);
     setEnabled(c.windowEnabled);
     dgForms_->setEnabled(c.formsGridEnabled);

@@ -3,8 +3,10 @@
 #include "mainwindow/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace {
@@ -43,6 +45,23 @@ TEST_F(MainWindowFixture, EntryScreensHintShowsOnlyUntilAnLeaIsActivated)
     EXPECT_TRUE(hint->isHidden());
     window.model().Form_Load();
     EXPECT_FALSE(hint->isHidden());
+}
+
+TEST_F(MainWindowFixture, StatusBarPanelsShowTheirWholeText)
+{
+    logon(2, 10413);
+    gGlobal().UserGroup = 3;
+    frmMain window;
+    window.show();
+    window.model().Form_Load();
+    window.model().choosePeriod(PeriodKind::CorrectedP2);
+    QApplication::processEvents();
+    QStringList texts;
+    for (QLabel* panel : window.findChild<QStatusBar*>("StBarMain")->findChildren<QLabel*>()) {
+        texts << panel->text();
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+    }
+    EXPECT_TRUE(texts.contains("FY 2003-04  P-2 Correction")) << texts.join('|').toStdString();
 }
 
 TEST_F(MainWindowFixture, OnlyThePeriodViewYearAndModeItemsCarryACheckBox)
