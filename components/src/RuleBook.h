@@ -31,6 +31,8 @@ enum class CheckKind {
     FromPeriod,     // the value must be 0 in rows of a period before low
     NoneAbove,      // one finding, on the first column, when no column of the row is above
                     // low (nulls count as 0)
+    PartAbove,      // the columns in pairs, a part and the whole it is part of: a finding on
+                    // the part when it is above the whole (a null part is none; a null whole is 0)
 };
 
 // One check over a list of columns. The message takes %1 the caption, %2 the

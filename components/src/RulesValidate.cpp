@@ -81,6 +81,10 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
             checkNoneAbove(rules, check, row, errors);
             continue;
         }
+        if (check.kind == CheckKind::PartAbove) {
+            checkPartAbove(rules, check, row, errors);
+            continue;
+        }
         for (const QString& column : check.columns) {
             if (!row.hasField(column))
                 continue;
@@ -123,6 +127,7 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
                 break;
             }
             case CheckKind::NoneAbove:
+            case CheckKind::PartAbove:
                 break;
             case CheckKind::FromPeriod: {
                 const double d = v.toDouble();
@@ -132,6 +137,23 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset&
             }
             }
         }
+    }
+}
+
+void RulesValidate::checkPartAbove(const TableRules& rules, const CheckRule& check, Recordset& row,
+                                   Recordset& errors)
+{
+    for (qsizetype i = 0; i + 1 < check.columns.size(); i += 2) {
+        const QString& part = check.columns[i];
+        const QString& whole = check.columns[i + 1];
+        if (!row.hasField(part) || !row.hasField(whole))
+            continue;
+        const QVariant v = row.value(part);
+        if (!v.isValid() || v.isNull())
+            continue;
+        const double limit = fieldOr(row, whole, 0).toDouble();
+        if (v.toDouble() > limit)
+            addFinding(rules, check, part, row, numberText(v.toDouble()), numberText(limit), errors);
     }
 }
 

@@ -21,6 +21,7 @@ public:
 private:
     void checkRow(const TableRules& rules, Recordset& row, Recordset& errors);
     void checkNoneAbove(const TableRules& rules, const CheckRule& check, Recordset& row, Recordset& errors);
+    void checkPartAbove(const TableRules& rules, const CheckRule& check, Recordset& row, Recordset& errors);
     void addFinding(const TableRules& rules, const CheckRule& check, const QString& column, Recordset& row,
                     const QString& value, const QString& bound, Recordset& errors);
     // The same row of the previous period, read from the working database; null when there is none.

@@ -198,7 +198,7 @@ TableRules charterBlockGrant()
                           {"G4to6", "Total Grades 4 - 6", false},    {"ClassG4to6", "Classroom-based Grades 4 - 6", false},
                           {"G7to8", "Total Grades 7 - 8", false},    {"ClassG7to8", "Classroom-based Grades 7 - 8", false},
                           {"G9to12", "Total Grades 9 - 12", true},   {"ClassG9to12", "Classroom-based Grades 9 - 12", true}};
-    QStringList adaElem, adaHigh, classElem, classHigh, others;
+    QStringList adaElem, adaHigh, classElem, classHigh, others, classroomPairs;
     for (int section = 1; section <= 4; ++section)
         for (int i = 0; i < 10; ++i) {
             const Span& s = spans[i];
@@ -207,6 +207,8 @@ TableRules charterBlockGrant()
             const bool classroom = QByteArray(s.base).startsWith("Class");
             QStringList& list = s.high ? (classroom ? classHigh : adaHigh) : (classroom ? classElem : adaElem);
             list << column;
+            if (classroom) // the classroom-based part follows its line
+                classroomPairs << column << QString::fromLatin1(spans[i - 1].base) + QString::number(section);
             const QString line = QStringLiteral("A-%1").arg(n);
             t.columns.push_back({column, line, lineSort(line), s.high ? 2 : 1, QString::fromLatin1(s.caption)});
         }
@@ -228,6 +230,12 @@ TableRules charterBlockGrant()
                         {"B-10", "Classroom-based NPS/LCI Grades 9 - 12", nullptr, "ClassB10High"}};
     for (const Line& l : nps)
         addLine(t, l, others, others);
+    for (int i = 0; i < 10; i += 2) {
+        const auto side = [](const Line& l) { return QString::fromLatin1(l.elementary ? l.elementary : l.high); };
+        classroomPairs << side(nps[i + 1]) << side(nps[i]);
+    }
+    classroomPairs << QStringLiteral("ClassTotElem") << QStringLiteral("RES_ELEM_ADA_TOT") << QStringLiteral("ClassTotHigh")
+                   << QStringLiteral("RES_HIGH_ADA_TOT");
     const Line hours[] = {
         {"C-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE", "HIGH_SUMMERSCHL_GRADEK12_CORE"},
         {"C-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_GRADE7TO12"},
@@ -261,6 +269,8 @@ TableRules charterBlockGrant()
          std::numeric_limits<double>::infinity(), "E", "%1 (line %2) cannot be negative: %3."},
         {"ATT_CS_BG_U_DAYS", CheckKind::Range, days, 0, 366, "E",
          "%1 (line %2) of %3 days lies outside 0 to %4 days."},
+        {"ATT_CS_BG_U_CLASSROOM", CheckKind::PartAbove, classroomPairs, 0, 0, "E",
+         "%1 (line %2) of %3 is above the ADA of %4 it is part of."},
     };
     return t;
 }

@@ -352,3 +352,39 @@ TEST(ShippedResidenceRules, BothTablesShareOneColumnListAndTheDemoTotalsAreTheCa
 }
 
 } // namespace
+
+// Charter block grant: a row calculated then checked, its lines' totals and the
+// checks on negatives, classroom-based parts and days.
+TEST(ShippedCharterBlockGrantRules, TotalsAndChecksOfARow)
+{
+    struct Case {
+        const char* label;
+        const char* assignments; // SQL SET list over the stored row
+        QStringList expected;    // Error_Check|FieldName
+    };
+    const Case cases[] = {
+        {"clean", "Kinder1 = 10, ClassKinder1 = 10, G9to122 = 4, ClassG9to122 = 3.5, NumberOfSchDayST = 180", {}},
+        {"classroom part above its line", "Kinder3 = 2, ClassKinder3 = 2.5",
+         {"ATT_CS_BG_U_CLASSROOM|ClassKinder3", "ATT_CS_BG_U_CLASSROOM|ClassTotElem"}},
+        {"NPS/LCI part above its line", "RES_HIGH_SP_ED_56836_9TO12 = 1, ClassB10High = 2",
+         {"ATT_CS_BG_U_CLASSROOM|ClassB10High"}},
+        {"negative hours", "HIGH_SUMMERSCHL_GRADE7TO12 = -5",
+         {"ATT_CS_BG_U_NEGATIVE|HIGH_SUPPL_INS_HR_TOT", "ATT_CS_BG_U_NEGATIVE|HIGH_SUMMERSCHL_GRADE7TO12"}},
+        {"days beyond a year", "CNumberOfSchDayMT = 367", {"ATT_CS_BG_U_DAYS|CNumberOfSchDayMT"}},
+    };
+    for (const Case& c : cases) {
+        TestProgram program(TestProgram::Data::SchemaOnly);
+        program.db().execute("INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                             " RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO, ELEM_SUMMERSCHL_GRADEK12_CORE)"
+                             " VALUES (2003, 2, 41, 69005, 6110001, 41, 69005, 1, 45, 7)");
+        program.db().execute(QStringLiteral("UPDATE ATT_CS_BG_U SET ") + QLatin1String(c.assignments));
+        Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_BG_U");
+        ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable("ATT_CS_BG_U", rows, nullptr)) << c.label;
+        EXPECT_EQ(rows.value("ELEM_SUPPL_INS_HR_TOT").toInt(), 7) << c.label;
+        QStringList got;
+        RulesValidate(RuleBook::shipped()).CheckTable("ATT_CS_BG_U", rows, nullptr).forEachRow([&](Recordset& e) {
+            got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString();
+        });
+        EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString()) << c.label;
+    }
+}
