@@ -22,10 +22,14 @@ void UserInfoHandlers::mnuTools_UserInfo_Click()
     if (!logonCountyCheck(m_.GParam))
         return;
     programTexts().ContactWindowMode = QStringLiteral("Edit");
-    if (mainWindowServices().editUser)
+    if (mainWindowServices().editUser) {
         mainWindowServices().editUser();
-    else
+        // A saved name change is the user's name from now on.
+        m_.controls.panels[1] = gGlobal().Username;
+        emit m_.changed();
+    } else {
         toolNotAvailable(QStringLiteral("User Information"));
+    }
 }
 
 void UserInfoHandlers::mnuTools_ContactInfo_Click()

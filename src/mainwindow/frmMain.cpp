@@ -210,6 +210,7 @@ void frmMain::buildControls()
     setStatusBar(bar);
     for (size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(bar);
+        panels_[i]->setObjectName(QStringLiteral("StBarMainPanel%1").arg(i + 1));
         setPanelText(panels_[i], kPanelWidths[i], {});
         bar->addWidget(panels_[i]);
     }

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "app/MainWindowAccess.h"
 #include "mainwindow/frmMain.h"
 
 #include <QAction>
@@ -62,6 +63,24 @@ TEST_F(MainWindowFixture, StatusBarPanelsShowTheirWholeText)
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
     }
     EXPECT_TRUE(texts.contains("FY 2003-04  P-2 Correction")) << texts.join('|').toStdString();
+}
+
+TEST_F(MainWindowFixture, UserInformationShowsTheSavedNameInTheStatusBar)
+{
+    logon(2, 10413);
+    gGlobal().UserGroup = 3;
+    gGlobal().Username = "Rafe Okonkwo";
+    frmMain window;
+    window.model().Form_Load();
+    auto* name = window.findChild<QLabel*>("StBarMainPanel2");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Rafe Okonkwo");
+    mainWindowServices().editUser = [] {
+        gGlobal().Username = "Rafe Okonkwo Jr";
+        MainWindowAccess::showUserName(gGlobal().Username);
+    };
+    window.findChild<QAction*>("mnuTools_UserInfo")->trigger();
+    EXPECT_EQ(name->text(), "Rafe Okonkwo Jr");
 }
 
 TEST_F(MainWindowFixture, OnlyThePeriodViewYearAndModeItemsCarryACheckBox)
