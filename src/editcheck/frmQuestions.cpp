@@ -22,24 +22,30 @@ constexpr int kFrameWidth = 8535;
 constexpr int kFrameHeight = 6615;
 constexpr int kPairLeft = 6600;
 
-QLabel* wrappedLabel(QWidget* parent, const QString& text, const QRect& geometry)
+// A wrapped label at its place, grown to its text; returns the growth in
+// pixels, by which what stands below it moves down.
+int wrappedLabel(QWidget* parent, const QString& text, QRect geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const int grown = std::max(0, label->heightForWidth(geometry.width()) - geometry.height());
+    geometry.setHeight(geometry.height() + grown);
     label->setGeometry(geometry);
-    return label;
+    return grown;
 }
 
 // A Yes/No pair that is an exclusive group of its own.
-std::pair<QRadioButton*, QRadioButton*> yesNo(QWidget* parent, const char* yesName, const char* noName, int top)
+// Placed at top (twips), moved down by the growth (pixels) of the labels above.
+std::pair<QRadioButton*, QRadioButton*> yesNo(QWidget* parent, const char* yesName, const char* noName, int top,
+                                              int down)
 {
     auto* yes = new QRadioButton(QStringLiteral("Yes"), parent);
     yes->setObjectName(QString::fromLatin1(yesName));
-    yes->setGeometry(twipsRect(kPairLeft, top, 735, 255));
+    yes->setGeometry(twipsRect(kPairLeft, top, 735, 255).translated(0, down));
     auto* no = new QRadioButton(QStringLiteral("No"), parent);
     no->setObjectName(QString::fromLatin1(noName));
-    no->setGeometry(twipsRect(kPairLeft + 840, top, 735, 255));
+    no->setGeometry(twipsRect(kPairLeft + 840, top, 735, 255).translated(0, down));
     auto* group = new QButtonGroup(parent);
     group->addButton(yes);
     group->addButton(no);
@@ -53,32 +59,37 @@ frmQuestions::frmQuestions(QWidget* parent) : QDialog(parent)
     setObjectName(kModule);
     setWindowTitle(QStringLiteral("Data modification"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(twipsSize(9990, 7365));
+    int frameHeight = twipsToPixels(kFrameHeight);
     for (const CertQuestions::Role& role : CertQuestions::roles())
-        buildFrame(role);
+        frameHeight = std::max(frameHeight, buildFrame(role));
+    for (QWidget* frame : frames_)
+        frame->resize(frame->width(), frameHeight);
+    // The buttons and the window's edge keep their distances below the frames.
+    const int grown = frameHeight - twipsToPixels(kFrameHeight);
+    setFixedSize(twipsSize(9990, 7365) + QSize(0, grown));
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setGeometry(twipsRect(7080, 6960, 1215, 315));
+    cmdOK_->setGeometry(twipsRect(7080, 6960, 1215, 315).translated(0, grown));
     cmdOK_->setEnabled(false);
     cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setGeometry(twipsRect(8520, 6960, 1215, 315));
+    cmdCancel_->setGeometry(twipsRect(8520, 6960, 1215, 315).translated(0, grown));
     connect(cmdOK_, &QPushButton::clicked, this, &frmQuestions::cmdOK_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmQuestions::cmdCancel_Click);
 }
 
 frmQuestions::~frmQuestions() = default;
 
-void frmQuestions::buildFrame(const CertQuestions::Role& role)
+int frmQuestions::buildFrame(const CertQuestions::Role& role)
 {
     auto* frame = new QGroupBox(role.caption, this);
     frame->setObjectName(QString::fromLatin1(role.frame));
     frame->setGeometry(twipsRect(role.left, kFrameTop, kFrameWidth, kFrameHeight));
     frame->hide();
     frames_.push_back(frame);
-    wrappedLabel(frame, role.statement, twipsRect(120, 240, 8295, role.statementHeight));
-    wrappedLabel(frame, role.certQuestion, twipsRect(120, role.certTop, 6400, 480));
-    const auto [certYes, certNo] = yesNo(frame, role.certYes, role.certNo, role.certTop);
+    int down = wrappedLabel(frame, role.statement, twipsRect(120, 240, 8295, role.statementHeight));
+    const auto [certYes, certNo] = yesNo(frame, role.certYes, role.certNo, role.certTop, down);
+    down += wrappedLabel(frame, role.certQuestion, twipsRect(120, role.certTop, 6400, 480).translated(0, down));
     connect(certYes, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             cmdOK_->setEnabled(true);
@@ -92,11 +103,11 @@ void frmQuestions::buildFrame(const CertQuestions::Role& role)
     std::vector<QuestionControls> controls;
     for (size_t i = 0; i < role.questions.size(); ++i) {
         const CertQuestions::Question& q = role.questions[i];
-        wrappedLabel(frame, q.text, twipsRect(120, q.top, 6400, q.boxTop - q.top - 20));
-        const auto [yes, no] = yesNo(frame, q.yes, q.no, q.top);
+        const auto [yes, no] = yesNo(frame, q.yes, q.no, q.top, down);
+        down += wrappedLabel(frame, q.text, twipsRect(120, q.top, 6400, q.boxTop - q.top - 20).translated(0, down));
         auto* box = new QPlainTextEdit(frame);
         box->setObjectName(QString::fromLatin1(q.box));
-        box->setGeometry(twipsRect(120, q.boxTop, 8175, role.boxHeight));
+        box->setGeometry(twipsRect(120, q.boxTop, 8175, role.boxHeight).translated(0, down));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setToolTip(q.toolTip);
         box->setEnabled(false);
@@ -113,6 +124,10 @@ void frmQuestions::buildFrame(const CertQuestions::Role& role)
         controls.push_back({yes, no, box});
     }
     controls_.push_back(std::move(controls));
+    int bottom = 0;
+    for (const QWidget* part : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, part->geometry().bottom());
+    return std::max(frame->height(), bottom + 1 + frame->height() - frame->contentsRect().bottom());
 }
 
 void frmQuestions::showEvent(QShowEvent* event)

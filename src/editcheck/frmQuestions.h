@@ -36,7 +36,8 @@ private:
         QRadioButton* no = nullptr;
         QPlainTextEdit* box = nullptr;
     };
-    void buildFrame(const CertQuestions::Role& role);
+    // Builds the role's frame, its texts grown to fit; returns the frame's height that shows them all.
+    int buildFrame(const CertQuestions::Role& role);
     void Form_Load();
     // A stored question's Yes: its box is enabled, refilled with the loaded comment and focused.
     void storedYes(size_t roleIndex, size_t index);

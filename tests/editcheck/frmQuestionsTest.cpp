@@ -5,6 +5,7 @@
 #include "support/TestProgram.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,6 +75,30 @@ TEST_F(QuestionsTest, OnlyTheFrameOfTheLoggedOnRoleIsShown)
         EXPECT_FALSE(child<QGroupBox>(*dlg, frame)->isVisible());
     click(*dlg, "cmdCancel");
     EXPECT_TRUE(bQuestionsCancelled);
+}
+
+// Every statement and question shows whole, and what stands below a wrapped
+// text moves down with it, inside its frame.
+TEST_F(QuestionsTest, EveryTextOfEveryRoleShowsWholeAndApart)
+{
+    frmQuestions dlg;
+    for (QGroupBox* frame : dlg.findChildren<QGroupBox*>()) {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        const QList<QWidget*> parts = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* part : parts) {
+            EXPECT_LE(part->geometry().bottom(), frame->contentsRect().bottom()) << part->objectName().toStdString();
+            auto* label = qobject_cast<QLabel*>(part);
+            if (!label)
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            for (QWidget* other : parts) {
+                if (other != label && !qobject_cast<QRadioButton*>(other)) {
+                    EXPECT_FALSE(other->geometry().intersects(label->geometry())) << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(QuestionsTest, FirstOkCreatesTheRowWithTheNamesHandedIn)

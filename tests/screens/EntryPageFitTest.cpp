@@ -1,5 +1,6 @@
 #include "app/clsGlobalParam.h"
 #include "platform/NumericBox.h"
+#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_sd/AttSdScreen.h"
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/common/EntryPage.h"
@@ -21,7 +22,7 @@ namespace {
 std::vector<const ScreenDescription*> describedScreens()
 {
     return {&AttSdScreen::description(), &AttSdResScreens::basicAid(), &AttSdResScreens::supplement(),
-            &RocphScreen::description(), &EdsCsScreen::description()};
+            &AttCsBgUScreen::description(), &RocphScreen::description(), &EdsCsScreen::description()};
 }
 
 // The width a line edit leaves for its text, as it paints it.
