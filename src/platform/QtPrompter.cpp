@@ -1,10 +1,12 @@
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 namespace {
@@ -126,5 +128,9 @@ std::optional<QString> QtPrompter::saveFile(const QString& title, const QString&
 bool QtPrompter::printerSetup(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    // The dialog only chooses the printer: its accept button must not promise a print.
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }

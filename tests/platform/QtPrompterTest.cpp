@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -40,6 +42,24 @@ TEST(QtPrompter, CarriageReturnsBreakTheMessageIntoLines)
     p.message("Please try again\rSelect one or more program(s)\r\nThen press OK", "Tallyroll", Prompter::Icon::Information,
               Prompter::Buttons::Ok);
     EXPECT_EQ(shown, "Please try again\nSelect one or more program(s)\nThen press OK");
+}
+
+TEST(QtPrompter, PrinterSetupAcceptsWithOkNotPrint)
+{
+    QtPrompter p;
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        for (auto* buttons : dialog->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : buttons->buttons())
+                captions << b->text();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QPrinter printer;
+    EXPECT_FALSE(p.printerSetup(printer));
+    EXPECT_TRUE(captions.contains("OK")) << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.contains("&Print") || captions.contains("Print")) << captions.join('|').toStdString();
 }
 
 } // namespace
