@@ -274,6 +274,23 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 (2003, 2, 41, 68932, 0, 22, 3, 0, 0, '2003-02-18 09:05:00', '2003-02-18 09:05:00', 0, 'No'),
 (2003, 2, 41, 69005, 0, 25, 3, 0, 0, '2003-02-18 11:30:00', '2003-02-18 11:30:00', 0, 'No');
 
+-- Basic aid supplement (form 50) ---------------------------------------------------------
+-- Tamsin Charter Academy splits its P-2 ADA over three districts of residence; its charter
+-- block grant (form 45, below) has passed its edit check. Ridgeview Conversion Charter's
+-- block grant has not: its status shows two errors and it has no block-grant rows.
+
+INSERT INTO CS_BA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+    RES_SCHOOL_DISTRICT_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, ClassADA, SpEdRegADA,
+    ClassADASpEd, ExtyrADA, ClassADAExtYr) VALUES
+(41, 69005, 2003, 2, 6110001, 41, 68841, 'Marrow County', 'Fennick Elementary', 24.5, 20.25, 1.5, 1, 0.75, 0.5),
+(41, 69005, 2003, 2, 6110001, 41, 68973, 'Marrow County', 'Pellham Unified', 12.25, 12, 0, 0, 0, 0),
+(41, 69005, 2003, 2, 6110001, 36, 73759, 'Quillon County', 'Quillon Unified', 3.4, 2.9, 0.25, 0.25, 0, 0);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_REASON_CODE,
+    PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 68858, 6110050, 45, 1, 2, 0, '2003-02-19 16:00:00', '2003-02-19 15:30:00', 0, 'No');
+
 -- Handicapped-persons ROC/P (form 27) ------------------------------------------------
 -- The county office and Tamsin Valley Unified report for their ROC/P; the county office
 -- also at Annual, with its expenditures. The totals are those the calculation gives.

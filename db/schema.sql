@@ -675,6 +675,30 @@ CREATE TABLE ATT_CS_BG_U (
         RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO)
 );
 
+-- Basic aid supplement (form 50): one row per charter school, fiscal year, period and
+-- district of residence; ADA totals of lines A-1, A-3 and A-5, each followed by its
+-- classroom-based part.
+CREATE TABLE CS_BA (
+    COUNTY_ID                       LONG NOT NULL,
+    SCHOOL_DISTRICT_ID              LONG NOT NULL,
+    FISCAL_YEAR                     LONG NOT NULL,
+    PERIOD_ID                       LONG NOT NULL,
+    SCHOOL_ID                       LONG NOT NULL,
+    RES_COUNTY_ID                   LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    RES_COUNTY_NAME                 TEXT(50) COLLATE NOCASE,
+    RES_SCHOOL_DISTRICT_NAME        TEXT(100) COLLATE NOCASE,
+    ADA_TOT                         DOUBLE,
+    ClassADA                        DOUBLE,
+    SpEdRegADA                      DOUBLE,
+    ClassADASpEd                    DOUBLE,
+    ExtyrADA                        DOUBLE,
+    ClassADAExtYr                   DOUBLE,
+    CERT_KEY                        LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
 -- Column catalogue: where each entry column stands on its printed form (form
 -- number, line and figure column "A" or "B"). Text exports label their columns
 -- from it. A screen that adds an entry table adds its rows here.
@@ -792,6 +816,15 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
 ('EDS_CS', 'PUPIL_FREE_MEAL', 48, 1, 1, 'A-1', 'A', NULL),
 ('EDS_CS', 'ENGLISH_LEARNERS', 48, 2, 2, 'A-2', 'A', NULL);
+
+-- Basic aid supplement (form 50): one figure column.
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('CS_BA', 'ADA_TOT', 50, 1, 1, 'A-1', 'A', NULL),
+('CS_BA', 'ClassADA', 50, 2, 2, 'A-2', 'A', NULL),
+('CS_BA', 'SpEdRegADA', 50, 3, 3, 'A-3', 'A', NULL),
+('CS_BA', 'ClassADASpEd', 50, 4, 4, 'A-4', 'A', NULL),
+('CS_BA', 'ExtyrADA', 50, 5, 5, 'A-5', 'A', NULL),
+('CS_BA', 'ClassADAExtYr', 50, 6, 6, 'A-6', 'A', NULL);
 
 -- Attendance by district of residence (forms 22 and 25): elementary in column "A", high school in "B".
 INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES

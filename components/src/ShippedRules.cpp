@@ -275,10 +275,46 @@ TableRules charterBlockGrant()
     return t;
 }
 
+// Basic aid supplement (form 50): per district of residence the ADA totals of lines
+// each followed by its classroom-based part. No totals: the form
+// runs no calculation.
+TableRules basicAidSupplement()
+{
+    const struct {
+        const char* line;
+        const char* caption;
+        const char* column;
+    } lines[] = {
+        {"A-1", "Regular ADA Total", "ADA_TOT"},
+        {"A-2", "Classroom-based ADA reported in line A-1", "ClassADA"},
+        {"A-3", "Special Ed-NonPublic, Nonsectarian Schools/Licensed children's Institutions ADA", "SpEdRegADA"},
+        {"A-4", "Classroom-based ADA reported in line A-3", "ClassADASpEd"},
+        {"A-5", "Extended Year ADA Total", "ExtyrADA"},
+        {"A-6", "Classroom-based ADA reported in line A-5", "ClassADAExtYr"},
+    };
+    TableRules t;
+    t.table = QStringLiteral("CS_BA");
+    t.formNo = 50;
+    t.rowKeys = {QStringLiteral("res_county_id"), QStringLiteral("res_school_district_id")};
+    QStringList all;
+    for (const auto& l : lines) {
+        t.columns.push_back({l.column, l.line, lineSort(l.line), 1, l.caption});
+        all << l.column;
+    }
+    t.checks = {
+        {"CS_BA_NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
+         "%1 (line %2) cannot be negative: %3."},
+        {"CS_BA_CLASSROOM", CheckKind::PartAbove,
+         QStringList{"ClassADA", "ADA_TOT", "ClassADASpEd", "SpEdRegADA", "ClassADAExtYr", "ExtyrADA"}, 0, 0, "E",
+         "%1 (line %2) of %3 is above the total of %4 it is part of."},
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
 {
     return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25),
-            charterBlockGrant()};
+            charterBlockGrant(), basicAidSupplement()};
 }

@@ -127,7 +127,8 @@ qint32 EntryFormCore::certificateOf(Recordset& rows) const
     return certificate;
 }
 
-void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryOutcome& outcome)
+void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const QVariantMap* parameters,
+                              EntryOutcome& outcome)
 {
     Recordset& rows = work.records();
     const bool appends = work.adding() || (description_.oneRowPerLea() && !work.onRow());
@@ -140,7 +141,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
     clsDataAccess::writeBack(db, rows);
     voidDependentChecks(db);
 
-    if (description_.components) {
+    if (description_.components && description_.calculation) {
         const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
         if (calculation != CalculationResult::Done)
             outcome.warnings << calculationMessage(calculation);
@@ -157,7 +158,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
         counts.numError = 0;
         counts.numWarning = 0;
     } else if (editCheck) {
-        EditCheckRun check = runEditCheck(db, description_.table, rows, nullptr);
+        EditCheckRun check = runEditCheck(db, description_.table, rows, parameters);
         outcome.editCheckRan = check.ran;
         if (check.ran) {
             counts.lastModified = QDateTime::currentDateTime();
@@ -175,7 +176,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, EntryO
     work.endAdd();
 }
 
-EntryOutcome EntryFormCore::save(bool editCheck)
+EntryOutcome EntryFormCore::save(bool editCheck, const QVariantMap* parameters)
 {
     EntryOutcome outcome;
     outcome.counts = counts_;
@@ -189,7 +190,7 @@ EntryOutcome EntryFormCore::save(bool editCheck)
             return outcome;
     }
     RowSet work = rows_;
-    inOneTransaction(outcome, [&](Database& db) { saveSteps(db, work, editCheck, outcome); });
+    inOneTransaction(outcome, [&](Database& db) { saveSteps(db, work, editCheck, parameters, outcome); });
     if (!outcome.committed)
         return outcome;
     committed(std::move(work), outcome);

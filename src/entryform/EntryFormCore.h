@@ -69,14 +69,15 @@ public:
     // Drops the edits and a pending new row; reads nothing.
     void cancel();
 
-    EntryOutcome save(bool editCheck);
+    // parameters: the edit check's named parameters, if any.
+    EntryOutcome save(bool editCheck, const QVariantMap* parameters = nullptr);
     // Deletes the current row. With rows left: the certificate number over
     // them, their count and the date go to the status row and the first row
     // is shown; without: the status row is reset and the form's note goes.
     EntryOutcome deleteCurrent();
 
 private:
-    void saveSteps(Database& db, RowSet& rows, bool editCheck, EntryOutcome& outcome);
+    void saveSteps(Database& db, RowSet& rows, bool editCheck, const QVariantMap* parameters, EntryOutcome& outcome);
     void deleteSteps(Database& db, RowSet& rows, EntryOutcome& outcome);
     void writeEdits(Recordset& rows) const;
     void addRow(Recordset& rows, Database& db) const;

@@ -5,9 +5,11 @@
 
 void RowSet::load(Database& db, const LeaKey& key)
 {
-    rows_ = clsDataAccess::read(
-        db, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db.requireTable(table_), LeaKey::rowClause()),
-        key.rowValues());
+    // Several rows come in the order of their keys.
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db.requireTable(table_), LeaKey::rowClause());
+    if (!rowKeys_.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + rowKeys_.join(QStringLiteral(", "));
+    rows_ = clsDataAccess::read(db, sql, key.rowValues());
     if (rows_.RecordCount() > 0)
         rows_.MoveFirst();
     endAdd();

@@ -189,8 +189,19 @@ struct ScreenDescription {
     // (no errors, no warnings, the edit-check date the modification date);
     // Check/Save is disabled.
     bool components = true;
-    // Left edges of Save, Check/Save, Delete, Cancel and Close on the button bar.
+    // False: a save runs no outside calculation (the edit check of Check/Save still runs).
+    bool calculation = true;
+    // Check/Save: the named parameters of the edit check, and a test before it
+    // whose message refuses the edit check (the save goes on as a Save).
+    std::function<QVariantMap(const clsGlobalParam& screen)> checkParameters;
+    std::function<QString(const clsGlobalParam& screen, Database& db)> checkRefusal;
+    // Told once per opening, on the first activation.
+    QString openingNotice;
+    // Left edges of Save, Check/Save, Delete, Cancel and Close on the button bar
+    // (Delete's unused where the row bar holds Delete).
     std::vector<int> buttonLefts{2460, 3720, 4920, 6120, 7380};
+    // Twips the row bar of a screen of several rows stands right of the panel's edge.
+    int rowBarLeft = 0;
     // The window caption ends in the school name.
     bool captionWithSchool = false;
     // Rules of the window a table cannot hold; each may be empty.

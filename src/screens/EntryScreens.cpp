@@ -10,6 +10,8 @@
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/att_sd_res/frmATT_SD_BS.h"
 #include "screens/att_sd_res/frmATT_SD_SUPP.h"
+#include "screens/cs_ba/frmCS_BA.h"
+#include "screens/cs_ba/rptCS_BA.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
@@ -32,6 +34,8 @@ void registerEntryScreens()
     ReportFactory::registerDesigner(QStringLiteral("rptATT_SD_SUPP"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_SD_SUPP"), AttSdResScreens::supplement());
     });
+    EntryScreenRegistry::add(QStringLiteral("CS_BA"), [] { return std::make_unique<frmCS_BA>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptCS_BA"), [] { return std::make_unique<rptCS_BA>(); });
     EntryScreenRegistry::add(QStringLiteral("EDS_CS"), [] { return std::make_unique<frmEDS_CS>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());

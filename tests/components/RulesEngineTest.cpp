@@ -388,3 +388,39 @@ TEST(ShippedCharterBlockGrantRules, TotalsAndChecksOfARow)
         EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString()) << c.label;
     }
 }
+
+// Basic aid supplement: no calculation; each classroom-based value within its total,
+// none negative. The named parameters of its screen change nothing.
+TEST(ShippedBasicAidSupplementRules, ClassroomPartsStayWithinTheirTotals)
+{
+    struct Case {
+        const char* label;
+        QVariantList values; // ADA_TOT, ClassADA, SpEdRegADA, ClassADASpEd, ExtyrADA, ClassADAExtYr
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"clean", {10, 10, 2, 1.5, 1, QVariant()}, {}},
+        {"classroomAboveTotal", {10, 10.5, 2, 2, QVariant(), 0.25},
+         {"CS_BA_CLASSROOM|ClassADA", "CS_BA_CLASSROOM|ClassADAExtYr"}},
+        {"negative", {-1, -2, 0, 0, 0, 0}, {"CS_BA_NEGATIVE|ADA_TOT", "CS_BA_NEGATIVE|ClassADA"}},
+    };
+    const NamedParameters parameters{{"DistrictType", "UNIFIED"}, {"LogonDistrictID", 69005}};
+    for (const Case& c : cases) {
+        TestProgram program(TestProgram::Data::SchemaOnly);
+        program.db().execute("INSERT INTO CS_BA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, "
+                             "RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ADA_TOT, ClassADA, SpEdRegADA, ClassADASpEd, "
+                             "ExtyrADA, ClassADAExtYr) VALUES (41, 69005, 2003, 2, 6110001, 41, 68841, ?, ?, ?, ?, ?, ?)",
+                             c.values);
+        Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM CS_BA");
+        QStringList got;
+        RulesValidate(RuleBook::shipped()).CheckTable("CS_BA", rows, &parameters).forEachRow([&](Recordset& e) {
+            got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString();
+            EXPECT_EQ(e.value("Form_No").toInt(), 50);
+            EXPECT_EQ(e.value("Where_Clause").toString(), "res_county_id = 41 AND res_school_district_id = 68841");
+        });
+        got.sort();
+        QStringList expected = c.expected;
+        expected.sort();
+        EXPECT_EQ(got.join(" ").toStdString(), expected.join(" ").toStdString()) << c.label;
+    }
+}

@@ -8,8 +8,8 @@ ImportFixture::ImportFixture()
     TestProgram::buildDatabase(path, TestProgram::Data::SchemaOnly);
     file_ = std::make_unique<Database>(path);
     // The tests put the entered rows they need themselves.
-    for (const char* table : {"ATT_SD", "BRL_SD_CSP_NEW", "LEA_FORMS_STATUS", "DARV_FORM_NOTES", "DarvLeaNotes",
-                              "ImportContactInfo", "EXPORT_FILE_INFO"})
+    for (const char* table : {"ATT_SD", "BRL_SD_CSP_NEW", "CS_BA", "LEA_FORMS_STATUS", "DARV_FORM_NOTES",
+                              "DarvLeaNotes", "ImportContactInfo", "EXPORT_FILE_INFO"})
         working().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     logOn(3, 41, 68841, 0);
 }

@@ -159,15 +159,12 @@ protected:
     {
         f.logOn(3, 41, 69005, 0);
         f.working().execute("UPDATE TKM_LEAS SET CS_BA_CHARTER_FILL_BY_DIST = -1 WHERE SCHOOL_ID = 6110001");
-        f.createInBoth("CREATE TABLE CS_BA (FISCAL_YEAR LONG, PERIOD_ID LONG, COUNTY_ID LONG, SCHOOL_DISTRICT_ID LONG,"
-                       " SCHOOL_ID LONG, RES_SCHOOL_DISTRICT_ID LONG, ADA DOUBLE, CERT_KEY LONG,"
-                       " PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_SCHOOL_DISTRICT_ID))");
     }
     void putCharter(int school)
     {
         insertRow(f.file(), "CS_BA",
                {{"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 10413},
-                {"SCHOOL_ID", school}, {"RES_SCHOOL_DISTRICT_ID", 68841}, {"ADA", 4.5}});
+                {"SCHOOL_ID", school}, {"RES_COUNTY_ID", 41}, {"RES_SCHOOL_DISTRICT_ID", 68841}, {"ADA_TOT", 4.5}});
         ImportFixture::putStatus(f.file(), 41, 10413, school, 50);
         f.putInfo("CS_BA", 41, 10413, school);
     }

@@ -110,14 +110,13 @@ TEST_F(CertKeysTest, SortOrderAndTheCloseTimePair)
 
 TEST_F(CertKeysTest, BasicAidRowsTakeTheCountyOfficeDistrict)
 {
-    tp.db().execute("CREATE TABLE IF NOT EXISTS CS_BA (FISCAL_YEAR LONG, PERIOD_ID INTEGER, COUNTY_ID LONG,"
-                    " SCHOOL_DISTRICT_ID LONG, SCHOOL_ID LONG, CERT_KEY LONG, PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID))");
     insertLea(tp.db(), 41, 10413, 0, 2);
     insertLea(tp.db(), 41, 68841, 501, 4, {{"CS_BA_CHARTER_FILL_BY_DIST", -1}});
     insertLea(tp.db(), 41, 68858, 502, 4, {{"CS_BA_CHARTER_FILL_BY_DIST", 0}});
     for (int district : {68841, 68858})
         insertRow(tp.db(), "CS_BA", {{"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"COUNTY_ID", 41},
-                                     {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", 0}});
+                                     {"SCHOOL_DISTRICT_ID", district}, {"SCHOOL_ID", 0}, {"RES_COUNTY_ID", 36},
+                                     {"RES_SCHOOL_DISTRICT_ID", 73759}});
     gGlobal().CountyID = 41;
     Recordset rs = clsDataAccess::read(tp.db(), "select * from CS_BA order by SCHOOL_DISTRICT_ID");
     rs.MoveFirst();

@@ -276,16 +276,11 @@ TEST_F(ResidenceScreen, ClosingWithAnUnsavedEditOffersToSaveIt)
 
 TEST_F(ResidenceScreen, PrintsOneBlockPerResidenceRow)
 {
-    auto output = std::make_unique<PdfTextOutput>(program.folder());
-    PdfTextOutput* pdf = output.get();
-    auto previous = installReportOutput(std::move(output));
     auto w = basicAid();
     ASSERT_TRUE(w->host().Save(false));
-    w->host().Print();
-    const QString printed = pdf->text;
-    const QStringList faults = pdf->faults;
-    installReportOutput(std::move(previous));
-    EXPECT_EQ(faults, QStringList());
+    const Printed out = printedBy(program.folder(), [&] { w->host().Print(); });
+    const QString& printed = out.text;
+    EXPECT_EQ(out.faults, QStringList());
     EXPECT_TRUE(QRegularExpression("Certificate Number: [0-9A-F]{8}").match(printed).hasMatch()) << printed;
     EXPECT_EQ(printed.count("County of Residence"), 3);
     for (const char* district : {"Pellham Unified", "Tamsin Valley Unified", "Quillon Unified"})

@@ -34,6 +34,24 @@ private:
     QString folder_;
 };
 
+// What a print to PDF showed: its text and its document's layout faults.
+struct Printed {
+    QString text;
+    QStringList faults;
+};
+
+// Runs print with a PdfTextOutput as the program's report output, put back afterwards.
+template <typename Print> Printed printedBy(const QString& folder, Print&& print)
+{
+    auto output = std::make_unique<PdfTextOutput>(folder);
+    PdfTextOutput* pdf = output.get();
+    auto previous = installReportOutput(std::move(output));
+    print();
+    Printed out{pdf->text, pdf->faults};
+    installReportOutput(std::move(previous));
+    return out;
+}
+
 // The columns of the page's enabled boxes.
 inline QStringList enabledBoxes(const EntryPage& page)
 {

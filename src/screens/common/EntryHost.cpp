@@ -154,6 +154,10 @@ void EntryHost::AddNew()
 
 bool EntryHost::activated()
 {
+    if (!description_.openingNotice.isEmpty() && !noticeShown_) {
+        noticeShown_ = true;
+        inform(description_.openingNotice);
+    }
     if (!waitsForAddNew_)
         return false;
     tellAddNew();
@@ -164,10 +168,18 @@ bool EntryHost::Save(bool editCheck)
 {
     if (severalRows() && !core_->onRow() && !core_->adding())
         return false;
+    // The test before the edit check reads other forms only: it may run before the save.
+    QString refusal;
+    if (editCheck && description_.checkRefusal &&
+        !ErrorBox::guard(description_.windowName, QStringLiteral("cmdEditCheck_Click"), [&] {
+            refusal = description_.checkRefusal(GParam, clsMyAdoUtils::shared()->Conn());
+        }))
+        return false;
+    const QVariantMap parameters = description_.checkParameters ? description_.checkParameters(GParam) : QVariantMap();
     EntryOutcome outcome;
     {
         BusyBracket busy(busyWidget_);
-        outcome = core_->save(editCheck);
+        outcome = core_->save(editCheck && refusal.isEmpty(), description_.checkParameters ? &parameters : nullptr);
     }
     if (!outcome.refusal.isEmpty()) {
         inform(outcome.refusal);
@@ -179,6 +191,8 @@ bool EntryHost::Save(bool editCheck)
     }
     outcome.counts.into(GParam);
     showRow(Shown::Save);
+    if (!refusal.isEmpty())
+        inform(refusal);
     for (const QString& warning : outcome.warnings)
         warn(warning);
     if (outcome.editCheckRan)
@@ -251,7 +265,7 @@ void EntryHost::askPyCorrection()
     StatusStore(clsMyAdoUtils::shared()->Conn()).saved(core_->key(), StatusCounts::of(GParam), false);
 }
 
-void EntryHost::closing()
+bool EntryHost::closing()
 {
     PyCorrection::State& py = PyCorrection::state();
     if (py.gPyMode)
@@ -259,8 +273,12 @@ void EntryHost::closing()
     py.gPyMode = false;
     if (dirty() && prompter().message(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?"),
                                       Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
-        if (Save(false) && py.gPyMode)
+        // A refused save keeps the window and its edits.
+        if (!Save(false))
+            return false;
+        if (py.gPyMode)
             ErrorBox::guard(description_.windowName, QStringLiteral("Form_QueryUnload"), [this] { askPyCorrection(); });
         py.gPyMode = false;
     }
+    return true;
 }

@@ -52,7 +52,8 @@ public:
     void AddNew();
     // The screen opened without rows and Add New was not pressed since.
     bool waitsForAddNew() const { return waitsForAddNew_; }
-    // The window became active: true when it told the user to press Add New.
+    // The window became active: the opening notice the first time; true when
+    // it told the user to press Add New.
     bool activated();
 
     // Save and Check/Save. False when the save was refused: the user has
@@ -63,8 +64,9 @@ public:
     void Cancel();
     void Print();
     // The close sequence: the prior-year correction prompt after a corrected
-    // save, then the save prompt when there are unsaved edits.
-    void closing();
+    // save, then the save prompt when there are unsaved edits. False when the
+    // user chose to save and the save was refused: the window stays open.
+    bool closing();
 
 signals:
     // The rows, the row on view or the edits changed: the row bar follows.
@@ -83,4 +85,5 @@ private:
     std::unique_ptr<EntryFormCore> core_;
     QWidget* busyWidget_ = nullptr;
     bool waitsForAddNew_ = false;
+    bool noticeShown_ = false;
 };

@@ -118,10 +118,10 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
         connect(button, &QPushButton::clicked, this, b.action);
     }
     if (severalRows)
-        buildRowBar(picControl);
+        buildRowBar(picControl, description.rowBarLeft);
 }
 
-void EntryHostWindow::buildRowBar(QWidget* panel)
+void EntryHostWindow::buildRowBar(QWidget* panel, int shift)
 {
     struct Move {
         const char* name;
@@ -140,7 +140,7 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
         auto* button = new QPushButton(QString::fromLatin1(m.arrow), panel);
         button->setObjectName(QString::fromLatin1(m.name));
         button->setToolTip(QString::fromLatin1(m.tip));
-        button->setGeometry(twipsToPixels(m.left), twipsToPixels(117), twipsToPixels(375), twipsToPixels(255));
+        button->setGeometry(twipsToPixels(shift + m.left), twipsToPixels(117), twipsToPixels(375), twipsToPixels(255));
         button->setAutoDefault(false);
         const RowSet::Move move = m.move;
         connect(button, &QPushButton::clicked, this, [this, move] { host_->Move(move); });
@@ -150,7 +150,7 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
     Text2_->setReadOnly(true);
     Text2_->setFocusPolicy(Qt::NoFocus);
     Text2_->setAlignment(Qt::AlignCenter);
-    Text2_->setGeometry(twipsToPixels(720), twipsToPixels(87), twipsToPixels(795), twipsToPixels(285));
+    Text2_->setGeometry(twipsToPixels(shift + 720), twipsToPixels(87), twipsToPixels(795), twipsToPixels(285));
     struct Command {
         const char* name;
         const char* caption;
@@ -171,7 +171,8 @@ void EntryHostWindow::buildRowBar(QWidget* panel)
         QFont f = button->font();
         f.setBold(true);
         button->setFont(f);
-        button->setGeometry(twipsToPixels(c.left), twipsToPixels(117), twipsToPixels(c.width), twipsToPixels(255));
+        button->setGeometry(twipsToPixels(shift + c.left), twipsToPixels(117), twipsToPixels(c.width),
+                            twipsToPixels(255));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, c.action);
     }
@@ -223,7 +224,8 @@ void EntryHostWindow::showCommands()
 void EntryHostWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !host_ || !host_->severalRows())
+    if (event->type() != QEvent::ActivationChange || !host_ ||
+        (!host_->severalRows() && host_->description().openingNotice.isEmpty()))
         return;
     if (!isActiveWindow()) {
         leftForMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
@@ -324,7 +326,10 @@ void EntryHostWindow::resizeEvent(QResizeEvent* event)
 
 void EntryHostWindow::closeEvent(QCloseEvent* event)
 {
-    host_->closing();
+    if (!host_->closing()) {
+        event->ignore();
+        return;
+    }
     setEnabled(false);
     Time_Process();
     event->accept();

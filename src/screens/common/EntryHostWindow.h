@@ -41,7 +41,7 @@ protected:
 private:
     void buildMenus(QWidget* bar, const ScreenDescription& description);
     void buildButtons(const ScreenDescription& description);
-    void buildRowBar(QWidget* panel);
+    void buildRowBar(QWidget* panel, int shift);
     void showCommands();
     void UseCtl();
     void pageEntered(int index);
