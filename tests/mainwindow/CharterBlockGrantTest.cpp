@@ -121,9 +121,16 @@ TEST_F(CharterBlockGrant, UnifiedCharterStepsThroughItsRowsAndSavesEachPage)
         EXPECT_FALSE(box(w, "ELEM_SUPPL_INS_HR_TOT", kHours)->isEnabled());
         EXPECT_TRUE(w.block()->OptionNo());
         EXPECT_TRUE(w.block()->OptionDayNo());
-        // At P-2 a school that did not cease keeps its days page shut.
+        // At P-2 a school that did not cease keeps its days page shut; choosing it keeps it on view.
         EXPECT_FALSE(w.daysPage()->modes()->button(0)->isEnabled());
         EXPECT_FALSE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+        for (int turns = 0; turns < w.selector()->pageCount() && w.selector()->CurrentIndex() != kDays + 1; ++turns) {
+            w.selector()->NextControl();
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        }
+        EXPECT_EQ(w.selector()->CurrentIndex(), kDays + 1);
+        EXPECT_TRUE(w.page(kDays)->isVisible());
         snapshot(w, "att_cs_bg_u_2");
 
         // Yes to the first year with a partly typed date: saved zero-padded.
