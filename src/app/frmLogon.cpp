@@ -76,6 +76,11 @@ void frmLogon::build()
     dcmUser = new DataCombo(this);
     dcmUser->setObjectName("dcmUser");
     dcmUser->setMinimumWidth(220);
+    // A state's list holds thousands of contacts: the box keeps its set width
+    // instead of measuring every name when it is first shown. Its names have
+    // no icons, so no room is kept for one.
+    dcmUser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    dcmUser->setIconSize(QSize(0, 0));
     right->addWidget(dcmUser);
     auto button = [&](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);

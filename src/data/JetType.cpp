@@ -66,12 +66,67 @@ QString dateToStorage(const QDateTime& dt)
     return dt.toString("yyyy-MM-dd HH:mm:ss");
 }
 
-QDateTime dateFromStorage(const QString& text)
+namespace {
+
+// The number written by the ASCII digits t[from] .. t[from + count - 1].
+template <typename Char>
+int digitsAt(const Char* t, int from, int count)
+{
+    int v = 0;
+    for (int i = from; i < from + count; ++i)
+        v = v * 10 + int(t[i] - '0');
+    return v;
+}
+
+// Whether t[0] .. t[size - 1] follow the pattern, '9' standing for an ASCII digit.
+template <typename Char>
+bool follows(const Char* t, qsizetype size, const char* pattern)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const bool digit = t[i] >= '0' && t[i] <= '9';
+        if (pattern[i] == '9' ? !digit : t[i] != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+// The two stored forms, "yyyy-MM-dd HH:mm:ss" and "yyyy-MM-dd", read digit by
+// digit; an invalid QDateTime for any other text or an impossible date or time.
+template <typename Char>
+QDateTime storedForm(const Char* t, qsizetype size)
+{
+    if (size != 10 && size != 19)
+        return {};
+    if (!follows(t, size, "9999-99-99 99:99:99"))
+        return {};
+    const QDate date(digitsAt(t, 0, 4), digitsAt(t, 5, 2), digitsAt(t, 8, 2));
+    const QTime time = size == 10 ? QTime(0, 0) : QTime(digitsAt(t, 11, 2), digitsAt(t, 14, 2), digitsAt(t, 17, 2));
+    if (!date.isValid() || !time.isValid()) // QDateTime would read a bad time as midnight
+        return {};
+    return QDateTime(date, time);
+}
+
+// Qt's format parser: the reference for texts outside the two forms.
+QDateTime parseByFormat(const QString& text)
 {
     QDateTime dt = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
     if (!dt.isValid())
         dt = QDateTime(QDate::fromString(text, "yyyy-MM-dd"), QTime(0, 0));
     return dt;
+}
+
+} // namespace
+
+QDateTime dateFromStorage(const QString& text)
+{
+    const QDateTime dt = storedForm(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    return dt.isValid() ? dt : parseByFormat(text);
+}
+
+QDateTime dateFromStorage(const char* utf8, qsizetype size)
+{
+    const QDateTime dt = storedForm(utf8, size);
+    return dt.isValid() ? dt : parseByFormat(QString::fromUtf8(utf8, size));
 }
 
 namespace {

@@ -17,6 +17,7 @@ QString jetTypeName(JetType t);
 // Throws DbError naming the column when the value does not fit.
 QVariant coerceToJetType(const QVariant& value, JetType type, int textSize, const QString& column);
 
-// Dates travel as "YYYY-MM-DD HH:MM:SS" text.
+// Dates travel as "YYYY-MM-DD HH:MM:SS" text; "YYYY-MM-DD" reads as midnight.
 QString dateToStorage(const QDateTime& dt);
 QDateTime dateFromStorage(const QString& text);
+QDateTime dateFromStorage(const char* utf8, qsizetype size);

@@ -81,8 +81,10 @@ QVariant readValue(sqlite3_stmt* st, int i, JetType type)
         return QVariant(sqlite3_column_double(st, i));
     case JetType::YesNo:
         return QVariant(sqlite3_column_int64(st, i) != 0);
-    case JetType::DateTime:
-        return QVariant(dateFromStorage(textOf(st, i)));
+    case JetType::DateTime: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return QVariant(dateFromStorage(text, sqlite3_column_bytes(st, i)));
+    }
     case JetType::Text:
     case JetType::Memo:
         return QVariant(textOf(st, i));
