@@ -33,11 +33,14 @@ void requireFits(Database& db, std::initializer_list<std::pair<const char*, QStr
 // name (a county under two names lists its contacts twice), not every LEA row.
 Recordset ContactsTable::logonList()
 {
+    // CROSS JOIN keeps the contacts as the outer loop: each looks its county up
+    // in the few distinct county rows, rather than an index over every contact
+    // being built for each county.
     return clsDataAccess::read(
         db_, QStringLiteral("SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, "
                             "C.CONTACT AS CONTACT, C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, "
                             "C.FAX AS FAX, C.EMAIL AS EMAIL, C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP "
-                            "FROM CONTACTS C INNER JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM TKM_LEAS) L "
+                            "FROM CONTACTS C CROSS JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM TKM_LEAS) L "
                             "ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
 }
 
