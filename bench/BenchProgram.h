@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -84,6 +85,14 @@ inline BenchProgram& benchProgram(BenchData data)
         p = std::make_unique<BenchProgram>(data);
     p->use();
     return *p;
+}
+
+// Paints a shown window as the screen would: the platform's expose comes
+// first (a window not yet exposed paints nothing), then a full repaint.
+inline void paintShown(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
 }
 
 // Runs the registered benchmarks of program windows on the offscreen

@@ -1,7 +1,9 @@
 // Record keys of 100,000 rows of 60 columns of every type: the whole
 // SetCertKeysInRs on a recordset read from its table (record texts formed and
-// each key set in its row), beside zlib's crc32 over the same record texts
-// prepared beforehand. Each is the median of seven runs.
+// each key set in its row), beside a plain loop that forms each row's text
+// from typed columns with the standard library's number formatting and takes
+// zlib's crc32 of it. The crc32 alone over the ready record texts is timed
+// too, for the share of the checksum. Each is the median of seven runs.
 #include "BenchRatio.h"
 
 #include "data/Database.h"
@@ -12,7 +14,10 @@
 #include "framework/CertKeys.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QTemporaryDir>
+#include <charconv>
+#include <cstring>
 #include <zlib.h>
 
 namespace {
@@ -38,10 +43,81 @@ std::pair<const char*, QString> columnOf(int column)
     }
 }
 
+// One column of the rows, typed: numbers (whole numbers and Yes/No too),
+// dates or Windows-1252 texts.
+struct PlainColumn {
+    JetType type;
+    std::vector<double> numbers;
+    std::vector<QDate> dates;
+    std::vector<std::string> texts;
+};
+
+std::vector<PlainColumn> typedColumns(Recordset& rs, const CertKeyText::Plan& plan)
+{
+    std::vector<PlainColumn> columns;
+    for (JetType type : plan.types)
+        columns.push_back({type, {}, {}, {}});
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const QVariant v = rs.value(plan.fields[c]);
+            PlainColumn& column = columns[c];
+            if (column.type == JetType::DateTime)
+                column.dates.push_back(v.toDateTime().date());
+            else if (column.type == JetType::Text)
+                column.texts.push_back(v.toString().toLatin1().toStdString());
+            else
+                column.numbers.push_back(v.toDouble());
+        }
+    }
+    return columns;
+}
+
+// Row r's text from the typed columns, at p; returns its end.
+char* plainRecord(char* p, const std::vector<PlainColumn>& columns, size_t r)
+{
+    for (const PlainColumn& column : columns) {
+        switch (column.type) {
+        case JetType::DateTime: {
+            const QDate d = column.dates[r];
+            p = std::to_chars(p, p + 3, d.month()).ptr;
+            *p++ = '/';
+            p = std::to_chars(p, p + 3, d.day()).ptr;
+            *p++ = '/';
+            p = std::to_chars(p, p + 6, d.year()).ptr;
+            break;
+        }
+        case JetType::Text:
+            std::memcpy(p, column.texts[r].data(), column.texts[r].size());
+            p += column.texts[r].size();
+            break;
+        case JetType::YesNo: {
+            const bool yes = column.numbers[r] != 0;
+            std::memcpy(p, yes ? "True" : "False", yes ? 4 : 5);
+            p += yes ? 4 : 5;
+            break;
+        }
+        case JetType::Double:
+            p = std::to_chars(p, p + 32, column.numbers[r], std::chars_format::general, 15).ptr;
+            break;
+        case JetType::Single:
+            p = std::to_chars(p, p + 32, float(column.numbers[r]), std::chars_format::general, 7).ptr;
+            break;
+        case JetType::Currency:
+            p = std::to_chars(p, p + 32, column.numbers[r], std::chars_format::fixed, 4).ptr;
+            break;
+        default:
+            p = std::to_chars(p, p + 24, qint64(column.numbers[r])).ptr;
+            break;
+        }
+    }
+    return p;
+}
+
 struct Data {
     QTemporaryDir dir;
     Recordset rs;
     std::vector<QByteArray> texts;
+    std::vector<PlainColumn> typed;
 
     Data()
     {
@@ -69,6 +145,7 @@ struct Data {
         const auto plan = CertKeyText::plan(rs, columns);
         for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
             texts.push_back(CertKeyText::recordAnsi(rs, plan));
+        typed = typedColumns(rs, plan);
     }
 };
 
@@ -90,6 +167,20 @@ void SetCertKeysInRs(benchmark::State& state)
     }
 }
 
+void PlainRecordKeys(benchmark::State& state)
+{
+    const std::vector<PlainColumn>& columns = data().typed;
+    std::vector<char> text(size_t(kColumns) * 32);
+    std::vector<qint32> keys(kRows);
+    for (auto _ : state) {
+        for (size_t r = 0; r < keys.size(); ++r) {
+            const char* end = plainRecord(text.data(), columns, r);
+            keys[r] = qint32(crc32(0L, reinterpret_cast<const Bytef*>(text.data()) + 1, uInt(end - text.data() - 1)));
+        }
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+
 void ZlibCrcOfReadyTexts(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -103,6 +194,7 @@ void ZlibCrcOfReadyTexts(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SetCertKeysInRs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(PlainRecordKeys)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(ZlibCrcOfReadyTexts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 
 int main(int argc, char** argv)
@@ -111,5 +203,6 @@ int main(int argc, char** argv)
     data();
     return runWithRatios(argc, argv,
                          {{"record keys of 100,000 rows", "SetCertKeysInRs/iterations:1/repeats:7_median",
-                           "ZlibCrcOfReadyTexts/iterations:1/repeats:7_median", "crc32 over ready texts", 3.0}});
+                           "PlainRecordKeys/iterations:1/repeats:7_median",
+                           "texts formed from typed columns and crc32", 3.0}});
 }

@@ -75,7 +75,7 @@ void OpenScreen(benchmark::State& state, BenchData data, const Screen& s)
     for (auto _ : state) {
         const std::unique_ptr<EntryHostWindow> w = open(s);
         w->show();
-        w->repaint();
+        paintShown(*w);
         benchmark::DoNotOptimize(w->host().core().count());
     }
 }

@@ -46,7 +46,7 @@ void logOn(const Recordset& contact)
 {
     frmLogon logon;
     logon.show();
-    logon.repaint();
+    paintShown(logon);
     clsGlobalParam filled = gGlobal();
     LogonProcess(clsMyAdoUtils::shared()->Conn()).fill(filled, contact);
     gGlobal() = filled;
@@ -57,8 +57,7 @@ void logOn(const Recordset& contact)
 void openPainted(frmMain& window)
 {
     window.open();
-    QCoreApplication::processEvents();
-    window.repaint();
+    paintShown(window);
 }
 
 void StartUp(benchmark::State& state, BenchData data)
