@@ -612,17 +612,25 @@ MainWindowModel::SelectionChange MainWindowModel::selectionChange(Recordset& rs,
     const QString upper = value.toUpper();
     SelectionChange change;
     QJsonArray keys;
+    // Columns by index, found once: a grid can hold a county's thousand LEAs.
+    const int selected = rs.fieldIndex(QStringLiteral("SELECTED"));
+    std::vector<int> keyColumns;
+    for (const char* name : forms ? std::vector<const char*>{"FORM_NO"}
+                                  : std::vector<const char*>{"FISCAL_YEAR", "COUNTY_ID", "DISTRICT_ID", "SCHOOL_ID"})
+        keyColumns.push_back(rs.fieldIndex(QString::fromLatin1(name)));
     for (int position = 1; position <= rs.RecordCount(); ++position) {
         rs.setAbsolutePosition(position);
-        const QVariant v = rs.value("SELECTED");
+        const QVariant v = rs.value(selected);
         if (!v.isValid() || v.toString().toUpper() == upper)
             continue;
         change.positions.push_back(position);
+        QJsonArray key;
+        for (int k : keyColumns)
+            key.append(rs.value(k).toLongLong());
         if (forms)
-            keys.append(rs.value("FORM_NO").toLongLong());
+            keys.append(key.first());
         else
-            keys.append(QJsonArray{rs.value("FISCAL_YEAR").toLongLong(), rs.value("COUNTY_ID").toLongLong(),
-                                   rs.value("DISTRICT_ID").toLongLong(), rs.value("SCHOOL_ID").toLongLong()});
+            keys.append(key);
     }
     change.keys = QString::fromUtf8(QJsonDocument(keys).toJson(QJsonDocument::Compact));
     return change;
