@@ -6,11 +6,14 @@ void DataCombo::setRowSource(const Recordset& rows)
 {
     rows_ = rows;
     clear();
+    // One insertion for the whole list: a state's contacts number thousands.
+    QStringList items;
     if (rows_.isOpen())
-        rows_.forEachRow([this](Recordset& r) {
+        rows_.forEachRow([&](Recordset& r) {
             const QVariant v = r.value(listField_);
-            addItem(v.isValid() ? v.toString() : QString());
+            items << (v.isValid() ? v.toString() : QString());
         });
+    addItems(items);
     setCurrentIndex(-1);
 }
 
