@@ -128,6 +128,7 @@ std::optional<QString> QtPrompter::saveFile(const QString& title, const QString&
 bool QtPrompter::printerSetup(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     // The dialog only chooses the printer: its accept button must not promise a print.
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))

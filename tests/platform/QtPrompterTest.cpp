@@ -44,13 +44,15 @@ TEST(QtPrompter, CarriageReturnsBreakTheMessageIntoLines)
     EXPECT_EQ(shown, "Please try again\nSelect one or more program(s)\nThen press OK");
 }
 
-TEST(QtPrompter, PrinterSetupAcceptsWithOkNotPrint)
+TEST(QtPrompter, PrinterSetupIsTitledAndAcceptsWithOkNotPrint)
 {
     QtPrompter p;
     QStringList captions;
+    QString title;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
         for (auto* buttons : dialog->findChildren<QDialogButtonBox*>())
             for (QAbstractButton* b : buttons->buttons())
                 captions << b->text();
@@ -58,6 +60,7 @@ TEST(QtPrompter, PrinterSetupAcceptsWithOkNotPrint)
     });
     QPrinter printer;
     EXPECT_FALSE(p.printerSetup(printer));
+    EXPECT_EQ(title, "Printer Setup");
     EXPECT_TRUE(captions.contains("OK")) << captions.join('|').toStdString();
     EXPECT_FALSE(captions.contains("&Print") || captions.contains("Print")) << captions.join('|').toStdString();
 }
