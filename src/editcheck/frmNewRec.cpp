@@ -17,11 +17,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <exception>
 
 namespace {
 
 const QString kModule = QStringLiteral("frmNewRec");
+// The dialog's left margin, where its leftmost label starts.
+constexpr int kLabelMargin = 120;
 
 // Fills a pick list without raising its change handler; nothing is chosen afterwards.
 void fill(DataCombo* list, const QString& shown, const QString& bound, const Recordset& rows)
@@ -59,6 +62,22 @@ template <typename W> W* named(W* w, const char* name, const QRect& geometry)
     return w;
 }
 
+// Widens a right-aligned label to the left until its whole text shows, and wraps
+// it around its own row where even the room up to `leftmost` is too narrow.
+void showWholeText(QLabel* label, int leftmost)
+{
+    const QRect old = label->geometry();
+    const int room = old.right() + 1 - leftmost;
+    int width = std::max(old.width(), label->sizeHint().width());
+    int height = std::max(old.height(), label->sizeHint().height());
+    if (width > room) {
+        label->setWordWrap(true);
+        width = room;
+        height = std::max(old.height(), label->heightForWidth(width));
+    }
+    label->setGeometry(old.right() + 1 - width, old.center().y() - (height - 1) / 2, width, height);
+}
+
 // The hourglass and a disabled dialog while the existence query runs.
 class BusyDialog {
 public:
@@ -88,6 +107,8 @@ frmNewRec::frmNewRec(const clsGlobalParam& gparam, QWidget* parent)
 {
     buildControls();
     Form_Load();
+    for (QLabel* label : {Label1_, Label2_, Label3_, Label4_})
+        showWholeText(label, twipsToPixels(kLabelMargin));
 }
 
 void frmNewRec::buildControls()
@@ -101,7 +122,7 @@ void frmNewRec::buildControls()
     auto* kind = new QButtonGroup(this);
     kind->addButton(Option1_);
     kind->addButton(Option2_);
-    Label4_ = named(new QLabel(QStringLiteral("Type"), this), "Label4", twipsRect(120, 480, 735, 255));
+    Label4_ = named(new QLabel(QStringLiteral("Type"), this), "Label4", twipsRect(kLabelMargin, 480, 735, 255));
     Combo1_ = named(new QComboBox(this), "Combo1", twipsRect(1080, 480, 4995, 315));
     Label2_ = named(new QLabel(QStringLiteral("County of Residence "), this), "Label2",
                     twipsRect(1485, 1020, 1530, 195));

@@ -9,6 +9,7 @@
 #include "support/TestProgram.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,6 +344,39 @@ TEST_F(NewRecTest, InfantTransferCaptionsFollowTheTypeAndTheAuIsCheckedFirst)
     EXPECT_EQ(shared().InfantAuId, 73759);
     EXPECT_EQ(shared().InfantAuSchoolId, 3602);
     EXPECT_EQ(shared().InfantDistrictId, 68858);
+}
+
+TEST_F(NewRecTest, EveryLabelShowsItsWholeTextInEachMode)
+{
+    struct Mode {
+        const char* name;
+        int formNo, infantTab, transferType;
+    };
+    const Mode modes[] = {{"residence", 88, 0, 0},          {"charter", 45, 0, 0},
+                          {"ROC/P", 95, 0, 0},              {"infant allocation", 102, 1, 0},
+                          {"infant transfer in", 102, 2, 1}, {"infant transfer out", 102, 2, 2}};
+    for (const Mode& m : modes) {
+        gGlobal().FormNo = m.formNo;
+        shared().InfantTabMode = m.infantTab;
+        shared().InfantTransferType = m.transferType;
+        frmNewRec dlg(gGlobal());
+        for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+            if (label->isHidden())
+                continue;
+            SCOPED_TRACE(testing::Message() << m.name << ": " << label->text().toStdString());
+            const QRect shown = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect text = QFontMetrics(label->font()).boundingRect(shown, flags, label->text());
+            EXPECT_TRUE(shown.contains(text)) << "text " << text.width() << "x" << text.height() << " in "
+                                              << shown.width() << "x" << shown.height();
+            EXPECT_TRUE(dlg.rect().contains(label->geometry())) << "within the dialog";
+            for (const QWidget* other : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != label && !other->isHidden()) {
+                    EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST(NewRecRules, VariantFollowsTheOpenFormAndTheInfantTab)
