@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <limits>
 #include <vector>
@@ -45,6 +46,12 @@ struct CheckRule {
     double high = std::numeric_limits<double>::infinity();
     QString errorType; // "E" or "W"
     QString message;
+    // Set: the check applies only when the edit check's named parameter of this
+    // name is true.
+    QString whenParameter = {};
+    // Set: the check applies only to rows whose column onlyColumn holds onlyValue.
+    QString onlyColumn = {};
+    QVariant onlyValue = {};
 };
 
 struct TableRules {

@@ -49,6 +49,17 @@ QString filled(const QString& message, const QStringList& values)
     return out;
 }
 
+// A check bound to a named parameter needs it true; one bound to rows of a
+// kind needs the row's column to hold that value.
+bool applies(const CheckRule& check, const Recordset& row, const NamedParameters* parameters)
+{
+    if (!check.whenParameter.isEmpty() && !(parameters && parameters->value(check.whenParameter).toBool()))
+        return false;
+    if (!check.onlyColumn.isEmpty() && fieldOr(row, check.onlyColumn, {}) != check.onlyValue)
+        return false;
+    return true;
+}
+
 const QString kLeaKeys[] = {QStringLiteral("fiscal_year"), QStringLiteral("period_id"), QStringLiteral("county_id"),
                             QStringLiteral("school_district_id"), QStringLiteral("SCHOOL_ID")};
 
@@ -57,14 +68,14 @@ const QString kLeaKeys[] = {QStringLiteral("fiscal_year"), QStringLiteral("perio
 RulesValidate::RulesValidate(const RuleBook& book) : book_(book) {}
 RulesValidate::~RulesValidate() = default;
 
-Recordset RulesValidate::CheckTable(const QString& tableName, Recordset& rows, const NamedParameters*)
+Recordset RulesValidate::CheckTable(const QString& tableName, Recordset& rows, const NamedParameters* parameters)
 {
     Recordset errors(errorRowFields());
     const TableRules* rules = book_.find(tableName);
     if (!rules || !rows.isOpen())
         return errors;
     const int at = rows.AbsolutePosition();
-    rows.forEachRow([&](Recordset& row) { checkRow(*rules, row, errors); });
+    rows.forEachRow([&](Recordset& row) { checkRow(*rules, row, parameters, errors); });
     if (at > 0)
         rows.setAbsolutePosition(at);
     else
@@ -73,10 +84,13 @@ Recordset RulesValidate::CheckTable(const QString& tableName, Recordset& rows, c
     return errors;
 }
 
-void RulesValidate::checkRow(const TableRules& rules, Recordset& row, Recordset& errors)
+void RulesValidate::checkRow(const TableRules& rules, Recordset& row, const NamedParameters* parameters,
+                             Recordset& errors)
 {
     std::optional<std::optional<Recordset>> previous;
     for (const CheckRule& check : rules.checks) {
+        if (!applies(check, row, parameters))
+            continue;
         if (check.kind == CheckKind::NoneAbove) {
             checkNoneAbove(rules, check, row, errors);
             continue;

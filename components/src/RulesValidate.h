@@ -19,7 +19,7 @@ public:
     Recordset CheckTable(const QString& tableName, Recordset& rows, const NamedParameters* parameters) override;
 
 private:
-    void checkRow(const TableRules& rules, Recordset& row, Recordset& errors);
+    void checkRow(const TableRules& rules, Recordset& row, const NamedParameters* parameters, Recordset& errors);
     void checkNoneAbove(const TableRules& rules, const CheckRule& check, Recordset& row, Recordset& errors);
     void checkPartAbove(const TableRules& rules, const CheckRule& check, Recordset& row, Recordset& errors);
     void addFinding(const TableRules& rules, const CheckRule& check, const QString& column, Recordset& row,

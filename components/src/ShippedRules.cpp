@@ -181,7 +181,7 @@ TableRules residence(const QString& table, int formNo)
 // sections adds up to the A-41 totals and their classroom-based
 // parts to A-42, the supplemental hours C-1 to C-6 to C-7. The rows are told
 // apart by record type; the day counts of the single track and of each track
-// lie within a year.
+// lie within a year, and a single-track school reports its days.
 TableRules charterBlockGrant()
 {
     TableRules t;
@@ -272,6 +272,14 @@ TableRules charterBlockGrant()
         {"ATT_CS_BG_U_CLASSROOM", CheckKind::PartAbove, classroomPairs, 0, 0, "E",
          "%1 (line %2) of %3 is above the ADA of %4 it is part of."},
     };
+    // A school checked as single-track reports its days on the hours-and-days row.
+    CheckRule singleTrackDays{"ATT_CS_BG_U_SINGLE_TRACK", CheckKind::NoneAbove, {days.front()}, 0,
+                              std::numeric_limits<double>::infinity(), "E",
+                              "%1 (line %2): a single-track school must report its school days."};
+    singleTrackDays.whenParameter = QStringLiteral("SingleTrack");
+    singleTrackDays.onlyColumn = QStringLiteral("TYPE");
+    singleTrackDays.onlyValue = 2;
+    t.checks.push_back(singleTrackDays);
     return t;
 }
 

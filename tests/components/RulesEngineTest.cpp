@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -386,6 +387,38 @@ TEST(ShippedCharterBlockGrantRules, TotalsAndChecksOfARow)
             got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString();
         });
         EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString()) << c.label;
+    }
+}
+
+// Under the named parameter "SingleTrack" the hours-and-days row (type 2) must
+// report single-track days; other rows, and the check without it, ask nothing.
+TEST(ShippedCharterBlockGrantRules, SingleTrackSchoolReportsItsDays)
+{
+    struct Case {
+        const char* label;
+        std::optional<bool> singleTrack; // none: no collection
+        int type;
+        QVariant days;
+        bool finding;
+    };
+    const Case cases[] = {
+        {"single track, no days", true, 2, 0, true},     {"single track, null days", true, 2, QVariant(), true},
+        {"single track, days", true, 2, 180, false},     {"not single track", false, 2, 0, false},
+        {"no parameters", std::nullopt, 2, 0, false},    {"resident row", true, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        TestProgram program(TestProgram::Data::SchemaOnly);
+        program.db().execute("INSERT INTO ATT_CS_BG_U (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                             " RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, TYPE, FORM_NO, NumberOfSchDayST)"
+                             " VALUES (2003, 3, 41, 69005, 6110001, 41, 69005, ?, 45, ?)",
+                             {c.type, c.days});
+        Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_BG_U");
+        const NamedParameters parameters{{"SingleTrack", c.singleTrack.value_or(false)}};
+        QStringList got;
+        RulesValidate(RuleBook::shipped())
+            .CheckTable("ATT_CS_BG_U", rows, c.singleTrack ? &parameters : nullptr)
+            .forEachRow([&](Recordset& e) { got << e.value("Error_Check").toString() + "|" + e.value("FieldName").toString(); });
+        EXPECT_EQ(got, c.finding ? QStringList{"ATT_CS_BG_U_SINGLE_TRACK|NumberOfSchDayST"} : QStringList()) << c.label;
     }
 }
 

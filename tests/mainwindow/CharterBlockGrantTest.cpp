@@ -163,6 +163,7 @@ TEST_F(CharterBlockGrant, UnifiedCharterStepsThroughItsRowsAndSavesEachPage)
         click(w, "cmdRecalculate");
         EXPECT_EQ(program.prompts().lastMessage(), "Days of Operation must be reported");
         type(w, "NumberOfSchDayST", "120", kDays);
+        EXPECT_EQ(w.host().description().checkParameters(w.host().GParam), (QVariantMap{{"SingleTrack", true}}));
         click(w, "cmdEditCheck");
         EXPECT_EQ(stored("OptionDay", kTamsin, 2, 2).toInt(), 1);
         EXPECT_EQ(stored("NumberOfSchDayST", kTamsin, 2, 2).toInt(), 120);
@@ -181,6 +182,7 @@ TEST_F(CharterBlockGrant, ElementaryCharterAtAnnualShowsItsTracksAndRefusesATrac
         click(w, "cmdMoveNext");
         DaysPage& days = *w.daysPage();
         EXPECT_TRUE(days.MultiTrack());
+        EXPECT_EQ(w.host().description().checkParameters(w.host().GParam), (QVariantMap{{"SingleTrack", false}}));
         EXPECT_EQ(days.SelectedTrack(), "Track A");
         EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
         EXPECT_EQ(days.SBEAppWa(), 1);

@@ -57,6 +57,11 @@ void afterSave(Database& db, const LeaKey& key)
     }
 }
 
+QVariantMap checkParameters(const DaysEntry& days)
+{
+    return {{QStringLiteral("SingleTrack"), days.singleTrack}};
+}
+
 EntryFormCore::Hooks hooks(std::function<BlockGrantEntry()> entry, const LeaKey& key)
 {
     EntryFormCore::Hooks h;

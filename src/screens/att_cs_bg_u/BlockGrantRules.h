@@ -33,6 +33,10 @@ void writeRow(Recordset& row, const BlockGrantEntry& entry, int period);
 // of the Annual form.
 void afterSave(Database& db, const LeaKey& key);
 
+// The named parameters of the edit check: "SingleTrack", whether the days
+// page has the single-track option selected.
+QVariantMap checkParameters(const DaysEntry& days);
+
 // The core's hooks over the entry the screen shows at the time of the save.
 EntryFormCore::Hooks hooks(std::function<BlockGrantEntry()> entry, const LeaKey& key);
 

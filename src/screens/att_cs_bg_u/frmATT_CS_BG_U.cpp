@@ -60,6 +60,7 @@ frmATT_CS_BG_U::frmATT_CS_BG_U(QWidget* parent) : EntryHostWindow(AttCsBgUScreen
     connect(&host(), &EntryHost::shown, this, &frmATT_CS_BG_U::shown);
     connect(&host(), &EntryHost::laidOut, this, &frmATT_CS_BG_U::applyPageRules);
     host().core().setHooks(BlockGrantRules::hooks([this] { return entry(); }, host().core().key()));
+    host().setCheckParameters([this](const clsGlobalParam&) { return BlockGrantRules::checkParameters(days_->entry()); });
     // The rows were read and the pages filled while the window was built.
     shown(EntryHost::Shown::Load);
 }

@@ -4,6 +4,7 @@
 #include "entryform/EntryFormCore.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,12 @@ public:
     // it told the user to press Add New.
     bool activated();
 
+    // The named parameters of Check/Save where they come from what the window
+    // shows rather than from the parameter object.
+    void setCheckParameters(std::function<QVariantMap(const clsGlobalParam& screen)> parameters)
+    {
+        description_.checkParameters = std::move(parameters);
+    }
     // Save and Check/Save. False when the save was refused: the user has
     // been told why once, the screen stays dirty and nothing was written.
     bool Save(bool editCheck);
