@@ -229,6 +229,26 @@ TEST_F(CharterBlockGrant, ElementaryCharterAtAnnualShowsItsTracksAndRefusesATrac
     });
 }
 
+TEST_F(CharterBlockGrant, SaveWithNoSingleTrackDaysChoosesSingleTrackAgain)
+{
+    logonAs("Ines Marlow", "3");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        click(w, "cmdMoveNext");
+        DaysPage& days = *w.daysPage();
+        days.modes()->button(0)->click();
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_TRUE(days.SingleTrack());
+        EXPECT_EQ(days.SelectedTrack(), "");
+        EXPECT_FALSE(days.trackList()->isEnabled());
+        // The days box stays open for the count still missing.
+        type(w, "NumberOfSchDayST", "150", kDays);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(stored("NumberOfSchDayST", kFennick, 3, 2).toInt(), 150);
+        EXPECT_DOUBLE_EQ(stored("ANumberOfSchDayMT", kFennick, 3, 2).toDouble(), 0);
+    });
+}
+
 TEST_F(CharterBlockGrant, AddsRowsByTypeAndDeletesThemOneByOne)
 {
     logonAs("Ines Marlow", "2");

@@ -206,6 +206,8 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
         }
     }
     host().layoutPages();
+    if (reason == EntryHost::Shown::Save)
+        days_->refreshSingleTrack();
 }
 
 void frmATT_CS_BG_U::showNoRow()

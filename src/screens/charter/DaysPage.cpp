@@ -100,6 +100,14 @@ void DaysPage::refillTracks()
     prevTrack_.clear();
 }
 
+void DaysPage::refreshSingleTrack()
+{
+    if (NumberOfSchDayST() != 0 || MultiTrack() || !SingleTrack())
+        return;
+    setSingleTrack(false);
+    setSingleTrack(true);
+}
+
 void DaysPage::trackPicked()
 {
     if (byCode_)

@@ -40,6 +40,9 @@ public:
     void clearValues();
     // Empties the list and refills it with the five tracks, none chosen.
     void refillTracks();
+    // After a save: Single Track chosen with no days is chosen again, so the
+    // page and its host run their single-track handling once more.
+    void refreshSingleTrack();
 
     DaysEntry entry() const;
     void applyRule(int period, bool ceased, std::optional<int> recordType);
