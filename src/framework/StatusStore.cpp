@@ -238,3 +238,13 @@ QVariant StatusStore::numRecord(const LeaKey& key)
     return db_.scalar(QStringLiteral("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE ") + LeaKey::statusClause(),
                       rowOf(key).statusValues());
 }
+
+bool StatusStore::passedEditCheck(const Recordset& row)
+{
+    auto null = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    const QVariant checked = row.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
+    const QVariant errors = row.value(QStringLiteral("NUM_ERROR"));
+    const QVariant modified = row.value(QStringLiteral("LAST_MODIFIED_DATE"));
+    return !null(checked) && !null(errors) && errors.toInt() <= 0 &&
+           (null(modified) || checked.toDateTime() >= modified.toDateTime());
+}

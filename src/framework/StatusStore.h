@@ -61,6 +61,10 @@ public:
     // The counts and dates of the row of exactly this key: 0 and the zero
     // date where there is no row or a column is empty.
     StatusCounts counts(const LeaKey& row);
+    // Whether the current row of a status read (LAST_EDIT_CHECK_DATE,
+    // NUM_ERROR, LAST_MODIFIED_DATE) had an edit check without errors since
+    // its last change; a row without a modification date counts as unchanged.
+    static bool passedEditCheck(const Recordset& row);
 
     // The row's NUM_RECORD, PY_FORMS_CORRECTED and CERTIFIED: 1 when it has
     // rows, no errors and an edit check since its last save, else 0; no row

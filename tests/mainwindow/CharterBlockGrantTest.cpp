@@ -330,3 +330,21 @@ TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
     EXPECT_TRUE(hours.contains("C-7 1,540 0")) << hours.toStdString();
     EXPECT_TRUE(hours.contains("Days of Operation")) << hours.toStdString();
 }
+
+TEST_F(CharterBlockGrant, CheckSaveAtAnnualSavesButRefusesTheCheckWhileP2HasErrors)
+{
+    logonAs("Ines Marlow", "3");
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 1 WHERE PERIOD_ID = 2 AND FORM_NO = 43 "
+                         "AND SCHOOL_ID = 6110027");
+    const QVariant checkedBefore = status("LAST_EDIT_CHECK_DATE", 43, kFennick, 3, 6110027);
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        type(w, "Kinder1", "41", kAda);
+        click(w, "cmdEditCheck");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
+        EXPECT_FALSE(w.host().dirty());
+    });
+    EXPECT_DOUBLE_EQ(stored("Kinder1", kFennick, 3, 1).toDouble(), 41);
+    EXPECT_EQ(status("NUM_ERROR", 43, kFennick, 3, 6110027).toInt(), 0);
+    EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", 43, kFennick, 3, 6110027), checkedBefore);
+}

@@ -53,3 +53,44 @@ TEST(BlockGrantEditCheck, SingleTrackModeReachesTheEditCheck)
             << c.label;
     }
 }
+
+// At Annual the edit check waits for the school's P-2 block grant to pass its
+// own; without P-2 rows it does not wait.
+TEST(BlockGrantEditCheck, AnnualWaitsForTheP2FormToPass)
+{
+    const QString refused =
+        QStringLiteral("Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
+    struct Case {
+        const char* what;
+        int period;
+        const char* p2Update;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"passed", 3, "NUM_ERROR = 0, LAST_EDIT_CHECK_DATE = '2003-03-01 10:00:00', "
+                      "LAST_MODIFIED_DATE = '2003-03-01 10:00:00'", ""},
+        {"errors", 3, "NUM_ERROR = 1", refused},
+        {"changed since its check", 3, "NUM_ERROR = 0, LAST_EDIT_CHECK_DATE = '2003-03-01 10:00:00', "
+                                       "LAST_MODIFIED_DATE = '2003-03-02 10:00:00'", refused},
+        {"no record count", 3, "NUM_RECORD = NULL, NUM_ERROR = 1", ""},
+        {"no status row", 3, nullptr, ""},
+        {"P-2 itself", 2, "NUM_ERROR = 1", ""},
+    };
+    for (const Case& c : cases) {
+        TestProgram program;
+        const QString where = QStringLiteral(" WHERE PERIOD_ID = 2 AND FORM_NO = 45 AND SCHOOL_ID = 6110001");
+        if (c.p2Update)
+            program.db().execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET %1")
+                                     .arg(QLatin1String(c.p2Update)) + where);
+        else
+            program.db().execute(QStringLiteral("DELETE FROM LEA_FORMS_STATUS") + where);
+        clsGlobalParam g;
+        g.CountyID = 41;
+        g.DistrictID = 69005;
+        g.SchoolId = 6110001;
+        g.ReportYear = 2003;
+        g.ReportPeriod = c.period;
+        g.FormNo = 45;
+        EXPECT_EQ(AttCsBgUScreen::description().checkRefusal(g, program.db()), c.expected) << c.what;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "editcheck/NewRecShared.h"
+#include "screens/att_cs_bg_u/PriorPeriodPrerequisite.h"
 #include "screens/charter/CharterState.h"
 #include "screens/common/ResidenceRows.h"
 
@@ -288,6 +289,7 @@ const ScreenDescription& description()
         s.barWidth = 9255;
         s.barPanelWidth = 9180;
         s.pages = {adaPage(), npsPage(), hoursPage(), daysPage()};
+        s.checkRefusal = &PriorPeriodPrerequisite::refusal;
         // A row's residence is the school's own district; the add-record
         // dialog offers the record types not yet stored.
         s.rows.chooseKeys = [](const clsGlobalParam& screen) {

@@ -176,6 +176,7 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
         state.gTrackRestore = false;
         switch (reason) {
         case EntryHost::Shown::Save:
+        case EntryHost::Shown::CheckRefused:
             block_->setDater(stored);
             if (state.gRecordType == 2) {
                 const bool ceased = r.value(QStringLiteral("OptionDay")).toInt() == 1;

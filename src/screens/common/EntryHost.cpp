@@ -190,7 +190,7 @@ bool EntryHost::Save(bool editCheck)
         return false;
     }
     outcome.counts.into(GParam);
-    showRow(Shown::Save);
+    showRow(refusal.isEmpty() ? Shown::Save : Shown::CheckRefused);
     if (!refusal.isEmpty())
         inform(refusal);
     for (const QString& warning : outcome.warnings)

@@ -42,8 +42,9 @@ public:
     // Shows the row on view: its keys in the page headers and the parameter
     // copy, the pages limited and filled; without a row (and none pending)
     // the pages blank and closed.
-    // Why the pages show the row on view again.
-    enum class Shown { Load, Save, Delete, Cancel, Move, Add };
+    // Why the pages show the row on view again; CheckRefused: a Check/Save
+    // whose edit check was refused saved as a Save.
+    enum class Shown { Load, Save, CheckRefused, Delete, Cancel, Move, Add };
     void showRow(Shown reason = Shown::Load);
     // An edit the screen keeps outside the bound boxes (an answer, a track).
     void markEdited();

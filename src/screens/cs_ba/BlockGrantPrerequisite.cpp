@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "framework/StatusStore.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -55,13 +56,7 @@ QString BlockGrantPrerequisite::refusal(const clsGlobalParam& screen, Database& 
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (rows.value(QStringLiteral("TYPE")).toInt() != type)
             continue;
-        const QVariant checked = rows.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
-        const QVariant errors = rows.value(QStringLiteral("NUM_ERROR"));
-        const QVariant modified = rows.value(QStringLiteral("LAST_MODIFIED_DATE"));
-        if (isNull(checked) || isNull(errors) || errors.toInt() > 0 ||
-            (!isNull(modified) && checked.toDateTime() < modified.toDateTime()))
-            return message;
-        return {};
+        return StatusStore::passedEditCheck(rows) ? QString() : message;
     }
     return message;
 }
