@@ -101,7 +101,7 @@ private:
     QScrollBar* vScroll_ = nullptr;
     QLineEdit* entryStop_ = nullptr;
     QLineEdit* endStop_ = nullptr;
-    std::vector<QLabel*> labels_; // in the order of the spec's labels
+    std::vector<QLabel*> labels_; // in the order of PageSpec::labels
     std::vector<NumericBox*> boxes_;
     std::unique_ptr<ResidenceHeader> residence_;
     QHash<QString, NumericBox*> byColumn_;
