@@ -9,6 +9,18 @@ std::vector<const ScreenLine*> ScreenPage::lines() const
     return out;
 }
 
+ScreenPage ScreenPage::named(const QString& control, const QString& className, const QString& caption,
+                             int helpContext, int surfaceHeight)
+{
+    ScreenPage p;
+    p.control = control;
+    p.className = className;
+    p.caption = caption;
+    p.helpContext = helpContext;
+    p.surfaceHeight = surfaceHeight;
+    return p;
+}
+
 std::vector<const ScreenCell*> ScreenPage::cells() const
 {
     const std::vector<const ScreenLine*> all = lines();

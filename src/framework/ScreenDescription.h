@@ -120,6 +120,10 @@ struct ScreenPage {
     std::optional<ResidencePlace> residence;
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
 
+    // A page with its control, own name, selector caption, help topic and surface height.
+    static ScreenPage named(const QString& control, const QString& className, const QString& caption,
+                            int helpContext, int surfaceHeight);
+
     // Every cell with a column, in tab order: column by column, top to bottom.
     std::vector<const ScreenCell*> cells() const;
     std::vector<const ScreenLine*> lines() const;

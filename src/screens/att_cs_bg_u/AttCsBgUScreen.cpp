@@ -49,12 +49,8 @@ ScreenHeading heading(const QString& caption, int top, int height = 300, int wid
 
 ScreenPage page(const char* control, const char* className, const char* caption, int help, int height)
 {
-    ScreenPage p;
-    p.control = QString::fromLatin1(control);
-    p.className = QString::fromLatin1(className);
-    p.caption = QString::fromLatin1(caption);
-    p.helpContext = help;
-    p.surfaceHeight = height;
+    ScreenPage p = ScreenPage::named(QString::fromLatin1(control), QString::fromLatin1(className),
+                                     QString::fromLatin1(caption), help, height);
     p.gradeTags = false;
     return p;
 }

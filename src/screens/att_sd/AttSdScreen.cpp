@@ -67,13 +67,9 @@ ScreenHeading heading(const QString& caption, int top, const QString& printed = 
 ScreenPage page(const char* control, const char* className, const char* caption, int helpContext,
                 bool entersOnlyBeyondGrade8, int surfaceHeight)
 {
-    ScreenPage p;
-    p.control = QString::fromLatin1(control);
-    p.className = QString::fromLatin1(className);
-    p.caption = QString::fromLatin1(caption);
-    p.helpContext = helpContext;
+    ScreenPage p = ScreenPage::named(QString::fromLatin1(control), QString::fromLatin1(className),
+                                     QString::fromLatin1(caption), helpContext, surfaceHeight);
     p.entersOnlyBeyondGrade8 = entersOnlyBeyondGrade8;
-    p.surfaceHeight = surfaceHeight;
     return p;
 }
 

@@ -60,12 +60,8 @@ ScreenDescription build()
     d.barWidth = 9135;
     d.barPanelWidth = 9060;
 
-    ScreenPage p;
-    p.control = QStringLiteral("ctlCS_BA_11");
-    p.className = QStringLiteral("ctlCS_BA_1");
-    p.caption = QStringLiteral("ADA");
-    p.helpContext = 77;
-    p.surfaceHeight = 5220;
+    ScreenPage p = ScreenPage::named(QStringLiteral("ctlCS_BA_11"), QStringLiteral("ctlCS_BA_1"),
+                                     QStringLiteral("ADA"), 77, 5220);
     p.columnHeadings = false;
     p.gradeTags = false;
     p.residence = ResidencePlace{240, 720, 5520, 6420};

@@ -34,12 +34,8 @@ const ScreenDescription& EdsCsScreen::description()
         s.components = false;
         s.buttonLefts = {2460, 3690, 4920, 6150, 7380};
         s.captionWithSchool = true;
-        ScreenPage p;
-        p.control = QStringLiteral("ctlEDS_CS_11");
-        p.className = QStringLiteral("ctlEDS_CS_1");
-        p.caption = QStringLiteral("Additional Funding");
-        p.helpContext = 75;
-        p.surfaceHeight = 2640;
+        ScreenPage p = ScreenPage::named(QStringLiteral("ctlEDS_CS_11"), QStringLiteral("ctlEDS_CS_1"),
+                                         QStringLiteral("Additional Funding"), 75, 2640);
         p.columnHeadings = false;
         p.gradeTags = false;
         p.items = {

@@ -46,12 +46,8 @@ ScreenLine line(const char* code, const char* caption, int top, ScreenCell adaCe
 
 ScreenPage page()
 {
-    ScreenPage p;
-    p.control = QStringLiteral("ctlSE_RURUV_ROCPH_11");
-    p.className = QStringLiteral("ctlSE_RURUV_ROCPH_1");
-    p.caption = QStringLiteral("Attendance/Expenditures");
-    p.helpContext = 92;
-    p.surfaceHeight = 3780;
+    ScreenPage p = ScreenPage::named(QStringLiteral("ctlSE_RURUV_ROCPH_11"), QStringLiteral("ctlSE_RURUV_ROCPH_1"),
+                                     QStringLiteral("Attendance/Expenditures"), 92, 3780);
     p.gradeTags = false;
     ScreenHeading statute;
     statute.caption = QStringLiteral("[E.C. 41881 and 52315]");
