@@ -56,6 +56,8 @@ INSERT INTO TKM_LEAS (FISCAL_YEAR, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, COU
 (2003, 41, 10413, 6110076, 'Marrow County', 'Marrow County Office of Education', 'Marrow Countywide Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 6, 12, '4102', '4102', 41, 41771),
 (2003, 41, 10413, 6110084, 'Marrow County', 'Marrow County Office of Education', 'Marrow Statewide Benefit Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'HIGH SCHOOL', 9, 12, '4102', '4102', 41, 41771),
 (2003, 41, 69005, 6110092, 'Marrow County', 'Tamsin Valley Unified', 'Old Quarry Charter', 4, 'Y', 'CLOSED', 'UNIFIED', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
+(2003, 41, 69005, 6110100, 'Marrow County', 'Tamsin Valley Unified', 'Cedar Loop Year-Round Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 8, '4101', '4101', 41, 41771),
+(2003, 41, 68841, 6110118, 'Marrow County', 'Fennick Elementary', 'Saltmarsh Charter', 4, 'Y', 'OPEN', 'ELEMENTARY', 'ELEMENTARY', 0, 5, '4101', '4101', 41, 41771),
 (2003, 36, 73759, 7310001, 'Quillon County', 'Quillon Unified', 'Quillon Lakes Charter', 4, 'Y', 'OPEN', 'UNIFIED', 'ELEMENTARY', 0, 8, '3602', '3602', 36, NULL),
 -- SELPAs: the district code is the administrative unit's, the school code the SELPA's
 (2003, 41, 69005, 4101, 'Marrow County', 'Tamsin Valley Unified', 'Marrow Valley SELPA', 5, 'N', 'OPEN', 'UNIFIED', NULL, 0, 12, '4101', '4101', 41, NULL),
@@ -87,6 +89,8 @@ UPDATE TKM_LEAS SET CHARTER_TYPE = 1, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFun
 UPDATE TKM_LEAS SET CHARTER_TYPE = 5, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = NULL, CHARTER_NO = '0418' WHERE SCHOOL_ID = 6110076;
 UPDATE TKM_LEAS SET CHARTER_TYPE = 7, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'D', CHARTER_NO = '0419' WHERE SCHOOL_ID = 6110084;
 UPDATE TKM_LEAS SET CHARTER_TYPE = 2, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0420' WHERE SCHOOL_ID = 6110092;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 6, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'N', CHARTER_NO = '0421' WHERE SCHOOL_ID = 6110100;
+UPDATE TKM_LEAS SET CHARTER_TYPE = 6, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'N', CHARTER_NO = '0422' WHERE SCHOOL_ID = 6110118;
 UPDATE TKM_LEAS SET CHARTER_TYPE = 2, CS_BA_CHARTER_FILL_BY_DIST = 0, CharterFundingType = 'L', CHARTER_NO = '0361' WHERE SCHOOL_ID = 7310001;
 UPDATE TKM_LEAS SET CHARTER_TYPE = 0 WHERE LEA_TYPE IN (2, 3);
 
@@ -179,6 +183,7 @@ INSERT INTO CONTACTS (CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL
 ('Colette Amsel', 4, 41, 69005, 6110001, '(555) 410-7701', '', 'camsel@tamsincharter.example', 2003),
 ('Ines Marlow', 4, 41, 68841, 6110027, '(555) 410-7751', '', 'imarlow@fennickdiscovery.example', 2003),
 ('Rafe Okonkwo', 4, 41, 68858, 6110050, '(555) 410-7801', '', 'rokonkwo@ridgeview.example', 2003),
+('Juno Calder', 4, 41, 69005, 6110100, '(555) 410-7851', '', 'jcalder@cedarloop.example', 2003),
 ('Wren Castillo', 4, 41, 10413, 6110068, '(555) 410-7901', '(555) 410-7999', 'wcastillo@marrowcharter.example', 2003),
 ('Lena Voss', 5, 41, 69005, 4101, '(555) 410-8801', '', 'lvoss@marrowvalleyselpa.example', 2003),
 ('Otis Grady', 5, 36, 10363, 3601, '(555) 360-8801', '', 'ogrady@quillonselpa.example', 2003),
@@ -347,3 +352,49 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 (2003, 2, 41, 69005, 6110001, 45, 3, 0, 0, '2003-02-24 10:15:00', '2003-02-24 10:15:00', 0, 'No'),
 (2003, 2, 41, 68841, 6110027, 43, 2, 0, 0, '2003-02-21 13:40:00', '2003-02-21 13:40:00', 0, 'No'),
 (2003, 3, 41, 68841, 6110027, 43, 2, 0, 0, NULL, '2003-08-14 09:05:00', 0, 'No');
+
+-- Charter revenue limit (form 41) --------------------------------------------------
+-- P-2 rows of three charters the form applies to: a high-school charter on a single
+-- track, a year-round charter in its first year on three tracks, and a charter that
+-- ceased operation during the year (its single-track days kept). No Annual rows yet.
+INSERT INTO ATT_CS_RL (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID,
+    HIGH_REGSCHL_GRADE9TO12, ADAClassH9to12, HIGH_SP_ED_SP_DAY_CLASS, AdaSpEdDayClassH, HIGH_ADA_TOT, ClassTotHigh,
+    HIGH_GRADE1TO12_CUM_ENROLL, NRES_HIGH_GRADE9TO12, AdaNonResClassH9to12, NRES_HIGH_ADA_TOT, ClassTotNRHigh,
+    NRES_HIGH_GRADE1TO12_ENROLL, HIGH_SUMMERSCHL_GRADEK12_CORE, HIGH_SUMMERSCHL_GRADE7TO12, HIGH_SUPPL_INS_HR_TOT,
+    NumberOfSchDayST, CHECKSBEAppWa, OptionDay)
+    VALUES (41, 68858, 2003, 2, 6110043, 310.5, 300.25, 4.5, 4.5, 315, 304.75, 352, 42.25, 40, 42.25, 40, 47,
+    900, 260, 1160, 180, 0, 0);
+INSERT INTO ATT_CS_RL (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID,
+    ELEM_REGSCHL_KINDER, ADAClassEK, ELEM_REGSCHL_GRADE1TO3, ADAClassE1to3, ELEM_REGSCHL_GRADE4TO6, ADAClassE4to6,
+    ELEM_REGSCHL_GRADE7TO8, ADAClassE7to8, ELEM_ADA_TOT, ClassTotElem, ELEM_GRADE1TO12_CUM_ENROLL,
+    NRES_ELEM_GRADE1TO3, AdaNonResClassE1to3, NRES_ELEM_ADA_TOT, ClassTotNRElem, NRES_ELEM_GRADE1TO12_ENROLL,
+    Dater, ELEM_SUMMERSCHL_GRADEK12_CORE, ELEM_SUMMERSCHL_RET_2TO6, ELEM_SUPPL_INS_HR_TOT,
+    NumberOfSchDayST, CHECKSBEAppWa, OptionDay,
+    AKADA, AKClassADA, AG1to3ADA, AG1to3ClassADA, AG4to6ADA, AG4to6ClassADA, AG7to8ADA, AG7to8ClassADA,
+    AG9to12ADA, AG9to12ClassADA, ANumberOfSchDayMT,
+    BKADA, BKClassADA, BG1to3ADA, BG1to3ClassADA, BG4to6ADA, BG4to6ClassADA, BG7to8ADA, BG7to8ClassADA,
+    BG9to12ADA, BG9to12ClassADA, BNumberOfSchDayMT,
+    CKADA, CKClassADA, CG1to3ADA, CG1to3ClassADA, CG4to6ADA, CG4to6ClassADA, CG7to8ADA, CG7to8ClassADA,
+    CG9to12ADA, CG9to12ClassADA, CNumberOfSchDayMT,
+    DKADA, DKClassADA, DG1to3ADA, DG1to3ClassADA, DG4to6ADA, DG4to6ClassADA, DG7to8ADA, DG7to8ClassADA,
+    DG9to12ADA, DG9to12ClassADA, DNumberOfSchDayMT,
+    EKADA, EKClassADA, EG1to3ADA, EG1to3ClassADA, EG4to6ADA, EG4to6ClassADA, EG7to8ADA, EG7to8ClassADA,
+    EG9to12ADA, EG9to12ClassADA, ENumberOfSchDayMT)
+    VALUES (41, 69005, 2003, 2, 6110100, 30.5, 30.5, 96.25, 95, 88, 86.5, 52.75, 52.75, 267.5, 264.75, 290,
+    12.5, 12.5, 12.5, 12.5, 14, '2002-09-03 00:00:00', 640, 120, 760, 0, 0, 0,
+    10, 10, 32, 31.5, 29.5, 29, 17.5, 17.5, 0, 0, 175,
+    10.25, 10.25, 32.25, 32, 29, 28.5, 17.75, 17.75, 0, 0, 176,
+    10.25, 10.25, 32, 31.5, 29.5, 29, 17.5, 17.5, 0, 0, 175,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO ATT_CS_RL (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID,
+    ELEM_REGSCHL_KINDER, ADAClassEK, ELEM_REGSCHL_GRADE1TO3, ADAClassE1to3, ELEM_REGSCHL_GRADE4TO6, ADAClassE4to6,
+    ELEM_ADA_TOT, ClassTotElem, ELEM_GRADE1TO12_CUM_ENROLL, NumberOfSchDayST, CHECKSBEAppWa, OptionDay)
+    VALUES (41, 68841, 2003, 2, 6110118, 12, 12, 40.5, 40.5, 33, 32, 85.5, 84.5, 92, 96, 0, 1);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_REASON_CODE,
+    PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 68858, 6110043, 41, 1, 0, 0, '2003-02-25 11:20:00', '2003-02-25 11:20:00', 0, 'No'),
+(2003, 2, 41, 69005, 6110100, 41, 1, 0, 0, '2003-02-26 15:05:00', '2003-02-26 15:05:00', 0, 'No'),
+(2003, 2, 41, 68841, 6110118, 41, 1, 0, 0, '2003-02-20 09:30:00', '2003-02-20 09:30:00', 0, 'No');
