@@ -5,6 +5,7 @@
 #include "printing/ReportFactory.h"
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
+#include "screens/att_cs_rl/rptATT_CS_RL.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
 #include "screens/att_sd_res/AttSdResScreens.h"
@@ -49,4 +50,5 @@ void registerEntryScreens()
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_CS_BG_U_33"),
                                                      AttCsBgUScreen::printedHoursAndDays());
     });
+    ReportFactory::registerDesigner(rptATT_CS_RL::designerName(), [] { return std::make_unique<rptATT_CS_RL>(); });
 }
