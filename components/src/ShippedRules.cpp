@@ -1,15 +1,9 @@
 #include "ShippedRules.h"
 
-namespace {
+#include "CharterRevenueLimitRules.h"
+#include "RuleLines.h"
 
-// A form line with its first and second column (elementary and high school on the
-// attendance forms; empty where the line has none).
-struct Line {
-    const char* line;
-    const char* caption;
-    const char* elementary;
-    const char* high;
-};
+namespace {
 
 // District attendance (form 21): section A regular ADA, B other ADA, B-6 the
 // ADA totals, C supplemental hours with C-8 their totals.
@@ -57,25 +51,6 @@ const Line kAttSdHours[] = {
      "HIGH_SUMMERSCHL_GRADE7TO8_INT"},
 };
 const Line kAttSdHoursTotal = {"C-8", "Total Supplemental Hours", "ELEM_SUMMERSCHL_HR_TOT", "HIGH_SUMMERSCHL_HR_TOT"};
-
-QString lineSort(const QString& line)
-{
-    const qsizetype dash = line.indexOf('-');
-    return line.left(dash + 1) + line.mid(dash + 1).rightJustified(2, '0');
-}
-
-// A side without a column (null) is left out.
-void addLine(TableRules& t, const Line& l, QStringList& elementary, QStringList& high)
-{
-    if (l.elementary) {
-        t.columns.push_back({l.elementary, l.line, lineSort(l.line), 1, l.caption});
-        elementary << l.elementary;
-    }
-    if (l.high) {
-        t.columns.push_back({l.high, l.line, lineSort(l.line), 2, l.caption});
-        high << l.high;
-    }
-}
 
 TableRules attSd()
 {
@@ -324,5 +299,5 @@ TableRules basicAidSupplement()
 std::vector<TableRules> shippedTableRules()
 {
     return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25),
-            charterBlockGrant(), basicAidSupplement()};
+            charterBlockGrant(), basicAidSupplement(), charterRevenueLimit()};
 }

@@ -1,0 +1,190 @@
+#include "CharterRevenueLimitRules.h"
+
+#include "RuleLines.h"
+
+#include <limits>
+
+namespace {
+
+// Lines: each total line followed by its classroom-based part.
+const Line kResident[] = {
+    {"A-1", "Total Kindergarten", "ELEM_REGSCHL_KINDER", "HIGH_REGSCHL_KINDER"},
+    {"A-2", "Classroom-based ADA included in line A-1", "ADAClassEK", "ADAClassHK"},
+    {"A-3", "Total Grades 1 - 3", "ELEM_REGSCHL_GRADE1TO3", "HIGH_REGSCHL_GRADE1TO3"},
+    {"A-4", "Classroom-based ADA included in line A-3", "ADAClassE1to3", "ADAClassH1to3"},
+    {"A-5", "Total Grades 4 - 6", "ELEM_REGSCHL_GRADE4TO6", "HIGH_REGSCHL_GRADE4TO6"},
+    {"A-6", "Classroom-based ADA included in line A-5", "ADAClassE4to6", "ADAClassH4to6"},
+    {"A-7", "Total Grades 7 - 8", "ELEM_REGSCHL_GRADE7TO8", "HIGH_REGSCHL_GRADE7TO8"},
+    {"A-8", "Classroom-based ADA included in line A-7", "ADAClassE7to8", "ADAClassH7to8"},
+    {"A-9", "Total Grades 9 - 12", "ELEM_REGSCHL_GRADE9TO12", "HIGH_REGSCHL_GRADE9TO12"},
+    {"A-10", "Classroom-based ADA included in line A-9", "ADAClassE9to12", "ADAClassH9to12"},
+    {"A-11", "Total Special Education - Special Day Class", "ELEM_SP_ED_SP_DAY_CLASS", "HIGH_SP_ED_SP_DAY_CLASS"},
+    {"A-12", "Classroom-based ADA included in line A-11", "AdaSpEdDayClassE", "AdaSpEdDayClassH"},
+    {"A-13", "Total Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)]", "ELEM_SP_ED_NONPUB_56366",
+     "HIGH_SP_ED_NONPUB_56366"},
+    {"A-14", "Classroom-based ADA included in line A-13", "AdaSpEdNps56366E", "AdaSpEdNps56366H"},
+    {"A-15", "Total Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56836.16]", "ELEM_SP_ED_NONPUB_56836",
+     "HIGH_SP_ED_NONPUB_56836"},
+    {"A-16", "Classroom-based ADA included in line A-15", "AdaSpEdNps56836E", "AdaSpEdNps56836H"},
+    {"A-17", "Extended Year Special Education - Special Day Class", "SpDayElem", "SpDayHigh"},
+    {"A-18", "Classroom-based ADA included in line A-17", "ClassSpDayElem", "ClassSpDayHigh"},
+    {"A-19", "Extended Year Program, Special Education, Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)]",
+     "ExtYrNpNsElem", "ExtYrNpNsHigh"},
+    {"A-20", "Classroom-based ADA included in line A-19", "ClassExtYrNpNsElem", "ClassExtYrNpNsHigh"},
+    {"A-21", "Extended Year Program, Special Education, Nonpublic, Nonsectarian Schools [E.C. 56836.16]",
+     "ExtYrNpNs1Elem", "ExtYrNpNs1High"},
+    {"A-22", "Classroom-based ADA included in line A-21", "ClassExtYrNpNs1Elem", "ClassExtYrNpNs1High"},
+};
+const Line kResidentTotals[] = {
+    {"A-23", "ADA Totals", "ELEM_ADA_TOT", "HIGH_ADA_TOT"},
+    {"A-24", "Classroom-based ADA Totals", "ClassTotElem", "ClassTotHigh"},
+};
+const Line kResidentEnrollment = {"A-25", "Grade 1-12 Cumulative Enrollment", "ELEM_GRADE1TO12_CUM_ENROLL",
+                                  "HIGH_GRADE1TO12_CUM_ENROLL"};
+
+// Lines, in the same pairs.
+const Line kNonResident[] = {
+    {"A-26", "Total Kindergarten (non-resident)", "NRES_ELEM_KINDER", "NRES_HIGH_KINDER"},
+    {"A-27", "Classroom-based ADA included in line A-26", "AdaNonResClassEK", "AdaNonResClassHK"},
+    {"A-28", "Total Grades 1 - 3 (non-resident)", "NRES_ELEM_GRADE1TO3", "NRES_HIGH_GRADE1TO3"},
+    {"A-29", "Classroom-based ADA included in line A-28", "AdaNonResClassE1to3", "AdaNonResClassH1to3"},
+    {"A-30", "Total Grades 4 - 6 (non-resident)", "NRES_ELEM_GRADE4TO6", "NRES_HIGH_GRADE4TO6"},
+    {"A-31", "Classroom-based ADA included in line A-30", "AdaNonResClassE4to6", "AdaNonResClassH4to6"},
+    {"A-32", "Total Grades 7 and 8 (non-resident)", "NRES_ELEM_GRADE7TO8", "NRES_HIGH_GRADE7TO8"},
+    {"A-33", "Classroom-based ADA included in line A-32", "AdaNonResClassE7to8", "AdaNonResClassH7to8"},
+    {"A-34", "Total Grades 9 - 12 (non-resident)", "NRES_ELEM_GRADE9TO12", "NRES_HIGH_GRADE9TO12"},
+    {"A-35", "Classroom-based ADA included in line A-34", "AdaNonResClassE9to12", "AdaNonResClassH9to12"},
+    {"A-36", "Total Special Education - Special Day Class (non-resident)", "TotSpEdSDCElem", "TotSpEdSDCHigh"},
+    {"A-37", "Classroom-based ADA included in line A-36", "ClassTotSpEdSDCElem", "ClassTotSpEdSDCHigh"},
+    {"A-38", "Total Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)] (non-resident)",
+     "TotSpEdNPNS56366Elem", "TotSpEdNPNS56366High"},
+    {"A-39", "Classroom-based ADA included in line A-38", "ClassTotSpEdNPNS56366Elem", "ClassTotSpEdNPNS56366High"},
+    {"A-40", "Total Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56836.16] (non-resident)",
+     "TotSpEdNPNS56836Elem", "TotSpEdNPNS56836High"},
+    {"A-41", "Classroom-based ADA included in line A-40", "ClassTotSpEdNPNS56836Elem", "ClassTotSpEdNPNS56836High"},
+    {"A-42", "Extended Year Special Education - Special Day Class (non-resident)", "SpDayNRElem", "SpDayNRHigh"},
+    {"A-43", "Classroom-based ADA included in line A-42", "ClassSpDayNRElem", "ClassSpDayNRHigh"},
+    {"A-44", "Extended Year Program, Special Education, Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)] "
+             "(non-resident)",
+     "ExtYrNpNsNRElem", "ExtYrNpNsNRHigh"},
+    {"A-45", "Classroom-based ADA included in line A-44", "ClassExtYrNpNsNRElem", "ClassExtYrNpNsNRHigh"},
+    {"A-46", "Extended Year Program, Special Education, Nonpublic, Nonsectarian Schools [E.C. 56836.16] "
+             "(non-resident)",
+     "ExtYrNpNS1NRElem", "ExtYrNpNS1NRHigh"},
+    {"A-47", "Classroom-based ADA included in line A-46", "ClassExtYrNpNS1NRElem", "ClassExtYrNpNS1NRHigh"},
+};
+const Line kNonResidentTotals[] = {
+    {"A-48", "ADA Totals (non-resident)", "NRES_ELEM_ADA_TOT", "NRES_HIGH_ADA_TOT"},
+    {"A-49", "Classroom-based ADA totals (non-resident)", "ClassTotNRElem", "ClassTotNRHigh"},
+};
+const Line kNonResidentEnrollment = {"A-50", "Grade 1-12 Cumulative Enrollment (non-resident)",
+                                     "NRES_ELEM_GRADE1TO12_ENROLL", "NRES_HIGH_GRADE1TO12_ENROLL"};
+
+const Line kHours[] = {
+    {"B-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE", "HIGH_SUMMERSCHL_GRADEK12_CORE"},
+    {"B-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_GRADE7TO12"},
+    {"B-3", "Grades 2 - 9 for Pupils Retained / Recommended for Retention", "ELEM_SUMMERSCHL_RET_7TO9",
+     "HIGH_SUMMERSCHL_RET_7TO9"},
+    {"B-4", "Grades 2 - 6 Pupils At Risk of Retention", "ELEM_SUMMERSCHL_RET_2TO6", "HIGH_SUMMERSCHL_RET_2TO6"},
+    {"B-5", "Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", "HIGH_SUMMERSCHL_STAR_2TO6"},
+    {"B-6", "Grades K - 4 Elementary Intensive Reading Program", "ELEM_SUMMERSCHL_INT_K4", "HIGH_SUMMERSCHL_INT_K4"},
+    {"B-7", "Grades 7 - 8 Intensive Algebra Instruction Academies Program", "ELEM_SUMMERSCHL_7TO8_INT_PGM",
+     "HIGH_SUMMERSCHL_7TO8_INT_PGM"},
+};
+const Line kHoursTotal = {"B-8", "Total Supplemental Instructional Hours", "ELEM_SUPPL_INS_HR_TOT",
+                          "HIGH_SUPPL_INS_HR_TOT"};
+
+// A track's ADA by grade span, each followed by its classroom-based part; the
+// column is the track letter and this name.
+const struct {
+    const char* line;
+    const char* caption;
+    const char* column;
+} kTrackLines[] = {
+    {"C-3", "Kindergarten", "KADA"},   {"C-4", "Classroom-based Kindergarten", "KClassADA"},
+    {"C-5", "Grades 1 - 3", "G1to3ADA"}, {"C-6", "Classroom-based Grades 1 - 3", "G1to3ClassADA"},
+    {"C-7", "Grades 4 - 6", "G4to6ADA"}, {"C-8", "Classroom-based Grades 4 - 6", "G4to6ClassADA"},
+    {"C-9", "Grades 7 - 8", "G7to8ADA"}, {"C-10", "Classroom-based Grades 7 - 8", "G7to8ClassADA"},
+    {"C-11", "Grades 9 - 12", "G9to12ADA"}, {"C-12", "Classroom-based Grades 9 - 12", "G9to12ClassADA"},
+};
+const char* const kTracks[] = {"A", "B", "C", "D", "E"};
+
+// One section of ADA: its lines in pairs, then its ADA totals and the totals of
+// their classroom-based parts. Adds the columns, the two totals of each side
+// and each part with its whole to the classroom pairs.
+template <size_t N>
+void addSection(TableRules& t, const Line (&lines)[N], const Line (&totals)[2], QStringList& ada,
+                QStringList& classroomPairs)
+{
+    QStringList elementary[2], high[2]; // [0] the lines, [1] their classroom-based parts
+    for (size_t i = 0; i < N; ++i)
+        addLine(t, lines[i], elementary[i % 2], high[i % 2]);
+    for (size_t i = 1; i < N; i += 2)
+        classroomPairs << lines[i].elementary << lines[i - 1].elementary << lines[i].high << lines[i - 1].high;
+    QStringList totalColumns;
+    for (const Line& l : totals)
+        addLine(t, l, totalColumns, totalColumns);
+    t.totals.push_back({totals[0].elementary, elementary[0]});
+    t.totals.push_back({totals[0].high, high[0]});
+    t.totals.push_back({totals[1].elementary, elementary[1]});
+    t.totals.push_back({totals[1].high, high[1]});
+    classroomPairs << totals[1].elementary << totals[0].elementary << totals[1].high << totals[0].high;
+    ada << elementary[0] << elementary[1] << high[0] << high[1] << totalColumns;
+}
+
+} // namespace
+
+// Charter revenue limit (form 41): the resident ADA of adds up to
+// the A-23 totals and their classroom-based parts to A-24, the non-resident
+// lines likewise to, the hours of B-1 to B-7 to B-8, column by
+// column. Each track's ADA by grade span has its classroom-based part too; the
+// day counts lie within a year, and a single-track school reports its days.
+TableRules charterRevenueLimit()
+{
+    constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+    TableRules t;
+    t.table = QStringLiteral("ATT_CS_RL");
+    t.formNo = 41;
+    QStringList values, classroomPairs, hoursElem, hoursHigh;
+    addSection(t, kResident, kResidentTotals, values, classroomPairs);
+    addLine(t, kResidentEnrollment, values, values);
+    addSection(t, kNonResident, kNonResidentTotals, values, classroomPairs);
+    addLine(t, kNonResidentEnrollment, values, values);
+    for (const Line& l : kHours)
+        addLine(t, l, hoursElem, hoursHigh);
+    addLine(t, kHoursTotal, values, values);
+    t.totals.push_back({kHoursTotal.elementary, hoursElem});
+    t.totals.push_back({kHoursTotal.high, hoursHigh});
+    values << hoursElem << hoursHigh;
+
+    QStringList days{QStringLiteral("NumberOfSchDayST")};
+    t.columns.push_back({days.front(), QStringLiteral("C-1"), lineSort(QStringLiteral("C-1")), 1,
+                         QStringLiteral("Number of school days, single track")});
+    for (const char* track : kTracks) {
+        const QString letter = QString::fromLatin1(track);
+        days << letter + QStringLiteral("NumberOfSchDayMT");
+        t.columns.push_back({days.back(), QStringLiteral("C-2"), lineSort(QStringLiteral("C-2")), 1,
+                             QStringLiteral("Number of school days, track ") + letter});
+        for (size_t i = 0; i < std::size(kTrackLines); ++i) {
+            const auto& l = kTrackLines[i];
+            const QString column = letter + QString::fromLatin1(l.column);
+            t.columns.push_back({column, QString::fromLatin1(l.line), lineSort(QString::fromLatin1(l.line)), 1,
+                                 QString::fromLatin1(l.caption) + QStringLiteral(", track ") + letter});
+            values << column;
+            if (i % 2 == 1)
+                classroomPairs << column << letter + QString::fromLatin1(kTrackLines[i - 1].column);
+        }
+    }
+
+    t.checks = {
+        {"ATT_CS_RL_NEGATIVE", CheckKind::Range, values, 0, kNoLimit, "E", "%1 (line %2) cannot be negative: %3."},
+        {"ATT_CS_RL_DAYS", CheckKind::Range, days, 0, 366, "E", "%1 (line %2) of %3 days lies outside 0 to %4 days."},
+        {"ATT_CS_RL_CLASSROOM", CheckKind::PartAbove, classroomPairs, 0, 0, "E",
+         "%1 (line %2) of %3 is above the ADA of %4 it is part of."},
+    };
+    CheckRule singleTrackDays{"ATT_CS_RL_SINGLE_TRACK", CheckKind::NoneAbove, {days.front()}, 0, kNoLimit, "E",
+                              "%1 (line %2): a single-track school must report its school days."};
+    singleTrackDays.whenParameter = QStringLiteral("SingleTrack");
+    t.checks.push_back(singleTrackDays);
+    return t;
+}
