@@ -33,6 +33,8 @@ struct ScreenCell {
     int decimals = -1;
     int digits = 0;
     bool parentheses = true;
+    // The printed form shows the value as it comes (a date, an answer), without a number format.
+    bool printedAsText = false;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -56,6 +58,8 @@ struct ScreenLine {
     int captionHeight = 300;
     int shift = 0; // twips the code and the boxes stand further right on the page
     QString printedCaption; // the printed form's caption where it differs
+    // Where set, the printed form shows the line only while it holds; asked at every print.
+    std::function<bool()> printedWhen;
 
     const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
 };
@@ -70,6 +74,8 @@ struct ScreenHeading {
     int height = 300;
     QString printedCaption;
     bool printed = true;
+    // Column titles the printed form shows on the heading's row, for the lines below it.
+    QStringList columnTitles;
 
     const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
 };
@@ -153,6 +159,7 @@ struct LineGrid {
 
 // Where the printed form's columns stand, in twips from the body's left edge.
 struct PrintGrid {
+    QString title; // printed at the head of the body, above the column titles
     int captionLeft = 180;
     int captionWidth = 5200;
     int codeLeft = 5440;

@@ -17,12 +17,11 @@ QString formatOf(const ScreenCell& cell, int lineDecimals)
     return number + (cell.parentheses ? QStringLiteral(";(%1)").arg(number) : QStringLiteral(";-%1").arg(number));
 }
 
-// Where each column's cells stand: the print grid's columns, or, for a grid
-// of more columns than it names, the room right of the line codes in equal parts.
-std::vector<QRect> columnsOf(const ScreenDescription& d, int width)
+// Where the cells of a line of that many cells stand: the print grid's
+// columns, or, for more cells than it names, the room right of the line codes
+// in equal parts.
+std::vector<QRect> columnsOf(const PrintGrid& p, size_t count, int width)
 {
-    const PrintGrid& p = d.print;
-    const size_t count = d.grid.boxLefts.size();
     std::vector<QRect> out;
     if (count <= p.cellLefts.size()) {
         for (size_t c = 0; c < count; ++c)
@@ -41,7 +40,7 @@ class BodyWriter {
 public:
     BodyWriter(ReportSection& body, const ScreenDescription& d, const DescribedFormReport::Fonts& fonts, int width,
                double pageBody)
-        : body_(body), grid_(d.print), signs_(d.grid.signs), columns_(columnsOf(d, width)), fonts_(fonts),
+        : body_(body), grid_(d.print), signs_(d.grid.signs), gridColumns_(d.grid.boxLefts.size()), fonts_(fonts),
           width_(width), pageBody_(pageBody)
     {
     }
@@ -55,7 +54,7 @@ public:
             const char* name;
         } lines[] = {{"County of Residence", "RES_COUNTY_ID", "Res_County_Name"},
                      {"District of Residence", "RES_SCHOOL_DISTRICT_ID", "Res_School_District_Name"}};
-        const int numberLeft = columns_.front().left();
+        const int numberLeft = columns(gridColumns_).front().left();
         const int nameLeft = numberLeft + 900;
         for (const auto& l : lines) {
             const QString number = QString::fromLatin1(l.number);
@@ -71,21 +70,18 @@ public:
         y_ += grid_.headingGap;
     }
 
+    // The form's own title, centred above everything else.
+    void title(const QString& text)
+    {
+        const int height = heightOf(ReportLayout::wrappedLines(text, fonts_.bold, width_).size(), fonts_.bold);
+        body_.addLabel(QStringLiteral("lblTitle"), {0, top(), width_, height}, text, fonts_.bold, Qt::AlignHCenter)
+            .wordWrap = true;
+        y_ += height + grid_.headingGap;
+    }
+
     void titles(const QStringList& titles)
     {
-        int tallest = 0;
-        for (size_t c = 0; c < columns_.size() && c < size_t(titles.size()); ++c) {
-            const QString& title = titles[qsizetype(c)];
-            const QRect& column = columns_[c];
-            const QStringList lines = ReportLayout::wrappedLines(title, fonts_.bold, column.width());
-            const int height = heightOf(lines.size(), fonts_.bold);
-            ReportControl& label = body_.addLabel(QStringLiteral("lbl") + QString(title).remove(QLatin1Char(' ')),
-                                                  {column.left(), top(), column.width(), height}, title, fonts_.bold,
-                                                  lines.size() > 1 ? Qt::AlignHCenter : Qt::AlignRight);
-            label.wordWrap = true;
-            tallest = std::max(tallest, height);
-        }
-        y_ += tallest + grid_.headingGap;
+        y_ += titleRow(titles, columns(gridColumns_)) + grid_.headingGap;
     }
 
     void rule()
@@ -99,18 +95,25 @@ public:
     void heading(const ScreenHeading& h)
     {
         const QString& text = h.captionOnPrint();
-        const int width = width_ - grid_.captionLeft;
-        const int height = heightOf(ReportLayout::wrappedLines(text, fonts_.bold, width).size(), fonts_.bold);
+        const std::vector<QRect> titled = columns(size_t(h.columnTitles.size()));
+        const int width = (titled.empty() ? width_ : titled.front().left() - 100) - grid_.captionLeft;
+        const int captionHeight =
+            heightOf(ReportLayout::wrappedLines(text, fonts_.bold, width).size(), fonts_.bold);
+        const int height = std::max(captionHeight, titlesHeight(h.columnTitles, titled));
         fit(height);
-        body_.addLabel(QStringLiteral("lblHeading%1").arg(++headings_), {grid_.captionLeft, top(), width, height}, text,
-                       fonts_.bold)
+        body_.addLabel(QStringLiteral("lblHeading%1").arg(++headings_), {grid_.captionLeft, top(), width, captionHeight},
+                       text, fonts_.bold)
             .wordWrap = true;
+        titleRow(h.columnTitles, titled);
         y_ += height + grid_.headingGap;
     }
 
-    void line(const ScreenLine& l)
+    // Lays out the line; gives the names of the controls it added.
+    QStringList line(const ScreenLine& l)
     {
-        const QString id = QString(l.code).remove(QLatin1Char('-'));
+        const size_t before = body_.controls().size();
+        const QString id = l.code.isEmpty() && !l.cells.empty() ? l.cells.front().column
+                                                                : QString(l.code).remove(QLatin1Char('-'));
         const QString& caption = l.captionOnPrint();
         const int captionHeight =
             heightOf(ReportLayout::wrappedLines(caption, fonts_.text, grid_.captionWidth).size(), fonts_.text);
@@ -123,11 +126,14 @@ public:
             .wordWrap = true;
         body_.addLabel(QStringLiteral("lblLine") + id, {grid_.codeLeft, y, grid_.codeWidth, grid_.cellHeight}, l.code,
                        fonts_.text, Qt::AlignHCenter);
-        for (size_t c = 0; c < columns_.size(); ++c) {
-            const QRect cell = columns_[c].translated(0, y);
+        const std::vector<QRect> cells = columns(l.cells.empty() ? gridColumns_ : l.cells.size());
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const QRect cell = cells[c].translated(0, y);
             const QString name = QStringLiteral("cell%1_%2").arg(id).arg(c + 1);
             const ScreenCell* sc = c < l.cells.size() && !l.cells[c].column.isEmpty() ? &l.cells[c] : nullptr;
-            if (sc && sc->printed) {
+            if (sc && sc->printed && sc->printedAsText) {
+                body_.addField(QStringLiteral("txt") + sc->column, cell, sc->column, fonts_.text);
+            } else if (sc && sc->printed) {
                 QRect value = cell;
                 for (const LineGrid::Sign& sign : signs_)
                     if (sign.column == c) {
@@ -143,12 +149,47 @@ public:
             body_.addLine(name + QStringLiteral("Line"), {cell.left(), cell.bottom() + 1, cell.width(), 0});
         }
         y_ += height + grid_.lineGap;
+        QStringList added;
+        for (size_t i = before; i < body_.controls().size(); ++i)
+            added << body_.controls()[i].name;
+        return added;
     }
 
     int height() const { return top(); }
 
 private:
     int top() const { return int(std::ceil(y_)); }
+
+    std::vector<QRect> columns(size_t count) const { return columnsOf(grid_, count, width_); }
+
+    int titlesHeight(const QStringList& titles, const std::vector<QRect>& at) const
+    {
+        int tallest = 0;
+        for (size_t c = 0; c < at.size() && c < size_t(titles.size()); ++c)
+            tallest = std::max(tallest, heightOf(ReportLayout::wrappedLines(titles[qsizetype(c)], fonts_.bold,
+                                                                            at[c].width()).size(),
+                                                 fonts_.bold));
+        return tallest;
+    }
+
+    // Column titles at the current top, wrapping and centred where they take
+    // more than one line; gives the tallest one's height.
+    int titleRow(const QStringList& titles, const std::vector<QRect>& at)
+    {
+        int tallest = 0;
+        for (size_t c = 0; c < at.size() && c < size_t(titles.size()); ++c) {
+            const QString& title = titles[qsizetype(c)];
+            const QRect& column = at[c];
+            const QStringList lines = ReportLayout::wrappedLines(title, fonts_.bold, column.width());
+            const int height = heightOf(lines.size(), fonts_.bold);
+            ReportControl& label = body_.addLabel(QStringLiteral("lbl") + QString(title).remove(QLatin1Char(' ')),
+                                                  {column.left(), top(), column.width(), height}, title, fonts_.bold,
+                                                  lines.size() > 1 ? Qt::AlignHCenter : Qt::AlignRight);
+            label.wordWrap = true;
+            tallest = std::max(tallest, height);
+        }
+        return tallest;
+    }
 
     static int heightOf(qsizetype lines, const ReportFont& font)
     {
@@ -166,7 +207,7 @@ private:
     ReportSection& body_;
     const PrintGrid& grid_;
     const std::vector<LineGrid::Sign>& signs_;
-    std::vector<QRect> columns_;
+    size_t gridColumns_;
     const DescribedFormReport::Fonts& fonts_;
     int width_;
     double pageBody_;
@@ -185,6 +226,8 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
                             section(QStringLiteral("Sec45")).height();
     BodyWriter writer(body(), description, fonts, width(), pageBody);
     const LineGrid& grid = description.grid;
+    if (!description.print.title.isEmpty())
+        writer.title(description.print.title);
     if (!description.pages.empty() && description.pages.front().residence)
         writer.residence();
     writer.titles(grid.printedTitles.isEmpty() ? grid.titles : grid.printedTitles);
@@ -198,9 +241,22 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
                 if (h->printed)
                     writer.heading(*h);
             } else {
-                writer.line(std::get<ScreenLine>(item));
+                const auto& line = std::get<ScreenLine>(item);
+                const QStringList controls = writer.line(line);
+                if (line.printedWhen)
+                    conditional_.push_back({line.printedWhen, controls});
             }
         }
     }
     body().setHeight(writer.height());
+    Init();
+}
+
+void DescribedFormReport::Init()
+{
+    for (const auto& [when, controls] : conditional_) {
+        const bool shown = when();
+        for (const QString& name : controls)
+            body().find(name)->setVisible(shown);
+    }
 }

@@ -2,17 +2,26 @@
 
 #include "printing/EntryFormReport.h"
 
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
 struct ScreenDescription;
 
 // The printed form of an entry screen, built from the screen's description on
-// the shared entry-form frame: for a screen of residence rows the row's
-// county and district of residence first, then the column titles once at the head of the
-// body, then page by page (a rule between pages) every printed heading and
-// line, each caption wrapping in its column and each line as tall as its
-// caption, a value cell per column in the box's number format (a dark box
-// where the cell does not print, a column's sign before its value) with a
-// line under it. No line is cut by a page break: a line that would straddle
-// one starts the next page.
+// the shared entry-form frame: the form's own title if it has one; for a
+// screen of residence rows the row's county and district of residence; the
+// column titles once at the head of the body; then page by page (a rule
+// between pages) every printed heading and line, each caption wrapping in its
+// column and each line as tall as its caption, a value cell per cell of the
+// line in the box's number format or as text (a dark box where the cell names
+// no column or does not print, a column's sign before its value) with a line
+// under it. A line of more cells than the print grid names spreads them over
+// the room right of the line codes; a heading may carry column titles for the
+// lines below it; a line printed only under a condition is shown or hidden
+// again at every print. No line is cut by a page break: a line that would
+// straddle one starts the next page.
 class DescribedFormReport : public EntryFormReport {
 public:
     // The frame's fonts unless the form prints in its own.
@@ -26,4 +35,10 @@ public:
         : DescribedFormReport(name, description, Fonts())
     {
     }
+
+    // Shows or hides each line printed only while its condition holds.
+    void Init() override;
+
+private:
+    std::vector<std::pair<std::function<bool()>, QStringList>> conditional_;
 };

@@ -3,7 +3,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
-#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+#include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_cs_rl/rptATT_CS_RL.h"
 #include "screens/att_sd/frmATT_SD.h"
@@ -42,13 +42,13 @@ void registerEntryScreens()
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
     });
     EntryScreenRegistry::add(QStringLiteral("ATT_CS_BG_U"), [] { return std::make_unique<frmATT_CS_BG_U>(); });
-    for (const char* name : {"rptATT_CS_BG_U_11", "rptATT_CS_BG_U_22"})
-        ReportFactory::registerDesigner(QString::fromLatin1(name), [name] {
-            return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), AttCsBgUScreen::printedAda());
+    const std::pair<const char*, const ScreenDescription& (*)()> blockGrantForms[] = {
+        {"rptATT_CS_BG_U_11", &BlockGrantPrintedForms::resident},
+        {"rptATT_CS_BG_U_22", &BlockGrantPrintedForms::nonResident},
+        {"rptATT_CS_BG_U_33", &BlockGrantPrintedForms::hoursAndDays}};
+    for (const auto& [name, form] : blockGrantForms)
+        ReportFactory::registerDesigner(QString::fromLatin1(name), [name, form] {
+            return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), form());
         });
-    ReportFactory::registerDesigner(QStringLiteral("rptATT_CS_BG_U_33"), [] {
-        return std::make_unique<DescribedFormReport>(QStringLiteral("rptATT_CS_BG_U_33"),
-                                                     AttCsBgUScreen::printedHoursAndDays());
-    });
     ReportFactory::registerDesigner(rptATT_CS_RL::designerName(), [] { return std::make_unique<rptATT_CS_RL>(); });
 }

@@ -320,15 +320,45 @@ TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
     });
     ASSERT_EQ(pdf->texts.size(), 3);
     EXPECT_EQ(pdf->faults, QStringList());
-    const QString resident = PdfText::squeezed(pdf->texts[0]);
-    EXPECT_TRUE(resident.contains("A-3 120.25")) << resident.toStdString();
-    EXPECT_TRUE(resident.contains("A-41 272.75 0.00")) << resident.toStdString();
-    EXPECT_TRUE(resident.contains("B-1 1.50")) << resident.toStdString();
-    const QString nonResident = PdfText::squeezed(pdf->texts[1]);
-    EXPECT_TRUE(nonResident.contains("A-41 9.50 0.00")) << nonResident.toStdString();
-    const QString hours = PdfText::squeezed(pdf->texts[2]);
-    EXPECT_TRUE(hours.contains("C-7 1,540 0")) << hours.toStdString();
-    EXPECT_TRUE(hours.contains("Days of Operation")) << hours.toStdString();
+    auto expectLines = [](const QString& text, const QStringList& lines) {
+        const QString squeezed = PdfText::squeezed(text);
+        for (const QString& line : lines)
+            EXPECT_TRUE(squeezed.contains(line)) << line.toStdString() << "\n" << squeezed.toStdString();
+    };
+    expectLines(pdf->texts[0], {"Elementary and High School / NPS/LCI ADA - Resident", "Elementary High School",
+                                "Regular Elementary and High School", "Total Kindergarten A-1 42.50",
+                                "Classroom-based ADA reported in line A-1 A-2 40.00", "Total Grades 1 - 3 A-3 120.25",
+                                "Total Grades 7 and 8 A-7", "Total Grades 9 - 12 A-9",
+                                "Extended Year Special Education Special Day Class (Divisor 175 Days)",
+                                "A-41 272.75 0.00", "A-42 263.50 0.00", "A-43 300",
+                                "ADA per E.C. 56836.16 reported in Section A", "Kindergarten B-1 1.50",
+                                "Classroom-based ADA reported in line B-1 B-2 1.50", "Grades 7 and 8 B-7"});
+    expectLines(pdf->texts[1], {"Elementary and High School / NPS/LCI ADA - Non Resident", "Total Grades 7 - 8 A-7",
+                                "Classroom-based ADA reported in Line A-9 A-10", "A-41 9.50 0.00", "Grades 7 - 8 B-7"});
+    expectLines(pdf->texts[2], {"Supplemental and Days of Operation",
+                                "Did the charter school cease operation during the current fiscal No",
+                                "Enter Date (month, day, year) that instruction commenced",
+                                "Grades K - 12 Core Instruction C-1 1,200",
+                                "Grades 2 - 6 Pupils at Risk of Retention C-4 340", "C-7 1,540 0", "Single Track",
+                                "Number of school days from July 1 through June 30 D-1 0", "Multi Track",
+                                "TRACK A TRACK B TRACK C TRACK D TRACK E", "Kindergarten D-3 0.00 0.00 0.00 0.00 0.00"});
+}
+
+TEST_F(CharterBlockGrant, PrintsEachTracksDaysAndAdaAndNoCeaseQuestionAtAnnual)
+{
+    logonAs("Ines Marlow", "3");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) { menuItem(w, "mnuFile_Print")->trigger(); });
+    ASSERT_EQ(pdf->texts.size(), 2);
+    EXPECT_EQ(pdf->faults, QStringList());
+    const QString hours = PdfText::squeezed(pdf->texts[1]);
+    for (const char* line : {"Enter Date (month, day, year) that instruction commenced 8/26/2003",
+                             "C-1 1,650", "SBE Approved waiver 1",
+                             "Number of school days from July 1 through June 30 D-2 175 178 0 0 0",
+                             "Kindergarten D-3 12.00 13.50 0.00 0.00 0.00",
+                             "Classroom-based D-4 12.00 13.00 0.00 0.00 0.00",
+                             "Grades 1-3 D-5 30.00 31.25 0.00 0.00 0.00"})
+        EXPECT_TRUE(hours.contains(QString::fromLatin1(line))) << line << "\n" << hours.toStdString();
+    EXPECT_FALSE(hours.contains("cease operation")) << hours.toStdString();
 }
 
 TEST_F(CharterBlockGrant, CheckSaveAtAnnualSavesButRefusesTheCheckWhileP2HasErrors)

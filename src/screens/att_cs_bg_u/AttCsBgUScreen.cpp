@@ -231,44 +231,9 @@ ScreenPage daysPage()
     return p;
 }
 
-// The days as the row keeps them: the single track's and each track's.
-ScreenPage printedDaysPage()
-{
-    ScreenPage p = page("ctlATT_CS_BG_U_33", "ctlATT_CS_BG_U_3", "Days of Operation", 42, 0);
-    p.items.push_back(heading(QStringLiteral("Days of Operation"), 0));
-    const QString caption = QStringLiteral("Number of school days from July 1 through June 30");
-    p.items.push_back(line("D-1", QStringLiteral("Single Track: ") + caption, 0, {{"NumberOfSchDayST"}}, {0}, caption, 0));
-    static const QByteArray columns[] = {"ANumberOfSchDayMT", "BNumberOfSchDayMT", "CNumberOfSchDayMT",
-                                         "DNumberOfSchDayMT", "ENumberOfSchDayMT"};
-    for (int i = 0; i < 5; ++i) {
-        const QString track = QStringLiteral("Track %1: ").arg(QChar(u'A' + i));
-        p.items.push_back(line("D-2", track + caption, 0, {{columns[i].constData()}}, {0}, caption, 0));
-    }
-    return p;
-}
-
-ScreenDescription printedOf(std::vector<ScreenPage> pages)
-{
-    ScreenDescription s = AttCsBgUScreen::description();
-    s.pages = std::move(pages);
-    return s;
-}
-
 } // namespace
 
 namespace AttCsBgUScreen {
-
-const ScreenDescription& printedAda()
-{
-    static const ScreenDescription d = printedOf({adaPage(), npsPage()});
-    return d;
-}
-
-const ScreenDescription& printedHoursAndDays()
-{
-    static const ScreenDescription d = printedOf({hoursPage(), printedDaysPage()});
-    return d;
-}
 
 const ScreenDescription& description()
 {

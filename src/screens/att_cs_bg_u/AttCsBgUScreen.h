@@ -8,10 +8,6 @@
 namespace AttCsBgUScreen {
 
 const ScreenDescription& description();
-// The printed forms: the ADA pages of a resident or non-resident row, and the
-// hours with the days of operation of the hours-and-days row.
-const ScreenDescription& printedAda();
-const ScreenDescription& printedHoursAndDays();
 
 // The form of a charter school: 45 in a unified district, 43 otherwise.
 int formOf(const QString& districtType);

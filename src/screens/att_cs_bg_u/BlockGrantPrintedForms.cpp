@@ -1,0 +1,252 @@
+#include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
+
+#include "app/clsGlobalParam.h"
+#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+
+namespace {
+
+constexpr int kAda = 2;
+constexpr int kCount = 0;
+
+ScreenCell cell(const QString& column, bool asText = false)
+{
+    ScreenCell c;
+    c.column = column;
+    c.printedAsText = asText;
+    return c;
+}
+
+// A line with a value in the elementary column, the high school column or
+// both; a column named empty prints dark.
+ScreenLine line(const QString& code, const QString& caption, const QString& elementary, const QString& high,
+                int decimals = kAda)
+{
+    ScreenLine l;
+    l.code = code;
+    l.caption = caption;
+    l.decimals = decimals;
+    l.cells = {cell(elementary), cell(high)};
+    return l;
+}
+
+// A line of its own cells only, no dark cells beside them.
+ScreenLine valuesLine(const QString& code, const QString& caption, const QStringList& columns, int decimals)
+{
+    ScreenLine l;
+    l.code = code;
+    l.caption = caption;
+    l.decimals = decimals;
+    for (const QString& column : columns)
+        l.cells.push_back(cell(column));
+    return l;
+}
+
+ScreenLine textLine(const QString& caption, const QString& column)
+{
+    ScreenLine l;
+    l.caption = caption;
+    l.cells = {cell(column, true)};
+    return l;
+}
+
+ScreenHeading heading(const QString& caption, const QStringList& columnTitles = {})
+{
+    ScreenHeading h;
+    h.caption = caption;
+    h.columnTitles = columnTitles;
+    return h;
+}
+
+ScreenDescription printed(const QString& title, std::vector<ScreenPage> pages)
+{
+    ScreenDescription d = AttCsBgUScreen::description();
+    d.print.title = title;
+    d.pages = std::move(pages);
+    return d;
+}
+
+// The wording that differs between the resident and the non-resident form.
+struct AdaWording {
+    const char* title;
+    const char* grades7to8;
+    const char* lineA10; // the classroom-based line under A-9
+};
+
+// Section A, four groups of ten lines and the totals; section B, the NPS/LCI ADA.
+std::vector<ScreenPage> adaPages(const AdaWording& w)
+{
+    ScreenPage a;
+    const char* groups[] = {
+        "Regular Elementary and High School",
+        "Extended Year Special Education Special Day Class (Divisor 175 Days)",
+        "Extended Year Special Education, Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)] (Divisor 175 Days)",
+        "Extended Year Special Education, Nonpublic, Nonsectarian Schools [E.C. 56836.16] (Divisor 175 Days)"};
+    const QString grades7to8 = QString::fromLatin1(w.grades7to8);
+    const struct {
+        const char* base;
+        QString caption;
+        bool high;
+    } spans[] = {{"Kinder", QStringLiteral("Total Kindergarten"), false},
+                 {"G1to3", QStringLiteral("Total Grades 1 - 3"), false},
+                 {"G4to6", QStringLiteral("Total Grades 4 - 6"), false},
+                 {"G7to8", QStringLiteral("Total ") + grades7to8, false},
+                 {"G9to12", QStringLiteral("Total Grades 9 - 12"), true}};
+    for (int group = 1; group <= 4; ++group) {
+        a.items.push_back(heading(QString::fromLatin1(groups[group - 1])));
+        for (int span = 0; span < 5; ++span) {
+            const int n = (group - 1) * 10 + span * 2 + 1;
+            const QString base = QString::fromLatin1(spans[span].base);
+            const QString total = base + QString::number(group);
+            const QString classroom = QStringLiteral("Class") + total;
+            QString classroomCaption = QStringLiteral("Classroom-based ADA reported in line A-%1").arg(n);
+            if (n == 9)
+                classroomCaption = QString::fromLatin1(w.lineA10);
+            const bool high = spans[span].high;
+            a.items.push_back(line(QStringLiteral("A-%1").arg(n), spans[span].caption, high ? QString() : total,
+                                   high ? total : QString()));
+            a.items.push_back(line(QStringLiteral("A-%1").arg(n + 1), classroomCaption, high ? QString() : classroom,
+                                   high ? classroom : QString()));
+        }
+    }
+    a.items.push_back(line(QStringLiteral("A-41"),
+                           QStringLiteral("ADA Totals (Sum of A-1 through A-39 excluding classroom-based ADA lines)"),
+                           QStringLiteral("RES_ELEM_ADA_TOT"), QStringLiteral("RES_HIGH_ADA_TOT")));
+    a.items.push_back(line(QStringLiteral("A-42"),
+                           QStringLiteral("Classroom-based ADA Totals (Sum of A-2 through A-40 including only "
+                                          "Classroom-based ADA lines)"),
+                           QStringLiteral("ClassTotElem"), QStringLiteral("ClassTotHigh")));
+    a.items.push_back(line(QStringLiteral("A-43"),
+                           QStringLiteral("Grade 1-12 Cumulative Enrollment Related to          the ADA Reported in "
+                                          "Section A (A-3,A-5,A-7,A-9)"),
+                           QStringLiteral("RES_ELEM_GRADE1TO12_ENROLL"), QStringLiteral("RES_HIGH_GRADE1TO12_ENROLL"),
+                           kCount));
+
+    ScreenPage b;
+    b.items.push_back(heading(QStringLiteral("Special Ed-Nonpublic, Nonsectarian Schools/Licensed Children's "
+                                             "Institutions ADA per E.C. 56836.16 reported in Section A")));
+    const struct {
+        const char* total;
+        const char* classroom;
+        QString caption;
+        bool high;
+    } rows[] = {{"RES_ELEM_SP_ED_KINDER", "ClassB2Elem", QStringLiteral("Kindergarten"), false},
+                {"RES_ELEM_SP_ED_56836_1TO3", "ClassB4Elem", QStringLiteral("Grades 1 - 3"), false},
+                {"RES_ELEM_SP_ED_56836_4TO6", "ClassB6Elem", QStringLiteral("Grades 4 - 6"), false},
+                {"RES_ELEM_SP_ED_56836_7TO8", "ClassB8Elem", grades7to8, false},
+                {"RES_HIGH_SP_ED_56836_9TO12", "ClassB10High", QStringLiteral("Grades 9 - 12"), true}};
+    for (int i = 0; i < 5; ++i) {
+        const int n = i * 2 + 1;
+        const QString total = QString::fromLatin1(rows[i].total);
+        const QString classroom = QString::fromLatin1(rows[i].classroom);
+        const bool high = rows[i].high;
+        b.items.push_back(line(QStringLiteral("B-%1").arg(n), rows[i].caption, high ? QString() : total,
+                               high ? total : QString()));
+        b.items.push_back(line(QStringLiteral("B-%1").arg(n + 1),
+                               QStringLiteral("Classroom-based ADA reported in line B-%1").arg(n),
+                               high ? QString() : classroom, high ? classroom : QString()));
+    }
+    return {a, b};
+}
+
+ScreenDescription adaForm(const AdaWording& w)
+{
+    return printed(QString::fromLatin1(w.title), adaPages(w));
+}
+
+// The cease question and the start date, the hours in the elementary and
+// high school columns, then the days of a single-track school and the days
+// and P-2 ADA of each track of a multi-track school.
+std::vector<ScreenPage> hoursAndDaysPages()
+{
+    ScreenPage hours;
+    ScreenLine cease =
+        textLine(QStringLiteral("Did the charter school cease operation during the current fiscal year?"),
+                 QStringLiteral("CEASE"));
+    // The question is not asked at Annual.
+    cease.printedWhen = [] { return gGlobal().ReportPeriod != 3; };
+    hours.items.push_back(cease);
+    hours.items.push_back(
+        textLine(QStringLiteral("Enter Date (month, day, year) that instruction commenced"), QStringLiteral("Dater")));
+    hours.items.push_back(heading(QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After "
+                                                 "School/Saturday/Intersession"),
+                                  {QStringLiteral("Elementary"), QStringLiteral("High School")}));
+    auto hoursLine = [](const char* code, const char* caption, const char* elementary, const char* high) {
+        return line(QString::fromLatin1(code), QString::fromLatin1(caption), QString::fromLatin1(elementary),
+                    QString::fromLatin1(high), kCount);
+    };
+    hours.items.push_back(hoursLine("C-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE",
+                                    "HIGH_SUMMERSCHL_GRADEK12_CORE"));
+    hours.items.push_back(hoursLine("C-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12",
+                                    "HIGH_SUMMERSCHL_GRADE7TO12"));
+    hours.items.push_back(hoursLine("C-3", "Grades 2 - 9 for Pupils Retained/Recommended for Retention",
+                                    "ELEM_SUMMERSCHL_RET_7TO9", "HIGH_SUMMERSCHL_RET_7TO9"));
+    hours.items.push_back(hoursLine("C-4", "Grades 2 - 6 Pupils at Risk of Retention", "ELEM_SUMMERSCHL_RET_2TO6", ""));
+    hours.items.push_back(hoursLine("C-5", "Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", ""));
+    hours.items.push_back(hoursLine("C-6", "Grades 7 - 8 Intensive Algebra Instruction Academies Program",
+                                    "ELEM_SUMMERSCHL_7TO8_INT_PGM", ""));
+    hours.items.push_back(hoursLine("C-7", "Total Supplemental Instructional Hours       (Sum of C-1 through C-6)",
+                                    "ELEM_SUPPL_INS_HR_TOT", "HIGH_SUPPL_INS_HR_TOT"));
+
+    ScreenPage days;
+    const QString schoolDays = QStringLiteral("Number of school days from July 1 through June 30");
+    const QStringList tracks = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                QStringLiteral("E")};
+    auto ofTracks = [&](const QString& measure) {
+        QStringList columns;
+        for (const QString& t : tracks)
+            columns << t + measure;
+        return columns;
+    };
+    days.items.push_back(heading(QStringLiteral("Single Track")));
+    days.items.push_back(valuesLine(QStringLiteral("D-1"), schoolDays, {QStringLiteral("NumberOfSchDayST")}, kCount));
+    days.items.push_back(heading(QStringLiteral("Multi Track")));
+    days.items.push_back(valuesLine({}, QStringLiteral("SBE Approved waiver"), {QStringLiteral("CHECKSBEAppWa")}, kCount));
+    days.items.push_back(valuesLine(QStringLiteral("D-2"), schoolDays, ofTracks(QStringLiteral("NumberOfSchDayMT")), kCount));
+    QStringList trackTitles;
+    for (const QString& t : tracks)
+        trackTitles << QStringLiteral("TRACK ") + t;
+    days.items.push_back(heading(QStringLiteral("ADA Reported at P-2"), trackTitles));
+    const struct {
+        const char* caption;
+        const char* measure;
+    } ada[] = {{"Kindergarten", "KADA"},         {"Classroom-based", "KClassADA"}, {"Grades 1-3", "G1to3ADA"},
+               {"Classroom-based", "G1to3ClassADA"}, {"Grades 4-6", "G4to6ADA"}, {"Classroom-based", "G4to6ClassADA"},
+               {"Grades 7-8", "G7to8ADA"},       {"Classroom-based", "G7to8ClassADA"}, {"Grades 9-12", "G9to12ADA"},
+               {"Classroom-based", "G9to12ClassADA"}};
+    for (int i = 0; i < 10; ++i)
+        days.items.push_back(valuesLine(QStringLiteral("D-%1").arg(i + 3), QString::fromLatin1(ada[i].caption),
+                                        ofTracks(QString::fromLatin1(ada[i].measure)), kAda));
+    return {hours, days};
+}
+
+} // namespace
+
+namespace BlockGrantPrintedForms {
+
+const ScreenDescription& resident()
+{
+    static const ScreenDescription d = adaForm({"Elementary and High School / NPS/LCI ADA - Resident",
+                                                "Grades 7 and 8", "Classroom-based ADA reported in line A-9"});
+    return d;
+}
+
+const ScreenDescription& nonResident()
+{
+    static const ScreenDescription d = adaForm({"Elementary and High School / NPS/LCI ADA - Non Resident",
+                                                "Grades 7 - 8", "Classroom-based ADA reported in Line A-9"});
+    return d;
+}
+
+const ScreenDescription& hoursAndDays()
+{
+    static const ScreenDescription d = [] {
+        ScreenDescription s = printed(QStringLiteral("Supplemental and Days of Operation"), hoursAndDaysPages());
+        // The hours carry their own column titles; the days lines have none.
+        s.grid.titles = {};
+        s.grid.printedTitles = {};
+        return s;
+    }();
+    return d;
+}
+
+} // namespace BlockGrantPrintedForms
