@@ -100,3 +100,37 @@ TEST(ShippedCharterRevenueLimitRules, ChecksOfTheRow)
         EXPECT_EQ(got.join("\n").toStdString(), c.expected.join("\n").toStdString());
     }
 }
+
+// The demo schools' rows hold the totals the rules compute and pass the checks,
+// each with its own track mode.
+TEST(ShippedCharterRevenueLimitRules, DemoRowsAreCalculatedAndPass)
+{
+    TestProgram program(TestProgram::Data::Demo);
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL ORDER BY SCHOOL_ID");
+    ASSERT_GE(rows.RecordCount(), 3);
+    const char* const totals[] = {"ELEM_ADA_TOT",      "HIGH_ADA_TOT",      "ClassTotElem",   "ClassTotHigh",
+                                  "NRES_ELEM_ADA_TOT", "NRES_HIGH_ADA_TOT", "ClassTotNRElem", "ClassTotNRHigh",
+                                  "ELEM_SUPPL_INS_HR_TOT", "HIGH_SUPPL_INS_HR_TOT"};
+    std::vector<std::vector<double>> stored;
+    rows.forEachRow([&](Recordset& r) {
+        stored.emplace_back();
+        for (const char* t : totals)
+            stored.back().push_back(r.value(t).toDouble());
+    });
+    ASSERT_TRUE(RulesCalculate(RuleBook::shipped()).CalculateTable("ATT_CS_RL", rows, nullptr));
+    size_t i = 0;
+    rows.forEachRow([&](Recordset& r) {
+        const QString school = r.value("SCHOOL_ID").toString();
+        for (size_t t = 0; t < std::size(totals); ++t)
+            EXPECT_DOUBLE_EQ(r.value(totals[t]).toDouble(), stored[i][t]) << school.toStdString() << " " << totals[t];
+        ++i;
+    });
+    rows.forEachRow([&](Recordset& r) {
+        const bool singleTrack = r.value("ANumberOfSchDayMT").toDouble() == 0;
+        const NamedParameters parameters{{"SingleTrack", singleTrack}};
+        Recordset one = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL WHERE SCHOOL_ID = ?",
+                                            {r.value("SCHOOL_ID")});
+        EXPECT_EQ(RulesValidate(RuleBook::shipped()).CheckTable("ATT_CS_RL", one, &parameters).RecordCount(), 0)
+            << r.value("SCHOOL_ID").toString().toStdString();
+    });
+}
