@@ -39,9 +39,9 @@ public:
         }
     }
 
-    bool matches(const std::vector<QVariant>& row) const override
+    bool matches(const RowView& row) const override
     {
-        const QVariant& v = row[size_t(field_)];
+        const QVariant v = row[field_];
         const bool null = !v.isValid();
         if (op_ == Op::IsNull)
             return null;
@@ -84,7 +84,7 @@ class Junction : public RowPredicate {
 public:
     Junction(bool isAnd, std::shared_ptr<RowPredicate> a, std::shared_ptr<RowPredicate> b)
         : and_(isAnd), a_(std::move(a)), b_(std::move(b)) {}
-    bool matches(const std::vector<QVariant>& row) const override
+    bool matches(const RowView& row) const override
     {
         return and_ ? (a_->matches(row) && b_->matches(row)) : (a_->matches(row) || b_->matches(row));
     }
@@ -97,7 +97,7 @@ private:
 class Negation : public RowPredicate {
 public:
     explicit Negation(std::shared_ptr<RowPredicate> p) : p_(std::move(p)) {}
-    bool matches(const std::vector<QVariant>& row) const override { return !p_->matches(row); }
+    bool matches(const RowView& row) const override { return !p_->matches(row); }
 
 private:
     std::shared_ptr<RowPredicate> p_;

@@ -12,7 +12,7 @@
 class RowPredicate {
 public:
     virtual ~RowPredicate() = default;
-    virtual bool matches(const std::vector<QVariant>& row) const = 0;
+    virtual bool matches(const RowView& row) const = 0;
 
     // Throws DbError for text it cannot read or a field the recordset lacks.
     static std::shared_ptr<RowPredicate> parse(const QString& text, const std::vector<Field>& fields);

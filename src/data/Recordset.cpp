@@ -8,7 +8,10 @@
 
 Recordset::Recordset() = default;
 
-Recordset::Recordset(std::vector<Field> fields) : open_(true), fields_(std::move(fields)) {}
+Recordset::Recordset(std::vector<Field> fields)
+    : open_(true), fields_(std::move(fields)), store_(int(fields_.size()))
+{
+}
 
 Recordset::~Recordset() = default;
 
@@ -74,47 +77,41 @@ void Recordset::gotoBookmark(Bookmark b)
     pos_ = int(it - view_.begin());
 }
 
-Recordset::Row& Recordset::currentRow()
+size_t Recordset::currentIndex() const
 {
     if (IsBOF() || IsEOF())
         throw DbError(QStringLiteral("There is no current record."));
-    return rows_[size_t(view_[size_t(pos_)])];
-}
-
-const Recordset::Row& Recordset::currentRow() const
-{
-    if (IsBOF() || IsEOF())
-        throw DbError(QStringLiteral("There is no current record."));
-    return rows_[size_t(view_[size_t(pos_)])];
+    return size_t(view_[size_t(pos_)]);
 }
 
 QVariant Recordset::value(int index) const
 {
     if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("The recordset has no field number %1.").arg(index));
-    return currentRow().values[size_t(index)];
+    return store_.value(currentIndex(), index);
 }
 
 QVariant Recordset::value(const QString& name) const
 {
-    return currentRow().values[size_t(requireIndex(name))];
+    return store_.value(currentIndex(), requireIndex(name));
 }
 
 void Recordset::setValue(int index, const QVariant& v)
 {
     if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("The recordset has no field number %1.").arg(index));
-    Row& row = currentRow();
+    const size_t r = currentIndex();
+    Row& row = rows_[r];
     const Field& f = fields_[size_t(index)];
     QVariant coerced = coerceToJetType(v, f.type, f.textSize, f.name);
-    const QVariant& slot = row.values[size_t(index)];
+    QVariant slot = store_.value(r, index);
     if (slot.isValid() == coerced.isValid() && slot == coerced)
         return;
     if (row.status != RowStatus::New && !row.changed(index))
-        row.originals.emplace_back(index, slot);
+        row.originals.emplace_back(index, std::move(slot));
     if (row.status == RowStatus::Unchanged)
         row.status = RowStatus::Modified;
-    row.values[size_t(index)] = std::move(coerced);
+    store_.setValue(r, index, std::move(coerced));
 }
 
 void Recordset::setValue(const QString& name, const QVariant& v)
@@ -124,18 +121,18 @@ void Recordset::setValue(const QString& name, const QVariant& v)
 
 QVariant Recordset::originalValue(const QString& name) const
 {
-    const Row& row = currentRow();
-    if (row.status == RowStatus::New)
+    const size_t r = currentIndex();
+    if (rows_[r].status == RowStatus::New)
         return {};
-    return row.original(requireIndex(name));
+    return rowOriginal(r, requireIndex(name));
 }
 
-const QVariant& Recordset::Row::original(int field) const
+QVariant Recordset::rowOriginal(size_t row, int field) const
 {
-    for (const auto& [index, value] : originals)
+    for (const auto& [index, value] : rows_[row].originals)
         if (index == field)
             return value;
-    return values[size_t(field)];
+    return store_.value(row, field);
 }
 
 bool Recordset::Row::changed(int field) const
@@ -143,68 +140,66 @@ bool Recordset::Row::changed(int field) const
     return std::any_of(originals.begin(), originals.end(), [field](const auto& o) { return o.first == field; });
 }
 
-namespace {
-void restoreOriginals(Recordset::Row& row)
+void Recordset::restoreOriginals(size_t row)
 {
-    for (auto& [index, value] : row.originals)
-        row.values[size_t(index)] = std::move(value);
-    row.originals.clear();
-}
+    for (auto& [index, value] : rows_[row].originals)
+        store_.setValue(row, index, std::move(value));
+    rows_[row].originals.clear();
 }
 
 Recordset::RowStatus Recordset::status() const
 {
-    return currentRow().status;
+    return rows_[currentIndex()].status;
 }
 
 void Recordset::AddNew()
 {
     if (!open_)
         throw DbError(QStringLiteral("The recordset is not open."));
-    Row row;
-    row.values.resize(fields_.size());
-    row.status = RowStatus::New;
-    rows_.push_back(std::move(row));
+    rows_.push_back(Row{{}, RowStatus::New, false});
+    store_.appendRow();
     view_.push_back(int(rows_.size()) - 1);
     pos_ = int(view_.size()) - 1;
 }
 
 void Recordset::Delete()
 {
-    Row& row = currentRow();
-    const int rowIndex = view_[size_t(pos_)];
+    const size_t rowIndex = currentIndex();
+    Row& row = rows_[rowIndex];
     if (row.status == RowStatus::New)
-        row.values.clear();
+        discard(rowIndex);
     row.status = RowStatus::Deleted;
-    view_.erase(std::find(view_.begin(), view_.end(), rowIndex));
+    view_.erase(std::find(view_.begin(), view_.end(), int(rowIndex)));
     if (pos_ >= int(view_.size()))
         pos_ = int(view_.size());
 }
 
 void Recordset::CancelUpdate()
 {
-    Row& row = currentRow();
+    const size_t rowIndex = currentIndex();
+    Row& row = rows_[rowIndex];
     if (row.status == RowStatus::New) {
         row.status = RowStatus::Deleted;
-        row.values.clear();
+        discard(rowIndex);
         view_.erase(view_.begin() + pos_);
         pos_ = view_.empty() ? -1 : std::min(pos_, int(view_.size()) - 1);
         return;
     }
     if (row.status == RowStatus::Modified) {
-        restoreOriginals(row);
+        restoreOriginals(rowIndex);
         row.status = RowStatus::Unchanged;
     }
 }
 
 void Recordset::CancelBatch()
 {
-    for (auto& row : rows_) {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        Row& row = rows_[i];
         if (row.status == RowStatus::New) {
-            row.values.clear();
+            discard(i);
             row.status = RowStatus::Deleted;
         } else if (row.status != RowStatus::Unchanged) {
-            restoreOriginals(row);
+            restoreOriginals(i);
             row.status = RowStatus::Unchanged;
         }
     }
@@ -215,15 +210,29 @@ bool Recordset::hasPendingChanges() const
 {
     return std::any_of(rows_.begin(), rows_.end(), [](const Row& r) {
         return r.status == RowStatus::Modified || r.status == RowStatus::New ||
-               (r.status == RowStatus::Deleted && !r.values.empty());
+               (r.status == RowStatus::Deleted && !r.discarded);
     });
 }
 
 void Recordset::appendFetchedRow(std::vector<QVariant>&& values)
 {
-    Row row;
-    row.values = std::move(values);
-    rows_.push_back(std::move(row));
+    appendFetchedValues(values);
+}
+
+void Recordset::appendFetchedValues(std::span<QVariant> values)
+{
+    if (values.size() != fields_.size())
+        throw DbError(QStringLiteral("A row of %1 values does not fit a recordset of %2 fields.")
+                          .arg(values.size())
+                          .arg(fields_.size()));
+    store_.appendRow(values);
+    rows_.emplace_back();
+}
+
+void Recordset::discard(size_t row)
+{
+    store_.clearRow(row);
+    rows_[row].discarded = true;
 }
 
 void Recordset::finishFetch()
@@ -236,20 +245,19 @@ void Recordset::acceptChanges()
 {
     const bool atEnd = IsEOF() && !view_.empty();
     int currentRowIndex = (IsBOF() || IsEOF()) ? -1 : view_[size_t(pos_)];
-    std::vector<Row> kept;
+    std::vector<size_t> kept;
     kept.reserve(rows_.size());
     int newCurrent = -1;
     for (size_t i = 0; i < rows_.size(); ++i) {
-        Row& r = rows_[i];
-        if (r.status == RowStatus::Deleted)
+        if (rows_[i].status == RowStatus::Deleted)
             continue;
         if (int(i) == currentRowIndex)
             newCurrent = int(kept.size());
-        r.originals.clear();
-        r.status = RowStatus::Unchanged;
-        kept.push_back(std::move(r));
+        kept.push_back(i);
     }
-    rows_ = std::move(kept);
+    if (kept.size() != rows_.size())
+        store_.keepRows(kept);
+    rows_.assign(kept.size(), Row{});
     rebuildView();
     if (newCurrent >= 0) {
         const auto it = std::find(view_.begin(), view_.end(), newCurrent);
@@ -279,7 +287,7 @@ void Recordset::rebuildView()
         const Row& r = rows_[i];
         if (r.status == RowStatus::Deleted)
             continue;
-        if (filter_ && !filter_->matches(r.values))
+        if (filter_ && !filter_->matches(RowView(store_, i)))
             continue;
         view_.push_back(int(i));
     }
@@ -296,7 +304,7 @@ void Recordset::rebuildView()
         }
         std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
             for (const auto& [field, desc] : keys) {
-                const int c = compareValues(rows_[size_t(a)].values[size_t(field)], rows_[size_t(b)].values[size_t(field)]);
+                const int c = compareValues(store_.value(size_t(a), field), store_.value(size_t(b), field));
                 if (c != 0)
                     return desc ? c > 0 : c < 0;
             }
@@ -314,7 +322,7 @@ bool Recordset::Find(const QString& criterion, int skip, bool forward)
         i = int(view_.size()) - 1;
     i += forward ? skip : -skip;
     for (; i >= 0 && i < int(view_.size()); i += forward ? 1 : -1) {
-        if (predicate->matches(rows_[size_t(view_[size_t(i)])].values)) {
+        if (predicate->matches(RowView(store_, size_t(view_[size_t(i)])))) {
             pos_ = i;
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/JetType.h"
+#include "data/RowStore.h"
 
 #include <QString>
 #include <QVariant>
@@ -23,7 +24,8 @@ struct Field {
 // A disconnected recordset: rows held in memory with their typed values, the
 // values their changed columns were read with, and the edits pending for a
 // batch write-back.
-// Values are QVariants; an invalid QVariant is null.
+// Values are QVariants; an invalid QVariant is null. Row i's values are row i
+// of the store.
 class Recordset {
 public:
     enum class RowStatus { Unchanged, Modified, New, Deleted };
@@ -98,32 +100,39 @@ public:
 
     // For the write-back and the reading layer
     struct Row {
-        std::vector<QVariant> values;
         // The value read of each column changed since (field index, value),
         // so that a change copies one value, not the row.
         std::vector<std::pair<int, QVariant>> originals;
         RowStatus status = RowStatus::Unchanged;
-        // A column's value as read: its kept original, or its unchanged value.
-        const QVariant& original(int field) const;
+        // Added and removed again before a write-back: nothing to write.
+        bool discarded = false;
         bool changed(int field) const;
     };
     void appendFetchedRow(std::vector<QVariant>&& values);
+    // Appends a row, moving its values out of `values` (one per field), so
+    // that a reader can refill the same buffer for the next row.
+    void appendFetchedValues(std::span<QVariant> values);
     // A value the database assigned on write-back (an AutoNumber).
-    void setStoredValue(size_t row, int field, const QVariant& v) { rows_.at(row).values.at(size_t(field)) = v; }
+    void setStoredValue(size_t row, int field, const QVariant& v) { store_.setValue(row, field, v); }
     const std::vector<Row>& allRows() const { return rows_; }
+    QVariant rowValue(size_t row, int field) const { return store_.value(row, field); }
+    // A column's value as read: its kept original, or its unchanged value.
+    QVariant rowOriginal(size_t row, int field) const;
     // After a successful write-back: edits become the read values, deletions go.
     void acceptChanges();
     void finishFetch();
 
 private:
     int requireIndex(const QString& name) const;
-    Row& currentRow();
-    const Row& currentRow() const;
+    size_t currentIndex() const;
+    void restoreOriginals(size_t row);
+    void discard(size_t row);
     void rebuildView();
 
     bool open_ = false;
     std::vector<Field> fields_;
     std::vector<Row> rows_;
+    RowStore store_;
     std::vector<int> view_;
     int pos_ = -1;
     QString filterText_;

@@ -107,11 +107,11 @@ QString quoted(const QString& name)
 }
 
 // The key values of a row as read (as entered for a new row), for messages.
-QString rowDescription(const Recordset& rs, const std::vector<int>& keys, const Recordset::Row& row)
+QString rowDescription(const Recordset& rs, const std::vector<int>& keys, size_t row)
 {
     QStringList parts;
     for (int k : keys)
-        parts << rs.field(k).name + "=" + row.original(k).toString();
+        parts << rs.field(k).name + "=" + rs.rowOriginal(row, k).toString();
     return parts.join(", ");
 }
 
@@ -131,12 +131,11 @@ Recordset clsDataAccess::read(Database& db, const QString& sql, const QVariantLi
     std::vector<JetType> types;
     for (const auto& f : fields)
         types.push_back(f.type);
+    std::vector<QVariant> values(static_cast<size_t>(n));
     while (st.step()) {
-        std::vector<QVariant> values;
-        values.reserve(size_t(n));
         for (int i = 0; i < n; ++i)
-            values.push_back(readValue(h, i, types[size_t(i)]));
-        rs.appendFetchedRow(std::move(values));
+            values[size_t(i)] = readValue(h, i, types[size_t(i)]);
+        rs.appendFetchedValues(values);
     }
     rs.finishFetch();
     return rs;
@@ -181,7 +180,7 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
     for (size_t r = 0; r < rs.allRows().size(); ++r) {
         const auto& row = rs.allRows()[r];
         using S = Recordset::RowStatus;
-        if (row.status == S::Unchanged || (row.status == S::Deleted && row.values.empty()))
+        if (row.status == S::Unchanged || (row.status == S::Deleted && row.discarded))
             continue;
         if (row.status != S::New && keys.empty())
             throw DbError(QStringLiteral("Rows of %1 cannot be changed: the recordset lacks its key columns.").arg(table));
@@ -192,7 +191,7 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
                 insert.emplace(db, "INSERT INTO " + qTable + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")");
             st = &*insert;
             for (int c : columns)
-                st->bind(p++, row.values[size_t(c)]);
+                st->bind(p++, rs.rowValue(r, c));
         } else if (row.status == S::Modified) {
             changed.clear();
             for (const auto& o : row.originals)
@@ -211,28 +210,27 @@ void clsDataAccess::writeBack(Database& db, Recordset& rs)
             }
             st = update.get();
             for (int c : changed)
-                st->bind(p++, row.values[size_t(c)]);
+                st->bind(p++, rs.rowValue(r, c));
             for (int k : keys)
-                st->bind(p++, row.original(k));
+                st->bind(p++, rs.rowOriginal(r, k));
         } else {
             if (!remove)
                 remove.emplace(db, "DELETE FROM " + qTable + " WHERE " + where.join(" AND "));
             st = &*remove;
             for (int k : keys)
-                st->bind(p++, row.original(k));
+                st->bind(p++, rs.rowOriginal(r, k));
         }
         try {
             st->step();
         } catch (const DbError& e) {
             throw DbError(QStringLiteral("%1 could not be written (%2): %3")
-                              .arg(table, rowDescription(rs, keys, row),
-                                   e.message()));
+                              .arg(table, rowDescription(rs, keys, r), e.message()));
         }
-        if (row.status == S::New && counter >= 0 && !row.values[size_t(counter)].isValid())
+        if (row.status == S::New && counter >= 0 && !rs.rowValue(r, counter).isValid())
             numbered.emplace_back(r, qlonglong(sqlite3_last_insert_rowid(db.handle())));
         if (row.status != S::New && sqlite3_changes(db.handle()) == 0)
             throw DbError(QStringLiteral("The row of %1 (%2) no longer exists in the database.")
-                              .arg(table, rowDescription(rs, keys, row)));
+                              .arg(table, rowDescription(rs, keys, r)));
         st->reset();
     }
     tx.commit();

@@ -278,14 +278,14 @@ void CertKeyText::formRecord(std::string& out, const Recordset& rs, const Plan& 
 {
     out.clear();
     TextWriter w(out);
-    // The current row's values in place: the bookmark is the row's index.
-    const std::vector<QVariant>& values = rs.allRows()[size_t(rs.bookmark())].values;
+    // The bookmark is the current row's index.
+    const size_t row = size_t(rs.bookmark());
     for (size_t i = 0; i < plan.fields.size(); ++i) {
         const int f = plan.fields[i];
         if (f == plan.replaced)
             writeAnsi(w, replacement);
         else
-            writeValue(w, values[size_t(f)], plan.types[i]);
+            writeValue(w, rs.rowValue(row, f), plan.types[i]);
     }
 }
 
