@@ -179,6 +179,118 @@ TEST_F(RecordsetTest, EachChangedColumnKeepsTheValueReadAndOnlyChangedColumnsAre
     EXPECT_FALSE(rs.hasPendingChanges());
 }
 
+// Every visible row's values in order, with their types, one text a row.
+std::vector<std::string> visibleRows(Recordset& rs)
+{
+    std::vector<std::string> rows;
+    rs.forEachRow([&](Recordset& r) {
+        QStringList values;
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            const QVariant v = r.value(i);
+            values << (v.isValid() ? QString(v.typeName()) + " " + v.toString() : QStringLiteral("null"));
+        }
+        rows.push_back(values.join(" | ").toStdString());
+    });
+    return rows;
+}
+
+std::vector<std::string> visibleRows(Recordset&& rs)
+{
+    return visibleRows(rs);
+}
+
+TEST_F(RecordsetTest, RowsAddedAndDeletedUnderSortAndFilterKeepTheirValues)
+{
+    Recordset rs = readAll();
+    rs.setSort("NAME DESC");
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 3);
+    rs.setValue("SCHOOL_ID", 5);
+    rs.setValue("NAME", "Dogwood");
+    rs.setValue("ADA", 4.5);
+    rs.setFilter("COUNTY_ID = 1");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.value("NAME").toString(), "Birch");
+    rs.Delete();
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 1);
+    rs.setValue("SCHOOL_ID", 30);
+    rs.setValue("NAME", "Elm");
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 1);
+    rs.setValue("SCHOOL_ID", 40);
+    rs.setValue("NAME", "Fir");
+    rs.Delete(); // added and removed: never written
+    rs.setFilter("");
+
+    const auto names = [&] {
+        QStringList list;
+        rs.forEachRow([&](Recordset& r) { list << r.value("NAME").toString() + ":" + r.value("ADA").toString(); });
+        return list.join(',');
+    };
+    EXPECT_EQ(names(), "Elm:,Dogwood:4.5,cedar:3,alder:12.5");
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(names(), "Elm:,Dogwood:4.5,cedar:3,alder:12.5");
+    EXPECT_EQ(db_->scalar("SELECT group_concat(NAME, ',') FROM (SELECT NAME FROM T ORDER BY COUNTY_ID, SCHOOL_ID)")
+                  .toString(),
+              "alder,Elm,cedar,Dogwood");
+    rs.setSort("COUNTY_ID, SCHOOL_ID");
+    EXPECT_EQ(visibleRows(rs), visibleRows(readAll()));
+}
+
+TEST_F(RecordsetTest, OriginalsSurviveManyChangesAndCancelBatchRestoresEveryColumn)
+{
+    Recordset rs = readAll();
+    const auto read = visibleRows(rs);
+    for (int round = 0; round < 50; ++round) {
+        rs.forEachRow([&](Recordset& r) {
+            r.setValue("NAME", QStringLiteral("n%1").arg(round));
+            r.setValue("ADA", round * 1.5);
+            r.setValue("DAYS", round % 2 ? QVariant() : QVariant(round));
+            r.setValue("OPENED", QDateTime(QDate(2005, 1, 1 + round % 28), QTime(9, 0)));
+            r.setValue("CHARTER", round % 2 == 0);
+            r.setValue("NOTE", round % 3 ? QVariant(QStringLiteral("note %1").arg(round)) : QVariant());
+        });
+    }
+    rs.MoveFirst();
+    EXPECT_EQ(rs.originalValue("NAME").toString(), "alder");
+    EXPECT_DOUBLE_EQ(rs.originalValue("ADA").toDouble(), 12.5);
+    EXPECT_EQ(rs.originalValue("DAYS").toInt(), 180);
+    EXPECT_FALSE(rs.originalValue("NOTE").isValid());
+    EXPECT_EQ(rs.originalValue("OPENED").toDateTime(), QDateTime(QDate(2003, 7, 1), QTime(0, 0)));
+    EXPECT_EQ(rs.value("NAME").toString(), "n49");
+    rs.CancelBatch();
+    EXPECT_EQ(visibleRows(rs), read);
+    EXPECT_FALSE(rs.hasPendingChanges());
+}
+
+TEST_F(RecordsetTest, ManyRowsWrittenBackMatchTheDatabaseRowForRow)
+{
+    db_->execute("WITH RECURSIVE n(r) AS (SELECT 1 UNION ALL SELECT r + 1 FROM n WHERE r < 25000)"
+                 " INSERT INTO T (COUNTY_ID, SCHOOL_ID, NAME, ADA, OPENED, NOTE) SELECT 9, r, 'school ' || (r % 97),"
+                 " r * 0.25, CASE WHEN r % 5 THEN '2003-07-01 00:00:00' END, CASE WHEN r % 7 = 0 THEN 'n' || r END"
+                 " FROM n");
+    Recordset rs = readAll();
+    int row = 0;
+    for (rs.MoveFirst(); !rs.IsEOF();) {
+        ++row;
+        if (row % 4 == 0) {
+            rs.Delete();
+            continue;
+        }
+        if (row % 3 == 0)
+            rs.setValue("NOTE", QStringLiteral("changed %1").arg(row));
+        rs.MoveNext();
+    }
+    rs.AddNew();
+    rs.setValue("COUNTY_ID", 10);
+    rs.setValue("SCHOOL_ID", 1);
+    rs.setValue("NAME", "last");
+    clsDataAccess::writeBack(*db_, rs);
+    EXPECT_EQ(count(), 3 + 25000 - (25003 / 4) + 1);
+    EXPECT_EQ(visibleRows(rs), visibleRows(readAll()));
+}
+
 TEST_F(RecordsetTest, OneWriteBackStoresUpdateInsertAndDelete)
 {
     Recordset rs = readAll();
