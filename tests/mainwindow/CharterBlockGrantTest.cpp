@@ -1,5 +1,6 @@
 #include "FormsGridFixture.h"
 
+#include "app/HelpWindow.h"
 #include "editcheck/NewRecShared.h"
 #include "editcheck/frmNewRec.h"
 #include "framework/ctlTabCombo.h"
@@ -12,6 +13,9 @@
 #include "screens/charter/OptionPair.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -46,6 +50,31 @@ protected:
         return program.db()
             .scalar("SELECT COUNT(*) FROM ATT_CS_BG_U WHERE PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ?", {period, district})
             .toInt();
+    }
+    // Shows the page and puts the focus on its leading stop, as Tab from the
+    // selector does; gives where the focus ends.
+    static void choose(frmATT_CS_BG_U& w, int page)
+    {
+        QApplication::setActiveWindow(&w);
+        w.selector()->list()->setCurrentIndex(page);
+        ASSERT_TRUE(w.page(page)->isVisible());
+    }
+    static QWidget* enter(frmATT_CS_BG_U& w, int page)
+    {
+        choose(w, page);
+        w.page(page)->entryStop()->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return QApplication::focusWidget();
+    }
+    // Puts the focus on the page's trailing stop; gives the page then on view (0 the first).
+    static int leave(frmATT_CS_BG_U& w, int page)
+    {
+        choose(w, page);
+        w.page(page)->endStop()->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return w.selector()->CurrentIndex() - 1;
     }
     static QString position(frmATT_CS_BG_U& w) { return w.findChild<QLineEdit*>("Text2")->text(); }
     static QString caption(frmATT_CS_BG_U& w) { return w.findChild<QLabel*>("Label1")->text(); }
@@ -361,6 +390,68 @@ TEST_F(CharterBlockGrant, PrintsEachTracksDaysAndAdaAndNoCeaseQuestionAtAnnual)
     EXPECT_FALSE(hours.contains("cease operation")) << hours.toStdString();
 }
 
+TEST_F(CharterBlockGrant, OnlyThePagesOfTheRowsTypePassTheFocusOn)
+{
+    logonAs("Ines Marlow", "3");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        ASSERT_EQ(charterState().gRecordType, 1);
+        EXPECT_NE(enter(w, kAda), w.page(kAda)->entryStop());
+        EXPECT_EQ(leave(w, kAda), kNps);
+        EXPECT_EQ(leave(w, kNps), kHours);
+        EXPECT_EQ(enter(w, kHours), w.page(kHours)->entryStop());
+        EXPECT_EQ(leave(w, kHours), kHours);
+
+        // The hours-and-days row, multi-track: at Annual its days page moves into its boxes.
+        click(w, "cmdMoveNext");
+        ASSERT_EQ(charterState().gRecordType, 2);
+        EXPECT_EQ(enter(w, kAda), w.page(kAda)->entryStop());
+        EXPECT_EQ(leave(w, kNps), kNps);
+        EXPECT_NE(enter(w, kHours), w.page(kHours)->entryStop());
+        EXPECT_EQ(leave(w, kHours), kDays);
+        EXPECT_NE(enter(w, kDays), w.page(kDays)->entryStop());
+        EXPECT_EQ(leave(w, kDays), kAda);
+    });
+}
+
+TEST_F(CharterBlockGrant, DaysPageKeepsTheFocusOnEntryBeforeAnnual)
+{
+    logonAs("Colette Amsel", "2");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        click(w, "cmdMoveNext");
+        ASSERT_EQ(charterState().gRecordType, 2);
+        // Yes to the cease question opens the days page; Single Track opens its box.
+        w.block()->cease()->button(0)->click();
+        w.daysPage()->modes()->button(0)->click();
+        ASSERT_TRUE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+        EXPECT_EQ(enter(w, kDays), w.page(kDays)->entryStop());
+        click(w, "cmdCancel");
+    });
+}
+
+TEST_F(CharterBlockGrant, HelpOpensEachPagesTopic)
+{
+    const struct {
+        int page;
+        int topic;
+    } pages[] = {{kAda, 51}, {kNps, 52}, {kHours, 62}, {kDays, 42}};
+    const QDir help(program.folder() + "/Help");
+    for (const auto& p : pages) {
+        QFile f(help.filePath(QStringLiteral("topic%1.html").arg(p.topic)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><meta name=\"topics\" content=\"%1\"></head></html>").arg(p.topic).toUtf8());
+    }
+    logonAs("Colette Amsel", "2");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        for (const auto& p : pages) {
+            choose(w, p.page);
+            menuItem(w, "mnuHelp_Help")->trigger();
+            EXPECT_EQ(QFileInfo(HelpWindow::named("Second")->page()).fileName(),
+                      QStringLiteral("topic%1.html").arg(p.topic));
+        }
+        HelpWindow::named("Second")->close();
+    });
+}
+
 TEST_F(CharterBlockGrant, CheckSaveAtAnnualSavesButRefusesTheCheckWhileP2HasErrors)
 {
     logonAs("Ines Marlow", "3");
@@ -373,6 +464,27 @@ TEST_F(CharterBlockGrant, CheckSaveAtAnnualSavesButRefusesTheCheckWhileP2HasErro
         EXPECT_EQ(program.prompts().lastMessage(),
                   "Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
         EXPECT_FALSE(w.host().dirty());
+
+        // A refused track change: the refused check leaves the flag as it was,
+        // a completed save clears it. The row bar follows the saved row either way.
+        click(w, "cmdMoveNext");
+        DaysPage& days = *w.daysPage();
+        days.trackList()->setCurrentText("Track B");
+        type(w, "KADA", "12.5", kDays);
+        days.trackList()->setCurrentText("Track C");
+        EXPECT_EQ(days.SelectedTrack(), "Track B");
+        ASSERT_TRUE(charterState().gTrackRestore);
+        click(w, "cmdEditCheck");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
+        EXPECT_TRUE(charterState().gTrackRestore);
+        EXPECT_TRUE(enabled(w, "cmdMovePrevious"));
+        EXPECT_TRUE(enabled(w, "cmdAddNew"));
+        EXPECT_DOUBLE_EQ(stored("BKADA", kFennick, 3, 2).toDouble(), 12.5);
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(charterState().gTrackRestore);
+        days.trackList()->setCurrentText("Track A");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 12);
     });
     EXPECT_DOUBLE_EQ(stored("Kinder1", kFennick, 3, 1).toDouble(), 41);
     EXPECT_EQ(status("NUM_ERROR", 43, kFennick, 3, 6110027).toInt(), 0);

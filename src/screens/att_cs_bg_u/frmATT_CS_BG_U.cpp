@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+#include "screens/att_cs_bg_u/PageFocus.h"
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DateText.h"
 #include "screens/charter/DaysPage.h"
@@ -158,7 +159,7 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
     EntryFormCore& core = host().core();
     CharterState& state = charterState();
     if (core.adding()) {
-        Label1_->setText(AttCsBgUScreen::recordTypeCaption(state.gRecordType, gGlobal().DistrictType));
+        showCaption();
         block_->setDater(DateText::kBlank);
         block_->setOptionNo(true);
         block_->setOptionDayNo(true);
@@ -171,9 +172,11 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
     } else {
         const Recordset& r = core.rows().records();
         state.gRecordType = r.value(QStringLiteral("TYPE")).toInt();
-        Label1_->setText(AttCsBgUScreen::recordTypeCaption(state.gRecordType, gGlobal().DistrictType));
+        showCaption();
         const QString stored = DateText::textOf(dateIn(r.value(QStringLiteral("Dater"))));
-        state.gTrackRestore = false;
+        // A refused edit check ends the command before the refused-track flag is cleared.
+        if (reason != EntryHost::Shown::CheckRefused)
+            state.gTrackRestore = false;
         switch (reason) {
         case EntryHost::Shown::Save:
         case EntryHost::Shown::CheckRefused:
@@ -209,6 +212,29 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
     host().layoutPages();
     if (reason == EntryHost::Shown::Save)
         days_->refreshSingleTrack();
+}
+
+// A record type or district type without a caption leaves the caption as it was.
+void frmATT_CS_BG_U::showCaption()
+{
+    const QString caption = AttCsBgUScreen::recordTypeCaption(charterState().gRecordType, gGlobal().DistrictType);
+    if (!caption.isEmpty())
+        Label1_->setText(caption);
+}
+
+bool frmATT_CS_BG_U::entersPage(int index)
+{
+    PageFocus::Situation s;
+    s.recordType = charterState().gRecordType;
+    s.period = host().GParam.ReportPeriod;
+    s.hasRows = host().core().rows().count() > 0;
+    s.trackChosen = days_->SingleTrack() || days_->MultiTrack();
+    return PageFocus::entersPage(index, s);
+}
+
+bool frmATT_CS_BG_U::leavesPage(int index)
+{
+    return PageFocus::leavesPage(index, charterState().gRecordType);
 }
 
 void frmATT_CS_BG_U::showNoRow()

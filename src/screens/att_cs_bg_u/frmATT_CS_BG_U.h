@@ -21,6 +21,10 @@ public:
     // What the save reads besides the bound boxes.
     BlockGrantEntry entry() const;
 
+protected:
+    bool entersPage(int index) override;
+    bool leavesPage(int index) override;
+
 private:
     void wireBlock();
     void wireDays();
@@ -30,6 +34,7 @@ private:
     void showDays(bool keepTrack);
     void loadTrack(const QString& track);
     void applyPageRules();
+    void showCaption();
     const Recordset* row() const;
 
     FirstYearBlock* block_ = nullptr;

@@ -56,7 +56,10 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     for (int i = 0; i < int(host_->pages().size()); ++i) {
         EntryPage* p = page(i);
         connect(p, &EntryPage::OnEnter, this, [this, i] { pageEntered(i); });
-        connect(p, &EntryPage::OnReachEnd, ctlTabCombo1_, &ctlTabCombo::NextControl);
+        connect(p, &EntryPage::OnReachEnd, this, [this, i] {
+            if (leavesPage(i))
+                ctlTabCombo1_->NextControl();
+        });
     }
     connect(ctlTabCombo1_, &ctlTabCombo::TabClick, this, [this] { ctlTabCombo1_->setFocus(); });
 
@@ -292,7 +295,7 @@ void EntryHostWindow::pageEntered(int index)
     }
     // A page with every box closed keeps the focus: Tab would carry it
     // through to another page.
-    if (!page(index)->hasOpenBox())
+    if (!entersPage(index) || !page(index)->hasOpenBox())
         return;
     MySendKeyFormOnce();
 }

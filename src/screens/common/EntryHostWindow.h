@@ -34,6 +34,12 @@ protected:
     void setRoomAbovePages(int pixels) { roomAbovePages_ = pixels; }
     int pagesTop() const;
 
+    // Whether the page passes the focus on into its first box when the focus
+    // enters it, and on to the next page when the focus leaves its last box;
+    // a screen narrows either by the row in work.
+    virtual bool entersPage(int /*index*/) { return true; }
+    virtual bool leavesPage(int /*index*/) { return true; }
+
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
