@@ -183,7 +183,9 @@ INSERT INTO CONTACTS (CONTACT, USER_GROUP, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL
 ('Colette Amsel', 4, 41, 69005, 6110001, '(555) 410-7701', '', 'camsel@tamsincharter.example', 2003),
 ('Ines Marlow', 4, 41, 68841, 6110027, '(555) 410-7751', '', 'imarlow@fennickdiscovery.example', 2003),
 ('Rafe Okonkwo', 4, 41, 68858, 6110050, '(555) 410-7801', '', 'rokonkwo@ridgeview.example', 2003),
+('Pell Hadley', 4, 41, 68858, 6110043, '(555) 410-7811', '', 'phadley@harlowtech.example', 2003),
 ('Juno Calder', 4, 41, 69005, 6110100, '(555) 410-7851', '', 'jcalder@cedarloop.example', 2003),
+('Nora Quist', 4, 41, 68841, 6110118, '(555) 410-7861', '', 'nquist@saltmarsh.example', 2003),
 ('Wren Castillo', 4, 41, 10413, 6110068, '(555) 410-7901', '(555) 410-7999', 'wcastillo@marrowcharter.example', 2003),
 ('Lena Voss', 5, 41, 69005, 4101, '(555) 410-8801', '', 'lvoss@marrowvalleyselpa.example', 2003),
 ('Otis Grady', 5, 36, 10363, 3601, '(555) 360-8801', '', 'ogrady@quillonselpa.example', 2003),
@@ -381,7 +383,7 @@ INSERT INTO ATT_CS_RL (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SC
     EKADA, EKClassADA, EG1to3ADA, EG1to3ClassADA, EG4to6ADA, EG4to6ClassADA, EG7to8ADA, EG7to8ClassADA,
     EG9to12ADA, EG9to12ClassADA, ENumberOfSchDayMT)
     VALUES (41, 69005, 2003, 2, 6110100, 30.5, 30.5, 96.25, 95, 88, 86.5, 52.75, 52.75, 267.5, 264.75, 290,
-    12.5, 12.5, 12.5, 12.5, 14, '2002-09-03 00:00:00', 640, 120, 760, 0, 0, 0,
+    12.5, 12.5, 12.5, 12.5, 14, '2003-09-03 00:00:00', 640, 120, 760, 0, 0, 0,
     10, 10, 32, 31.5, 29.5, 29, 17.5, 17.5, 0, 0, 175,
     10.25, 10.25, 32.25, 32, 29, 28.5, 17.75, 17.75, 0, 0, 176,
     10.25, 10.25, 32, 31.5, 29.5, 29, 17.5, 17.5, 0, 0, 175,

@@ -208,6 +208,9 @@ struct ScreenDescription {
     std::function<QString(const clsGlobalParam& screen, Database& db)> checkRefusal;
     // Told once per opening, on the first activation.
     QString openingNotice;
+    // Print prints the row as last saved also while the screen holds edits
+    // (false: it asks for a save first).
+    bool printsUnsaved = false;
     // Left edges of Save, Check/Save, Delete, Cancel and Close on the button bar
     // (Delete's unused where the row bar holds Delete).
     std::vector<int> buttonLefts{2460, 3720, 4920, 6120, 7380};

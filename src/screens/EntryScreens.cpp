@@ -5,6 +5,7 @@
 #include "printing/ReportFactory.h"
 #include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
+#include "screens/att_cs_rl/frmATT_CS_RL.h"
 #include "screens/att_cs_rl/rptATT_CS_RL.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
@@ -50,5 +51,6 @@ void registerEntryScreens()
         ReportFactory::registerDesigner(QString::fromLatin1(name), [name, form] {
             return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), form());
         });
+    EntryScreenRegistry::add(QStringLiteral("ATT_CS_RL"), [] { return std::make_unique<frmATT_CS_RL>(); });
     ReportFactory::registerDesigner(rptATT_CS_RL::designerName(), [] { return std::make_unique<rptATT_CS_RL>(); });
 }

@@ -39,7 +39,7 @@ TEST(BlockGrantEditCheck, SingleTrackModeReachesTheEditCheck)
         DaysEntry days;
         days.singleTrack = c.single;
         days.multiTrack = c.multi;
-        const QVariantMap parameters = BlockGrantRules::checkParameters(days);
+        const QVariantMap parameters = CharterEntryRules::checkParameters(days);
         EXPECT_EQ(parameters, (QVariantMap{{"SingleTrack", c.single}})) << c.label;
 
         EntryOutcome outcome = core.save(true, &parameters);

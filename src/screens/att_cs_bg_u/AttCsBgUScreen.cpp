@@ -2,7 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "editcheck/NewRecShared.h"
-#include "screens/att_cs_bg_u/PriorPeriodPrerequisite.h"
+#include "screens/charter/PriorPeriodPrerequisite.h"
 #include "screens/charter/CharterState.h"
 #include "screens/common/ResidenceRows.h"
 

@@ -13,10 +13,12 @@
 #include "screens/charter/FirstYearBlock.h"
 #include "screens/charter/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
+#include "screens/charter/TrackEvents.h"
 #include "screens/common/EntryPage.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <utility>
 
 namespace {
 
@@ -27,14 +29,6 @@ void inform(const QString& text)
     prompter().message(text, kProductTitle, Prompter::Icon::Information, Prompter::Buttons::Ok);
 }
 
-QDate dateIn(const QVariant& stored)
-{
-    if (stored.isNull())
-        return {};
-    if (stored.canConvert<QDateTime>() && stored.toDateTime().isValid())
-        return stored.toDateTime().date();
-    return QDate::fromString(stored.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-}
 
 } // namespace
 
@@ -61,7 +55,7 @@ frmATT_CS_BG_U::frmATT_CS_BG_U(QWidget* parent) : EntryHostWindow(AttCsBgUScreen
     connect(&host(), &EntryHost::shown, this, &frmATT_CS_BG_U::shown);
     connect(&host(), &EntryHost::laidOut, this, &frmATT_CS_BG_U::applyPageRules);
     host().core().setHooks(BlockGrantRules::hooks([this] { return entry(); }, host().core().key()));
-    host().setCheckParameters([this](const clsGlobalParam&) { return BlockGrantRules::checkParameters(days_->entry()); });
+    host().setCheckParameters([this](const clsGlobalParam&) { return CharterEntryRules::checkParameters(days_->entry()); });
     // The rows were read and the pages filled while the window was built.
     shown(EntryHost::Shown::Load);
 }
@@ -92,40 +86,10 @@ void frmATT_CS_BG_U::wireBlock()
 void frmATT_CS_BG_U::wireDays()
 {
     connect(days_, &DaysPage::userChanged, &host(), &EntryHost::markEdited);
-    connect(days_, &DaysPage::SingleTrackCheck, this, [this] {
-        if (!days_->SingleTrack())
-            return;
-        days_->showTrack({});
-        days_->setSelectedTrack(QString());
-    });
-    connect(days_, &DaysPage::MultiTrackCheck, this, [this] {
-        if (!days_->MultiTrack())
-            return;
-        days_->setValue(QStringLiteral("NumberOfSchDayST"), 0.0);
-        if (row() && !TrackColumns::letterOf(days_->SelectedTrack()).isEmpty())
-            loadTrack(days_->SelectedTrack());
-    });
-    connect(days_, &DaysPage::MultiTrackClicked, this, [this] {
-        if (!bFreshRow_ && host().core().dirty()) {
-            // Unsaved values of the track on view: the change is refused.
-            charterState().gTrackRestore = true;
-            days_->setSelectedTrack(strCurrentTrack_);
-            return;
-        }
-        bFreshRow_ = false;
-        charterState().gTrackRestore = false;
-        if (!days_->MultiTrack())
-            return;
-        days_->setValue(QStringLiteral("NumberOfSchDayST"), 0.0);
-        const Recordset* r = row();
-        if (!r)
-            return;
-        if (!TrackColumns::letterOf(days_->SelectedTrack()).isEmpty()) {
-            strCurrentTrack_ = days_->SelectedTrack();
-            loadTrack(strCurrentTrack_);
-        }
-        days_->setSBEAppWa(r->value(QStringLiteral("CHECKSBEAppWa")).toDouble() > 0 ? 1 : 0);
-    });
+    // A new row's first track change is never refused.
+    tracks_ = new TrackEvents(
+        days_, [this] { return row(); },
+        [this] { return !std::exchange(bFreshRow_, false) && host().core().dirty(); }, this);
 }
 
 const Recordset* frmATT_CS_BG_U::row() const
@@ -134,23 +98,9 @@ const Recordset* frmATT_CS_BG_U::row() const
     return core.onRow() ? &core.rows().records() : nullptr;
 }
 
-void frmATT_CS_BG_U::loadTrack(const QString& track)
+CharterEntry frmATT_CS_BG_U::entry() const
 {
-    const QString letter = TrackColumns::letterOf(track);
-    if (const Recordset* r = row(); r && !letter.isEmpty())
-        days_->showTrack(TrackColumns::trackOf(*r, letter));
-}
-
-BlockGrantEntry frmATT_CS_BG_U::entry() const
-{
-    BlockGrantEntry e;
-    e.recordType = charterState().gRecordType;
-    e.ceased = charterState().gCeaseOperation;
-    e.firstYearYes = block_->OptionYes();
-    e.firstYearNo = block_->OptionNo();
-    e.dater = block_->Dater();
-    e.days = days_->entry();
-    return e;
+    return CharterEntryRules::entryOf(charterState().gRecordType, *block_, *days_);
 }
 
 void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
@@ -166,14 +116,14 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
         state.gCeaseOperation = false;
         days_->refillTracks();
         days_->clearValues();
-        strCurrentTrack_.clear();
+        tracks_->setCurrentTrack(QString());
     } else if (!core.onRow()) {
         showNoRow();
     } else {
         const Recordset& r = core.rows().records();
         state.gRecordType = r.value(QStringLiteral("TYPE")).toInt();
         showCaption();
-        const QString stored = DateText::textOf(dateIn(r.value(QStringLiteral("Dater"))));
+        const QString stored = DateText::textOfStored(r.value(QStringLiteral("Dater")));
         // A refused edit check ends the command before the refused-track flag is cleared.
         if (reason != EntryHost::Shown::CheckRefused)
             state.gTrackRestore = false;
@@ -271,17 +221,7 @@ void frmATT_CS_BG_U::showDays(bool keepTrack)
         return;
     }
     if (TrackColumns::isMultiTrack(r)) {
-        days_->setMultiTrack(true);
-        days_->setSingleTrack(false);
-        const QString kept = days_->SelectedTrack();
-        if (keepTrack && !TrackColumns::letterOf(kept).isEmpty()) {
-            strCurrentTrack_ = kept;
-        } else {
-            days_->setSelectedTrack(QStringLiteral("Track A"));
-            strCurrentTrack_ = QStringLiteral("Track A");
-        }
-        loadTrack(strCurrentTrack_);
-        days_->setSBEAppWa(r.value(QStringLiteral("CHECKSBEAppWa")).toDouble() > 0 ? 1 : 0);
+        tracks_->showStored(keepTrack);
     } else {
         days_->clearValues();
         const double single = r.value(QStringLiteral("NumberOfSchDayST")).toDouble();

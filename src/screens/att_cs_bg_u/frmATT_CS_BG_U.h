@@ -5,6 +5,7 @@
 
 class DaysPage;
 class FirstYearBlock;
+class TrackEvents;
 class QLabel;
 
 // The charter school block-grant screen (forms 45 and 43): the rows of one
@@ -19,7 +20,7 @@ public:
     DaysPage* daysPage() const { return days_; }
     FirstYearBlock* block() const { return block_; }
     // What the save reads besides the bound boxes.
-    BlockGrantEntry entry() const;
+    CharterEntry entry() const;
 
 protected:
     bool entersPage(int index) override;
@@ -32,7 +33,6 @@ private:
     void showNoRow();
     void showAnswers();
     void showDays(bool keepTrack);
-    void loadTrack(const QString& track);
     void applyPageRules();
     void showCaption();
     const Recordset* row() const;
@@ -40,7 +40,7 @@ private:
     FirstYearBlock* block_ = nullptr;
     DaysPage* days_ = nullptr;
     QLabel* Label1_ = nullptr;
-    QString strCurrentTrack_;
+    TrackEvents* tracks_ = nullptr;
     bool bCeaseWarning_ = false;
     bool bFreshRow_ = false;
     // Set while the screen shows a row: the answers' handlers write nothing.

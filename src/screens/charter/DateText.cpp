@@ -1,5 +1,7 @@
 #include "screens/charter/DateText.h"
 
+#include <QDateTime>
+
 namespace {
 
 // A typed part read as a whole number; blanks around the digits are allowed.
@@ -51,6 +53,15 @@ QDate dateOf(const QString& text)
 QString textOf(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : kBlank;
+}
+
+QString textOfStored(const QVariant& stored)
+{
+    if (stored.isNull())
+        return kBlank;
+    if (stored.canConvert<QDateTime>() && stored.toDateTime().isValid())
+        return textOf(stored.toDateTime().date());
+    return textOf(QDate::fromString(stored.toString().left(10), QStringLiteral("yyyy-MM-dd")));
 }
 
 } // namespace DateText

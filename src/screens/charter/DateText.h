@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // The start date of the first-year question as its masked box holds it:
 // "mm/dd/yyyy" with "_" for every digit not typed ("__/__/____" when empty).
@@ -18,5 +19,7 @@ bool IsValidDateText(QString& text);
 QDate dateOf(const QString& text);
 // The masked text of a stored date; the blank mask for none.
 QString textOf(const QDate& date);
+// The masked text of a row's date column (a date and time, or its text).
+QString textOfStored(const QVariant& stored);
 
 } // namespace DateText

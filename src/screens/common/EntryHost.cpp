@@ -240,7 +240,7 @@ void EntryHost::Cancel()
 
 void EntryHost::Print()
 {
-    if (dirty()) {
+    if (dirty() && !description_.printsUnsaved) {
         inform(QStringLiteral("Current record not saved and cannot be printed"));
         return;
     }

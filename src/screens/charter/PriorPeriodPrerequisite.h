@@ -5,10 +5,9 @@
 class Database;
 class clsGlobalParam;
 
-// What Check/Save of the block grant asks at Annual before its edit check:
-// the school's P-2 block grant (the status row of the screen's form, 45 or
-// 43, as the save's track rule reads it) has no rows, or has passed its edit
-// check since its last change.
+// What Check/Save of a charter screen asks at Annual before its edit check:
+// the school's P-2 form (the status row of the screen's own form) has no
+// rows, or has passed its edit check since its last change.
 namespace PriorPeriodPrerequisite {
 
 // The message that refuses the edit check, or empty when it may run.

@@ -1,4 +1,4 @@
-#include "screens/att_cs_bg_u/PriorPeriodPrerequisite.h"
+#include "screens/charter/PriorPeriodPrerequisite.h"
 
 #include "app/clsGlobalParam.h"
 #include "framework/StatusStore.h"

@@ -1,0 +1,373 @@
+#include "FormsGridFixture.h"
+
+#include "framework/ctlTabCombo.h"
+#include "screens/att_cs_rl/frmATT_CS_RL.h"
+#include "screens/charter/CharterState.h"
+#include "screens/charter/DaysPage.h"
+#include "screens/charter/FirstYearBlock.h"
+#include "screens/charter/MaskedDateBox.h"
+#include "screens/charter/OptionPair.h"
+#include "screens/charter/TrackEvents.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+// The charter revenue-limit screen (form 41) opened from the forms grid by
+// the users of a high-school charter on one track, a year-round charter on
+// three tracks and a charter that ceased operation during the year.
+namespace {
+
+constexpr int kHarlow = 68858;  // Harlow Technical Charter: single track, 180 days at P-2
+constexpr int kTamsin = 69005;  // Cedar Loop Year-Round Charter: tracks A to C, first year
+constexpr int kFennick = 68841; // Saltmarsh Charter: ceased, 96 days at P-2
+constexpr int kHarlowSchool = 6110043;
+constexpr int kCedarSchool = 6110100;
+enum { kAda = 0, kHours = 1, kDays = 2 };
+
+class CharterRevenueLimit : public FormsGridFixture {
+protected:
+    void open(int district, const std::function<void(frmATT_CS_RL&)>& scenario)
+    {
+        openFromGrid(district, 41, [&](EntryHostWindow& w) {
+            auto* screen = qobject_cast<frmATT_CS_RL*>(&w);
+            ASSERT_NE(screen, nullptr);
+            scenario(*screen);
+        });
+    }
+    QVariant stored(const char* column, int district, int period)
+    {
+        return program.db().scalar(QStringLiteral("SELECT %1 FROM ATT_CS_RL WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = ? "
+                                                  "AND SCHOOL_DISTRICT_ID = ?")
+                                       .arg(QLatin1String(column)),
+                                   {period, district});
+    }
+    int rows(int district, int period)
+    {
+        return program.db()
+            .scalar("SELECT COUNT(*) FROM ATT_CS_RL WHERE PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ?", {period, district})
+            .toInt();
+    }
+    static void showPage(frmATT_CS_RL& w, int page)
+    {
+        for (int turns = 0; turns < w.selector()->pageCount() && w.selector()->CurrentIndex() != page + 1; ++turns) {
+            w.selector()->NextControl();
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        }
+    }
+    // The column of the box that takes the focus when Enter, the screen's Tab, leaves the column's box.
+    static QString tabFrom(frmATT_CS_RL& w, const char* column)
+    {
+        NumericBox* from = box(w, column, kAda);
+        QApplication::setActiveWindow(&w);
+        from->setFocus();
+        key(from, Qt::Key_Return);
+        const QWidget* to = QApplication::focusWidget();
+        return to ? to->objectName().mid(3) : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(CharterRevenueLimit, OpensWithoutARowAtP2AndAtAnnual)
+{
+    program.db().execute("DELETE FROM ATT_CS_RL WHERE SCHOOL_ID = 6110043");
+    for (const char* period : {"2", "3"}) {
+        SCOPED_TRACE(period);
+        logonAs("Pell Hadley", period);
+        program.prompts().clear();
+        open(kHarlow, [&](frmATT_CS_RL& w) {
+            const bool annual = QLatin1String(period) == QLatin1String("3");
+            EXPECT_EQ(w.page(kAda)->boxes().size(), 100u);
+            for (NumericBox* b : w.page(kAda)->boxes())
+                EXPECT_DOUBLE_EQ(b->value(), 0) << b->objectName().toStdString();
+            EXPECT_EQ(w.block()->Dater(), "__/__/____");
+            EXPECT_FALSE(w.block()->OptionYes());
+            EXPECT_FALSE(w.block()->OptionNo());
+            EXPECT_EQ(w.block()->OptionDayYes(), annual);
+            EXPECT_EQ(w.block()->OptionDayNo(), !annual);
+            EXPECT_EQ(charterState().gCeaseOperation, annual);
+            // At Annual the cease answer is the screen's and the days page is open.
+            EXPECT_EQ(w.block()->cease()->button(0)->isEnabled(), !annual);
+            EXPECT_EQ(w.daysPage()->modes()->button(0)->isEnabled(), annual);
+            EXPECT_FALSE(w.host().dirty());
+        });
+        EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
+    }
+}
+
+TEST_F(CharterRevenueLimit, PageOneShowsBothHalvesAndTabsDownEachColumn)
+{
+    logonAs("Pell Hadley", "2");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        EXPECT_DOUBLE_EQ(box(w, "HIGH_REGSCHL_GRADE9TO12")->value(), 310.5);
+        EXPECT_DOUBLE_EQ(box(w, "HIGH_ADA_TOT")->value(), 315);
+        EXPECT_DOUBLE_EQ(box(w, "NRES_HIGH_GRADE9TO12")->value(), 42.25);
+        EXPECT_DOUBLE_EQ(box(w, "NRES_HIGH_GRADE1TO12_ENROLL")->value(), 47);
+        EXPECT_TRUE(w.block()->OptionNo());
+        EXPECT_FALSE(w.block()->dateBox()->isEnabled());
+        // Boxes that take no input, whatever the school's grades.
+        for (const char* shut : {"HIGH_REGSCHL_KINDER", "ADAClassE9to12", "ELEM_ADA_TOT", "ClassTotHigh",
+                                 "NRES_HIGH_GRADE7TO8", "AdaNonResClassE9to12", "NRES_ELEM_ADA_TOT", "ClassTotNRHigh"})
+            EXPECT_FALSE(box(w, shut)->isEnabled()) << shut;
+        for (const char* open : {"ELEM_REGSCHL_KINDER", "ExtYrNpNs1Elem", "SpDayNRHigh", "ClassExtYrNpNS1NRElem"})
+            EXPECT_TRUE(box(w, open)->isEnabled()) << open;
+        EXPECT_EQ(box(w, "ClassTotElem")->toolTip(), "Classroom-based ADA Totals:");
+        EXPECT_EQ(box(w, "NRES_HIGH_GRADE7TO8")->toolTip(), "Grades 7 and 8 :");
+
+        // Down the elementary column over the closed boxes, then the high-school column.
+        EXPECT_EQ(tabFrom(w, "ADAClassE7to8"), "ELEM_SP_ED_SP_DAY_CLASS");
+        EXPECT_EQ(tabFrom(w, "ClassExtYrNpNs1Elem"), "ELEM_GRADE1TO12_CUM_ENROLL");
+        EXPECT_EQ(tabFrom(w, "ELEM_GRADE1TO12_CUM_ENROLL"), "NRES_ELEM_KINDER");
+        EXPECT_EQ(tabFrom(w, "NRES_ELEM_GRADE1TO12_ENROLL"), "HIGH_REGSCHL_GRADE9TO12");
+        EXPECT_EQ(tabFrom(w, "HIGH_GRADE1TO12_CUM_ENROLL"), "NRES_HIGH_GRADE9TO12");
+
+        type(w, "ELEM_REGSCHL_KINDER", "12.5");
+        type(w, "ClassTotSpEdSDCHigh", "3");
+        EXPECT_TRUE(w.host().dirty());
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER", kHarlow, 2).toDouble(), 12.5);
+        EXPECT_DOUBLE_EQ(stored("ClassTotSpEdSDCHigh", kHarlow, 2).toDouble(), 3);
+        EXPECT_DOUBLE_EQ(stored("HIGH_REGSCHL_GRADE9TO12", kHarlow, 2).toDouble(), 310.5);
+        EXPECT_EQ(stored("OptionDay", kHarlow, 2).toInt(), 0);
+        EXPECT_TRUE(stored("Dater", kHarlow, 2).isNull());
+        snapshot(w, "att_cs_rl_1");
+    });
+}
+
+TEST_F(CharterRevenueLimit, HoursPageTakesItsEntryLinesOnly)
+{
+    logonAs("Pell Hadley", "2");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        showPage(w, kHours);
+        EXPECT_DOUBLE_EQ(box(w, "HIGH_SUMMERSCHL_GRADEK12_CORE", kHours)->value(), 900);
+        EXPECT_DOUBLE_EQ(box(w, "HIGH_SUPPL_INS_HR_TOT", kHours)->value(), 1160);
+        for (const char* shut : {"HIGH_SUMMERSCHL_RET_2TO6", "ELEM_SUMMERSCHL_INT_K4", "ELEM_SUMMERSCHL_7TO8_INT_PGM",
+                                 "HIGH_SUMMERSCHL_7TO8_INT_PGM", "ELEM_SUPPL_INS_HR_TOT"})
+            EXPECT_FALSE(box(w, shut, kHours)->isEnabled()) << shut;
+        type(w, "ELEM_SUMMERSCHL_STAR_2TO6", "75", kHours);
+        type(w, "HIGH_SUMMERSCHL_RET_7TO9", "40", kHours);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(stored("ELEM_SUMMERSCHL_STAR_2TO6", kHarlow, 2).toInt(), 75);
+        EXPECT_EQ(stored("HIGH_SUMMERSCHL_RET_7TO9", kHarlow, 2).toInt(), 40);
+        snapshot(w, "att_cs_rl_2");
+    });
+}
+
+TEST_F(CharterRevenueLimit, MultiTrackSchoolShowsItsTracksAndRefusesAChangeWhileEdited)
+{
+    // The school ceased at P-2, so its days page is open.
+    program.db().execute("UPDATE ATT_CS_RL SET OptionDay = 1 WHERE SCHOOL_ID = 6110100");
+    logonAs("Juno Calder", "2");
+    open(kTamsin, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        EXPECT_TRUE(w.block()->OptionYes());
+        EXPECT_EQ(w.block()->Dater(), "09/03/2003");
+        EXPECT_TRUE(w.block()->OptionDayYes());
+        EXPECT_TRUE(days.MultiTrack());
+        EXPECT_EQ(days.SelectedTrack(), "Track A");
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
+        EXPECT_DOUBLE_EQ(days.value("G1to3ClassADA"), 31.5);
+        showPage(w, kDays);
+        snapshot(w, "att_cs_rl_3");
+
+        days.trackList()->setCurrentText("Track B");
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 176);
+        EXPECT_EQ(w.tracks()->currentTrack(), "Track B");
+        type(w, "KADA", "11", kDays);
+        days.trackList()->setCurrentText("Track C");
+        EXPECT_EQ(days.SelectedTrack(), "Track B");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 11);
+        EXPECT_TRUE(charterState().gTrackRestore);
+
+        click(w, "cmdRecalculate");
+        EXPECT_DOUBLE_EQ(stored("BKADA", kTamsin, 2).toDouble(), 11);
+        EXPECT_DOUBLE_EQ(stored("CKADA", kTamsin, 2).toDouble(), 10.25);
+        EXPECT_EQ(stored("OptionDay", kTamsin, 2).toInt(), 1);
+        EXPECT_EQ(stored("Dater", kTamsin, 2).toString().left(10), "2003-09-03");
+        EXPECT_FALSE(charterState().gTrackRestore);
+        days.trackList()->setCurrentText("Track C");
+        EXPECT_EQ(days.SelectedTrack(), "Track C");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 10.25);
+    });
+}
+
+TEST_F(CharterRevenueLimit, SingleTrackAtAnnualAndTheSingleTrackParameter)
+{
+    logonAs("Pell Hadley", "3");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        w.block()->firstYear()->button(1)->click();
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Please select a track");
+        EXPECT_EQ(rows(kHarlow, 3), 0);
+        days.modes()->button(0)->click();
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Days of Operation must be reported");
+        type(w, "NumberOfSchDayST", "181", kDays);
+        EXPECT_EQ(w.host().description().checkParameters(w.host().GParam), (QVariantMap{{"SingleTrack", true}}));
+        click(w, "cmdEditCheck");
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 3).toInt(), 181);
+        EXPECT_DOUBLE_EQ(stored("ENumberOfSchDayMT", kHarlow, 3).toDouble(), 0);
+        EXPECT_EQ(stored("OptionDay", kHarlow, 3).toInt(), 1);
+        EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).isNull());
+    });
+}
+
+TEST_F(CharterRevenueLimit, SaveRefusalsComeInTheirOrder)
+{
+    logonAs("Juno Calder", "3");
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = NULL WHERE PERIOD_ID = 2 AND FORM_NO = 41 "
+                         "AND SCHOOL_ID = 6110100");
+    open(kTamsin, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        auto refusedWith = [&](const char* message) {
+            program.prompts().clear();
+            click(w, "cmdRecalculate");
+            EXPECT_EQ(program.prompts().lastMessage(), message);
+            EXPECT_EQ(rows(kTamsin, 3), 0);
+        };
+        refusedWith("Please select a track");
+        days.modes()->button(1)->click();
+        refusedWith("Days of Operation must be reported");
+        days.trackList()->setCurrentText("Track A");
+        type(w, "NumberOfSchDayMT", "170", kDays);
+        refusedWith("Please respond to the question  Is this Charter School in its First Year of Operation?");
+        w.block()->firstYear()->button(0)->click();
+        refusedWith("Data not available for second period. No data should be reported in the tracks.\r\n"
+                    "Cannot Save Record(s) now.");
+        program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = 0 WHERE PERIOD_ID = 2 AND FORM_NO = 41 "
+                             "AND SCHOOL_ID = 6110100");
+        w.block()->setDater("02/30/2004");
+        refusedWith("Invalid date provided");
+        w.block()->setDater("06/30/2003");
+        refusedWith("Date Range should be between July 1st and June 30th of the current fiscal year.");
+        w.block()->setDater("07/01/2003");
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(rows(kTamsin, 3), 1) << program.prompts().lastMessage().toStdString();
+        EXPECT_EQ(stored("ANumberOfSchDayMT", kTamsin, 3).toInt(), 170);
+        EXPECT_DOUBLE_EQ(stored("BKADA", kTamsin, 3).toDouble(), 0);
+    });
+}
+
+TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
+{
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                         "SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
+                         "(2003, 3, 41, 68858, 6110043, 41, 1, 2, 1, '2003-08-01 00:00:00')");
+    logonAs("Pell Hadley", "2");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        type(w, "HIGH_SP_ED_SP_DAY_CLASS", "5");
+        click(w, "cmdRecalculate");
+    });
+    EXPECT_EQ(status("NUM_ERROR", 41, kHarlow, 3, kHarlowSchool).toInt(), 0);
+    EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).isNull());
+
+    // At Annual, with the P-2 form changed since its check, Check/Save only saves.
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 3, LAST_EDIT_CHECK_DATE = '2003-08-02 00:00:00' "
+                         "WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110043 AND FORM_NO = 41");
+    logonAs("Pell Hadley", "3");
+    program.prompts().clear();
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        w.block()->firstYear()->button(1)->click();
+        w.daysPage()->modes()->button(0)->click();
+        type(w, "NumberOfSchDayST", "180", kDays);
+        click(w, "cmdEditCheck");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
+        EXPECT_FALSE(w.host().dirty());
+        // The refused check leaves the single-track choice as it was.
+        EXPECT_TRUE(w.daysPage()->SingleTrack());
+    });
+    EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 3).toInt(), 180);
+    EXPECT_EQ(status("NUM_ERROR", 41, kHarlow, 3, kHarlowSchool).toInt(), 3);
+    EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).toString().left(10), "2003-08-02");
+}
+
+TEST_F(CharterRevenueLimit, CancelShowsTheStoredRowAfterATrackChangeAndACeaseAnswer)
+{
+    program.db().execute("UPDATE ATT_CS_RL SET OptionDay = 1 WHERE SCHOOL_ID = 6110100");
+    logonAs("Juno Calder", "2");
+    open(kTamsin, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        days.modes()->button(0)->click();
+        EXPECT_TRUE(days.SingleTrack());
+        EXPECT_EQ(days.SelectedTrack(), "");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 0);
+        click(w, "cmdCancel");
+        EXPECT_TRUE(days.MultiTrack());
+        EXPECT_FALSE(days.SingleTrack());
+        EXPECT_FALSE(w.host().dirty());
+        // Single Track emptied the list: the stored row shows track A again.
+        EXPECT_EQ(days.SelectedTrack(), "Track A");
+        EXPECT_DOUBLE_EQ(days.value("KADA"), 10);
+        days.trackList()->setCurrentText("Track B");
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 176);
+
+        // No to the cease question empties page 3; Cancel brings the stored answer and row back.
+        w.block()->cease()->button(1)->click();
+        EXPECT_FALSE(charterState().gCeaseOperation);
+        EXPECT_FALSE(days.MultiTrack());
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 0);
+        EXPECT_TRUE(w.host().dirty());
+        click(w, "cmdCancel");
+        EXPECT_TRUE(w.block()->OptionDayYes());
+        EXPECT_TRUE(charterState().gCeaseOperation);
+        EXPECT_TRUE(days.MultiTrack());
+        EXPECT_EQ(days.SelectedTrack(), "Track A");
+        EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
+    });
+    EXPECT_EQ(stored("OptionDay", kTamsin, 2).toInt(), 1);
+}
+
+TEST_F(CharterRevenueLimit, CeasedSchoolKeepsItsDaysAndDeleteEmptiesTheScreen)
+{
+    logonAs("Nora Quist", "2");
+    open(kFennick, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        EXPECT_TRUE(w.block()->OptionDayYes());
+        EXPECT_TRUE(days.SingleTrack());
+        EXPECT_DOUBLE_EQ(days.NumberOfSchDayST(), 96);
+        type(w, "NumberOfSchDayST", "97", kDays);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(stored("NumberOfSchDayST", kFennick, 2).toInt(), 97);
+
+        program.prompts().answer(Prompter::Answer::No);
+        click(w, "cmdDelete");
+        EXPECT_EQ(rows(kFennick, 2), 1);
+        program.prompts().answer(Prompter::Answer::Yes);
+        click(w, "cmdDelete");
+        EXPECT_EQ(rows(kFennick, 2), 0);
+        EXPECT_TRUE(status("NUM_RECORD", 41, kFennick, 2, 6110118).isNull());
+        EXPECT_DOUBLE_EQ(box(w, "ELEM_REGSCHL_KINDER")->value(), 0);
+        EXPECT_DOUBLE_EQ(days.NumberOfSchDayST(), 0);
+        EXPECT_TRUE(w.block()->OptionNo());
+        EXPECT_TRUE(w.block()->OptionDayNo());
+        EXPECT_FALSE(days.SingleTrack());
+        EXPECT_FALSE(w.host().dirty());
+        click(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "No record(s) to delete");
+        menuItem(w, "mnuFile_Print")->trigger();
+        EXPECT_EQ(program.prompts().lastMessage(), "No records to print");
+    });
+}
+
+TEST_F(CharterRevenueLimit, ClosingWithUnsavedEditsAsksAndSaves)
+{
+    logonAs("Juno Calder", "2");
+    program.prompts().answer(Prompter::Answer::Yes);
+    open(kTamsin, [&](frmATT_CS_RL& w) { type(w, "NRES_ELEM_KINDER", "2.25"); });
+    EXPECT_TRUE(program.prompts().messages().contains("Do you want to save the data?"));
+    EXPECT_DOUBLE_EQ(stored("NRES_ELEM_KINDER", kTamsin, 2).toDouble(), 2.25);
+    // The school did not cease: its P-2 row keeps no tracks.
+    EXPECT_DOUBLE_EQ(stored("ANumberOfSchDayMT", kTamsin, 2).toDouble(), 0);
+
+    program.prompts().clear();
+    program.prompts().answer(Prompter::Answer::No);
+    open(kTamsin, [&](frmATT_CS_RL& w) { type(w, "NRES_ELEM_KINDER", "9"); });
+    EXPECT_DOUBLE_EQ(stored("NRES_ELEM_KINDER", kTamsin, 2).toDouble(), 2.25);
+    EXPECT_EQ(status("NUM_RECORD", 41, kTamsin, 2, kCedarSchool).toInt(), 1);
+}
