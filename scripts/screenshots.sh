@@ -2,8 +2,9 @@
 # Screenshots under Xvfb of the main window after a demo district logon, of
 # every page of the district attendance screen and of both residence screens,
 # of the handicapped-persons ROC/P page at P-2 and at Annual, of the
-# economic-data page and of the four pages of the charter block-grant screen
-# (a resident row and the hours-and-days row).
+# economic-data page, of the four pages of the charter block-grant screen
+# (a resident row and the hours-and-days row) and of the three pages of the
+# charter revenue-limit screen (a multi-track school's days).
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -21,4 +22,5 @@ shoot test_mainwindow 'ProgramWiringTest.DistrictContactOpensTheDistrictAttendan
 shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes:ResidenceScreen.EveryPageRendersWithItsHeaderAndBoxes'
 shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:OnePageScreens.EconomicData*'
 shoot test_mainwindow 'CharterBlockGrant.UnifiedCharter*:CharterBlockGrant.ElementaryCharter*'
+shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPage*:CharterRevenueLimit.MultiTrack*'
 ls "$out"/*.png

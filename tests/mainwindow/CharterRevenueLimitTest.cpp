@@ -371,3 +371,41 @@ TEST_F(CharterRevenueLimit, ClosingWithUnsavedEditsAsksAndSaves)
     EXPECT_DOUBLE_EQ(stored("NRES_ELEM_KINDER", kTamsin, 2).toDouble(), 2.25);
     EXPECT_EQ(status("NUM_RECORD", 41, kTamsin, 2, kCedarSchool).toInt(), 1);
 }
+
+TEST_F(CharterRevenueLimit, PrintsTheLastSavedRowWithItsCertificateAndTheCeaseLineBeforeAnnualOnly)
+{
+    const QString cease = "Did the charter school cease operation during the current fiscal year?";
+    logonAs("Pell Hadley", "2");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        click(w, "cmdRecalculate");
+        // Unsaved edits do not stop the print: it shows the row as last saved.
+        type(w, "HIGH_REGSCHL_GRADE9TO12", "999");
+        program.prompts().clear();
+        menuItem(w, "mnuFile_Print")->trigger();
+        EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
+        EXPECT_TRUE(w.host().dirty());
+        click(w, "cmdCancel");
+    });
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const quint32 certificate = status("CERTIFICATE_NUMBER", 41, kHarlow, 2, kHarlowSchool).toLongLong();
+    const QString p2 = PdfText::squeezed(pdf->texts[0]);
+    const QString hex = QStringLiteral("%1").arg(certificate, 8, 16, QChar('0')).toUpper();
+    EXPECT_TRUE(p2.contains("Certificate Number: " + hex)) << p2.toStdString();
+    EXPECT_TRUE(p2.contains(cease + " No")) << p2.toStdString();
+    EXPECT_TRUE(p2.contains("310.50")) << p2.toStdString();
+    EXPECT_FALSE(p2.contains("999")) << p2.toStdString();
+
+    logonAs("Pell Hadley", "3");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        w.block()->firstYear()->button(1)->click();
+        w.daysPage()->modes()->button(0)->click();
+        type(w, "NumberOfSchDayST", "180", kDays);
+        click(w, "cmdRecalculate");
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    ASSERT_EQ(pdf->texts.size(), 2);
+    const QString annual = PdfText::squeezed(pdf->texts[1]);
+    EXPECT_FALSE(annual.contains("cease operation")) << annual.toStdString();
+    EXPECT_TRUE(annual.contains("Enter Date (month, day, year) that instruction commenced")) << annual.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}

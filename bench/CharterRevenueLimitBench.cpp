@@ -1,0 +1,85 @@
+// Opening the charter revenue-limit screen (page 1's 100 boxes, the hours and
+// the days page), shown and painted, and a Check/Save of its row of 181
+// columns, on the demo and on the state database; beside them a Check/Save of
+// the district attendance screen's one row (aims: state / demo within 1.5x,
+// the charter row, twice as wide, within 2.5x of the district row).
+#include "app/clsGlobalParam.h"
+#include "editcheck/modValidationCalculation.h"
+#include "screens/EntryScreens.h"
+#include "screens/att_cs_rl/frmATT_CS_RL.h"
+#include "screens/att_sd/frmATT_SD.h"
+#include "screens/common/EntryPage.h"
+
+#include "BenchProgram.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The year-round charter of the demo, three tracks at P-2.
+void useCharter(BenchData data, int district = 69005, int school = 6110100, int form = 41,
+                const char* name = "ATT_CS_RL")
+{
+    benchProgram(data);
+    ComponentStatus(2003, 2);
+    setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
+    clsGlobalParam& g = gGlobal();
+    g.CountyID = 41;
+    g.DistrictID = district;
+    g.SchoolId = school;
+    g.ReportYear = 2003;
+    g.ReportPeriod = 2;
+    g.FormNo = form;
+    g.formname = QString::fromLatin1(name);
+    g.DistrictType = QStringLiteral("UNIFIED");
+    g.GradeEditLow = 0;
+    g.GradeEditHigh = 12;
+}
+
+void OpenRevenueLimit(benchmark::State& state, BenchData data)
+{
+    useCharter(data);
+    for (auto _ : state) {
+        frmATT_CS_RL w;
+        w.show();
+        paintShown(w);
+        benchmark::DoNotOptimize(w.page(0)->boxes().size());
+    }
+}
+BENCHMARK_CAPTURE(OpenRevenueLimit, demo, BenchData::Demo)->Name("OpenRevenueLimit/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenRevenueLimit, state, BenchData::State)->Name("OpenRevenueLimit/state")->Unit(benchmark::kMillisecond);
+
+void RevenueLimitCheckSave(benchmark::State& state, BenchData data)
+{
+    useCharter(data);
+    frmATT_CS_RL w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.host().Save(true));
+}
+BENCHMARK_CAPTURE(RevenueLimitCheckSave, demo, BenchData::Demo)
+    ->Name("RevenueLimitCheckSave/demo")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RevenueLimitCheckSave, state, BenchData::State)
+    ->Name("RevenueLimitCheckSave/state")
+    ->Unit(benchmark::kMillisecond);
+
+void DistrictCheckSave(benchmark::State& state)
+{
+    useCharter(BenchData::Demo, 69005, 0, 21, "ATT_SD");
+    frmATT_SD w;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.host().Save(true));
+}
+BENCHMARK(DistrictCheckSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerEntryScreens();
+    return runWindowBenchmarks(argc, argv,
+                               {stateOverDemo("revenue-limit screen shown and painted", "OpenRevenueLimit", 1.5),
+                                stateOverDemo("revenue-limit Check/Save", "RevenueLimitCheckSave", 1.5),
+                                {"revenue-limit Check/Save of 181 columns", "RevenueLimitCheckSave/demo",
+                                 "DistrictCheckSave", "the district screen's one row (91 columns)", 2.5}});
+}
