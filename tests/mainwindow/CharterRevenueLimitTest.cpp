@@ -105,6 +105,7 @@ TEST_F(CharterRevenueLimit, PageOneShowsBothHalvesAndTabsDownEachColumn)
         EXPECT_DOUBLE_EQ(box(w, "HIGH_ADA_TOT")->value(), 315);
         EXPECT_DOUBLE_EQ(box(w, "NRES_HIGH_GRADE9TO12")->value(), 42.25);
         EXPECT_DOUBLE_EQ(box(w, "NRES_HIGH_GRADE1TO12_ENROLL")->value(), 47);
+        snapshot(w, "att_cs_rl_1");
         EXPECT_TRUE(w.block()->OptionNo());
         EXPECT_FALSE(w.block()->dateBox()->isEnabled());
         // Boxes that take no input, whatever the school's grades.
@@ -133,7 +134,6 @@ TEST_F(CharterRevenueLimit, PageOneShowsBothHalvesAndTabsDownEachColumn)
         EXPECT_DOUBLE_EQ(stored("HIGH_REGSCHL_GRADE9TO12", kHarlow, 2).toDouble(), 310.5);
         EXPECT_EQ(stored("OptionDay", kHarlow, 2).toInt(), 0);
         EXPECT_TRUE(stored("Dater", kHarlow, 2).isNull());
-        snapshot(w, "att_cs_rl_1");
     });
 }
 
@@ -142,6 +142,7 @@ TEST_F(CharterRevenueLimit, HoursPageTakesItsEntryLinesOnly)
     logonAs("Pell Hadley", "2");
     open(kHarlow, [&](frmATT_CS_RL& w) {
         showPage(w, kHours);
+        snapshot(w, "att_cs_rl_2");
         EXPECT_DOUBLE_EQ(box(w, "HIGH_SUMMERSCHL_GRADEK12_CORE", kHours)->value(), 900);
         EXPECT_DOUBLE_EQ(box(w, "HIGH_SUPPL_INS_HR_TOT", kHours)->value(), 1160);
         for (const char* shut : {"HIGH_SUMMERSCHL_RET_2TO6", "ELEM_SUMMERSCHL_INT_K4", "ELEM_SUMMERSCHL_7TO8_INT_PGM",
@@ -152,7 +153,6 @@ TEST_F(CharterRevenueLimit, HoursPageTakesItsEntryLinesOnly)
         click(w, "cmdRecalculate");
         EXPECT_EQ(stored("ELEM_SUMMERSCHL_STAR_2TO6", kHarlow, 2).toInt(), 75);
         EXPECT_EQ(stored("HIGH_SUMMERSCHL_RET_7TO9", kHarlow, 2).toInt(), 40);
-        snapshot(w, "att_cs_rl_2");
     });
 }
 
