@@ -216,17 +216,15 @@ bool Recordset::hasPendingChanges() const
 
 void Recordset::appendFetchedRow(std::vector<QVariant>&& values)
 {
-    appendFetchedValues(values);
-}
-
-void Recordset::appendFetchedValues(std::span<QVariant> values)
-{
     if (values.size() != fields_.size())
-        throw DbError(QStringLiteral("A row of %1 values does not fit a recordset of %2 fields.")
-                          .arg(values.size())
-                          .arg(fields_.size()));
+        throwRowDoesNotFit();
     store_.appendRow(values);
     rows_.emplace_back();
+}
+
+void Recordset::throwRowDoesNotFit() const
+{
+    throw DbError(QStringLiteral("A row does not fit a recordset of %1 fields.").arg(fields_.size()));
 }
 
 void Recordset::discard(size_t row)

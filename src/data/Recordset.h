@@ -109,9 +109,14 @@ public:
         bool changed(int field) const;
     };
     void appendFetchedRow(std::vector<QVariant>&& values);
-    // Appends a row, moving its values out of `values` (one per field), so
-    // that a reader can refill the same buffer for the next row.
-    void appendFetchedValues(std::span<QVariant> values);
+    // Appends a row whose values `fill` gives, in field order, to a
+    // RowStore::Appender. Throws DbError when it gives too few or too many.
+    template <typename Fill> void appendFetchedCells(Fill&& fill)
+    {
+        if (!store_.appendRowWith(fill))
+            throwRowDoesNotFit();
+        rows_.emplace_back();
+    }
     // A value the database assigned on write-back (an AutoNumber).
     void setStoredValue(size_t row, int field, const QVariant& v) { store_.setValue(row, field, v); }
     const std::vector<Row>& allRows() const { return rows_; }
@@ -127,6 +132,7 @@ private:
     size_t currentIndex() const;
     void restoreOriginals(size_t row);
     void discard(size_t row);
+    [[noreturn]] void throwRowDoesNotFit() const;
     void rebuildView();
 
     bool open_ = false;

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The high 16 bits of a cell that is not a double: each is a quiet NaN, and a
-// NaN double is never kept in a cell, so no double has them.
-constexpr quint64 kKindMask = 0xFFFFULL << 48;
-constexpr quint64 kNull = 0x7FF9ULL << 48;
-constexpr quint64 kInt = 0x7FFAULL << 48;
-constexpr quint64 kBool = 0x7FFBULL << 48;
-constexpr quint64 kAside = 0x7FFCULL << 48;
-
 // Cells per chunk (256 KB): large enough that a big read allocates rarely,
 // while a small recordset's only chunk grows as it needs.
 constexpr size_t kChunkCells = 32768;
@@ -48,6 +40,21 @@ void RowStore::appendRow(std::span<QVariant> values)
     for (QVariant& v : values)
         chunk.push_back(encode(std::move(v)));
     ++rows_;
+}
+
+void RowStore::Appender::number(double v)
+{
+    if (std::isnan(v))
+        value(QVariant(v));
+    else
+        chunk_.push_back(std::bit_cast<quint64>(v));
+}
+
+void RowStore::dropCellsFrom(std::vector<Cell>& chunk, size_t from)
+{
+    for (size_t i = from; i < chunk.size(); ++i)
+        release(chunk[i]);
+    chunk.resize(from);
 }
 
 QVariant RowStore::value(size_t row, int field) const
@@ -104,14 +111,14 @@ RowStore::Cell RowStore::encode(QVariant&& v)
         return kNull;
     case QMetaType::Int:
         if (!v.isNull())
-            return kInt | quint32(v.toInt());
+            return kInt | quint32(*static_cast<const int*>(v.constData()));
         break;
     case QMetaType::Bool:
         if (!v.isNull())
-            return kBool | quint64(v.toBool());
+            return kBool | quint64(*static_cast<const bool*>(v.constData()));
         break;
     case QMetaType::Double: {
-        const double d = v.toDouble();
+        const double d = *static_cast<const double*>(v.constData());
         if (!v.isNull() && !std::isnan(d))
             return std::bit_cast<quint64>(d);
         break;

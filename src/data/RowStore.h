@@ -23,6 +23,38 @@ public:
     // Appends a row, moving its values out of `values` (one per field).
     void appendRow(std::span<QVariant> values);
 
+    // The values of a row being appended, given in field order: a reader
+    // stores numbers without making a QVariant of each.
+    class Appender {
+    public:
+        void null() { chunk_.push_back(kNull); }
+        void number(int v) { chunk_.push_back(kInt | quint32(v)); }
+        void number(double v);
+        void boolean(bool v) { chunk_.push_back(kBool | quint64(v)); }
+        void value(QVariant v) { chunk_.push_back(store_.encode(std::move(v))); }
+
+    private:
+        friend class RowStore;
+        Appender(RowStore& store, std::vector<quint64>& chunk) : store_(store), chunk_(chunk) {}
+        RowStore& store_;
+        std::vector<quint64>& chunk_;
+    };
+    // Appends a row whose values `fill` gives to an Appender; false, and no
+    // row appended, when it gave more or fewer values than there are fields.
+    template <typename Fill> bool appendRowWith(Fill&& fill)
+    {
+        auto& chunk = chunkForNewRow();
+        const size_t before = chunk.size();
+        Appender appender(*this, chunk);
+        fill(appender);
+        if (chunk.size() - before != size_t(width_)) {
+            dropCellsFrom(chunk, before);
+            return false;
+        }
+        ++rows_;
+        return true;
+    }
+
     QVariant value(size_t row, int field) const;
     void setValue(size_t row, int field, QVariant v);
     // Sets every value of a row to null.
@@ -32,6 +64,13 @@ public:
 
 private:
     using Cell = quint64;
+    // The high 16 bits of a cell that is not a double: each is a quiet NaN,
+    // and a NaN double is never kept in a cell, so no double has them.
+    static constexpr quint64 kKindMask = 0xFFFFULL << 48;
+    static constexpr quint64 kNull = 0x7FF9ULL << 48;
+    static constexpr quint64 kInt = 0x7FFAULL << 48;
+    static constexpr quint64 kBool = 0x7FFBULL << 48;
+    static constexpr quint64 kAside = 0x7FFCULL << 48;
 
     Cell* rowCells(size_t row) { return chunks_[row / rowsPerChunk_].data() + (row % rowsPerChunk_) * size_t(width_); }
     const Cell* rowCells(size_t row) const
@@ -42,6 +81,7 @@ private:
     Cell encode(QVariant&& v);
     QVariant decode(Cell c) const;
     void release(Cell c);
+    void dropCellsFrom(std::vector<Cell>& chunk, size_t from);
 
     int width_;
     size_t rowsPerChunk_;

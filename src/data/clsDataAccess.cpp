@@ -64,40 +64,41 @@ QString textOf(sqlite3_stmt* st, int i)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
 }
 
-QVariant readValue(sqlite3_stmt* st, int i, JetType type)
+// Stores column i of the current row as a value of the field's type.
+void readValue(sqlite3_stmt* st, int i, JetType type, RowStore::Appender& out)
 {
     const int kind = sqlite3_column_type(st, i);
     if (kind == SQLITE_NULL)
-        return {};
+        return out.null();
     switch (type) {
     case JetType::Byte:
     case JetType::Integer:
     case JetType::Long:
     case JetType::Counter:
-        return QVariant(sqlite3_column_int(st, i));
+        return out.number(sqlite3_column_int(st, i));
     case JetType::Single:
     case JetType::Double:
     case JetType::Currency:
-        return QVariant(sqlite3_column_double(st, i));
+        return out.number(sqlite3_column_double(st, i));
     case JetType::YesNo:
-        return QVariant(sqlite3_column_int64(st, i) != 0);
+        return out.boolean(sqlite3_column_int64(st, i) != 0);
     case JetType::DateTime: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return QVariant(dateFromStorage(text, sqlite3_column_bytes(st, i)));
+        return out.value(QVariant(dateFromStorage(text, sqlite3_column_bytes(st, i))));
     }
     case JetType::Text:
     case JetType::Memo:
-        return QVariant(textOf(st, i));
+        return out.value(QVariant(textOf(st, i)));
     case JetType::Unknown:
         break;
     }
     switch (kind) {
     case SQLITE_INTEGER: {
         const sqlite3_int64 v = sqlite3_column_int64(st, i);
-        return v >= INT_MIN && v <= INT_MAX ? QVariant(int(v)) : QVariant(qlonglong(v));
+        return v >= INT_MIN && v <= INT_MAX ? out.number(int(v)) : out.value(QVariant(qlonglong(v)));
     }
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st, i));
-    default: return QVariant(textOf(st, i));
+    case SQLITE_FLOAT: return out.number(sqlite3_column_double(st, i));
+    default: return out.value(QVariant(textOf(st, i)));
     }
 }
 
@@ -131,11 +132,11 @@ Recordset clsDataAccess::read(Database& db, const QString& sql, const QVariantLi
     std::vector<JetType> types;
     for (const auto& f : fields)
         types.push_back(f.type);
-    std::vector<QVariant> values(static_cast<size_t>(n));
     while (st.step()) {
-        for (int i = 0; i < n; ++i)
-            values[size_t(i)] = readValue(h, i, types[size_t(i)]);
-        rs.appendFetchedValues(values);
+        rs.appendFetchedCells([&](RowStore::Appender& out) {
+            for (int i = 0; i < n; ++i)
+                readValue(h, i, types[size_t(i)], out);
+        });
     }
     rs.finishFetch();
     return rs;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -99,6 +100,30 @@ TEST(RowStoreTest, RowsAcrossChunksKeepTheirValuesWhenOthersGo)
     EXPECT_EQ(store.rowCount(), 0u);
     store.appendRow();
     EXPECT_FALSE(store.value(0, 1).isValid());
+}
+
+TEST(RowStoreTest, AppenderStoresTypedValuesAndRefusesARowOfTheWrongWidth)
+{
+    RowStore store(4);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto fill = [&](int count) {
+        return [=](RowStore::Appender& out) {
+            const std::vector<std::function<void()>> steps{[&] { out.number(7); }, [&] { out.number(nan); },
+                                                           [&] { out.value(QStringLiteral("text")); },
+                                                           [&] { out.boolean(true); }, [&] { out.null(); }};
+            for (int i = 0; i < count; ++i)
+                steps[size_t(i)]();
+        };
+    };
+    EXPECT_FALSE(store.appendRowWith(fill(3)));
+    EXPECT_FALSE(store.appendRowWith(fill(5)));
+    EXPECT_EQ(store.rowCount(), 0u);
+    ASSERT_TRUE(store.appendRowWith(fill(4)));
+    ASSERT_EQ(store.rowCount(), 1u);
+    EXPECT_TRUE(sameValue(store.value(0, 0), QVariant(7)));
+    EXPECT_TRUE(sameValue(store.value(0, 1), QVariant(nan)));
+    EXPECT_TRUE(sameValue(store.value(0, 2), QVariant(QStringLiteral("text"))));
+    EXPECT_TRUE(sameValue(store.value(0, 3), QVariant(true)));
 }
 
 TEST(RowStoreTest, ClearedRowAndCopiesAreIndependent)
