@@ -107,10 +107,36 @@ TEST_F(RevenueLimitReport, CeaseQuestionOnlyBeforeAnnual)
     }
 }
 
+namespace {
+
+// The first line under each page's header but the first: a line of the form
+// with its code standing apart, or a title; never the rest of a caption.
+QStringList pageStartsCut(const QString& layoutText)
+{
+    static const QRegularExpression start("^(.*\\S\\s{3,}[ABC]-\\d+( .*)?|Regular Elementary.*|Extended Year ADA.*|"
+                                          "Supplemental Instruction.*|Single Track|Multi Track|ADA Reported.*)$");
+    const QStringList lines = layoutText.split('\n');
+    QStringList cut;
+    for (qsizetype i = 0, page = 0; i < lines.size(); ++i) {
+        if (!lines[i].contains("Certificate Number:") || page++ == 0)
+            continue;
+        qsizetype j = i + 1;
+        while (j < lines.size() && lines[j].trimmed().isEmpty())
+            ++j;
+        if (j < lines.size() && !start.match(lines[j].trimmed()).hasMatch())
+            cut << lines[j].trimmed();
+    }
+    return cut;
+}
+
+} // namespace
+
 // Values in their lines' formats, dark cells left empty, every line of the
-// three blocks once, and the detail over several pages without a line cut.
+// three blocks once, and the detail over several pages without a line cut,
+// also under a charter's two-line title.
 TEST_F(RevenueLimitReport, EveryLinePrintsInItsFormat)
 {
+    program.db().execute("UPDATE TKM_LEAS SET CharterFundingType = 'D'");
     store(2, "ELEM_REGSCHL_KINDER = -3.5, HIGH_REGSCHL_KINDER = 77.7, ELEM_ADA_TOT = 1234.5,"
              " ELEM_GRADE1TO12_CUM_ENROLL = 1234, NRES_HIGH_ADA_TOT = 2.25, ELEM_SUMMERSCHL_INT_K4 = 4321,"
              " HIGH_SUPPL_INS_HR_TOT = 56789, NumberOfSchDayST = 180, CHECKSBEAppWa = 1,"
@@ -130,6 +156,8 @@ TEST_F(RevenueLimitReport, EveryLinePrintsInItsFormat)
             const QRegularExpression standing("   " + code + "(?= |$)", QRegularExpression::MultilineOption);
             EXPECT_EQ(printed.text.count(standing), 1) << code.toStdString();
         }
+    EXPECT_EQ(pageStartsCut(printed.text), QStringList());
+    EXPECT_TRUE(text.contains("Direct Funded Charter School -- Yes"));
     const auto pages = QRegularExpression("Page 1 of (\\d+)").match(text);
     ASSERT_TRUE(pages.hasMatch());
     EXPECT_GE(pages.captured(1).toInt(), 3);

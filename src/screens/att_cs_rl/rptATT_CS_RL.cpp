@@ -358,9 +358,13 @@ private:
 
 rptATT_CS_RL::rptATT_CS_RL() : EntryFormReport(designerName(), kWidth)
 {
-    const int pageBody =
-        pageHeight() - 2 * margin() - section(QStringLiteral("Section1")).height() - section(QStringLiteral("Sec45")).height();
-    DetailWriter w(body(), pageBody);
+    // A charter's title takes a second line, its funding; the page header then
+    // grows by what the two lines need beyond the title's box.
+    const ReportControl& title = control(QStringLiteral("Section1"), QStringLiteral("lblFormName"));
+    const int titleGrowth =
+        std::max(0, int(std::ceil(2 * ReportLayout::lineHeight(title.font))) - title.geometry.height());
+    const int header = section(QStringLiteral("Section1")).height() + titleGrowth;
+    DetailWriter w(body(), pageHeight() - 2 * margin() - header - section(QStringLiteral("Sec45")).height());
     // The cease question is the program's period's, as the form was opened for it.
     w.questions(gGlobal().ReportPeriod != 3);
     w.title(QStringLiteral("lblResident"), 951, QStringLiteral("Regular Elementary and High School - Resident"), 5800,
