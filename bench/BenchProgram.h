@@ -3,6 +3,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
+#include "editcheck/modValidationCalculation.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/SettingsStore.h"
@@ -85,6 +86,26 @@ inline BenchProgram& benchProgram(BenchData data)
         p = std::make_unique<BenchProgram>(data);
     p->use();
     return *p;
+}
+
+// The program's parameters as the forms grid leaves them for an entry form of
+// a Marrow County LEA of a unified district at P-2, with its components ready.
+inline void useEntryForm(BenchData data, int district, int school, int formNo, const char* formName)
+{
+    benchProgram(data);
+    ComponentStatus(2003, 2);
+    setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
+    clsGlobalParam& g = gGlobal();
+    g.CountyID = 41;
+    g.DistrictID = district;
+    g.SchoolId = school;
+    g.ReportYear = 2003;
+    g.ReportPeriod = 2;
+    g.FormNo = formNo;
+    g.formname = QString::fromLatin1(formName);
+    g.DistrictType = QStringLiteral("UNIFIED");
+    g.GradeEditLow = 0;
+    g.GradeEditHigh = 12;
 }
 
 // Paints a shown window as the screen would: the platform's expose comes

@@ -3,7 +3,6 @@
 // them, beside a Check/Save of the district attendance screen's one row
 // (aim: the three rows within 3x the one).
 #include "app/clsGlobalParam.h"
-#include "editcheck/modValidationCalculation.h"
 #include "screens/EntryScreens.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_sd/frmATT_SD.h"
@@ -14,27 +13,9 @@
 
 namespace {
 
-void useForm(int district, int school, int form, const char* name)
-{
-    benchProgram(BenchData::Demo);
-    ComponentStatus(2003, 2);
-    setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
-    clsGlobalParam& g = gGlobal();
-    g.CountyID = 41;
-    g.DistrictID = district;
-    g.SchoolId = school;
-    g.ReportYear = 2003;
-    g.ReportPeriod = 2;
-    g.FormNo = form;
-    g.formname = QString::fromLatin1(name);
-    g.DistrictType = QStringLiteral("UNIFIED");
-    g.GradeEditLow = 0;
-    g.GradeEditHigh = 12;
-}
-
 void useCharter()
 {
-    useForm(69005, 6110001, 45, "ATT_CS_BG_U");
+    useEntryForm(BenchData::Demo, 69005, 6110001, 45, "ATT_CS_BG_U");
 }
 
 void OpenCharterScreen(benchmark::State& state)
@@ -60,7 +41,7 @@ BENCHMARK(CharterCheckSave)->Unit(benchmark::kMillisecond);
 
 void DistrictCheckSave(benchmark::State& state)
 {
-    useForm(69005, 0, 21, "ATT_SD");
+    useEntryForm(BenchData::Demo, 69005, 0, 21, "ATT_SD");
     frmATT_SD w;
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));

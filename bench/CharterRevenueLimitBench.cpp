@@ -4,7 +4,6 @@
 // the district attendance screen's one row (aims: state / demo within 1.5x,
 // the charter row, twice as wide, within 2.5x of the district row).
 #include "app/clsGlobalParam.h"
-#include "editcheck/modValidationCalculation.h"
 #include "screens/EntryScreens.h"
 #include "screens/att_cs_rl/frmATT_CS_RL.h"
 #include "screens/att_sd/frmATT_SD.h"
@@ -17,23 +16,9 @@
 namespace {
 
 // The year-round charter of the demo, three tracks at P-2.
-void useCharter(BenchData data, int district = 69005, int school = 6110100, int form = 41,
-                const char* name = "ATT_CS_RL")
+void useCharter(BenchData data)
 {
-    benchProgram(data);
-    ComponentStatus(2003, 2);
-    setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
-    clsGlobalParam& g = gGlobal();
-    g.CountyID = 41;
-    g.DistrictID = district;
-    g.SchoolId = school;
-    g.ReportYear = 2003;
-    g.ReportPeriod = 2;
-    g.FormNo = form;
-    g.formname = QString::fromLatin1(name);
-    g.DistrictType = QStringLiteral("UNIFIED");
-    g.GradeEditLow = 0;
-    g.GradeEditHigh = 12;
+    useEntryForm(data, 69005, 6110100, 41, "ATT_CS_RL");
 }
 
 void OpenRevenueLimit(benchmark::State& state, BenchData data)
@@ -65,7 +50,7 @@ BENCHMARK_CAPTURE(RevenueLimitCheckSave, state, BenchData::State)
 
 void DistrictCheckSave(benchmark::State& state)
 {
-    useCharter(BenchData::Demo, 69005, 0, 21, "ATT_SD");
+    useEntryForm(BenchData::Demo, 69005, 0, 21, "ATT_SD");
     frmATT_SD w;
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
