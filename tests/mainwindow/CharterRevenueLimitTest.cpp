@@ -50,6 +50,7 @@ protected:
     }
     static void showPage(frmATT_CS_RL& w, int page)
     {
+        QApplication::setActiveWindow(&w);
         for (int turns = 0; turns < w.selector()->pageCount() && w.selector()->CurrentIndex() != page + 1; ++turns) {
             w.selector()->NextControl();
             for (int i = 0; i < 5; ++i)
@@ -170,7 +171,11 @@ TEST_F(CharterRevenueLimit, MultiTrackSchoolShowsItsTracksAndRefusesAChangeWhile
         EXPECT_EQ(days.SelectedTrack(), "Track A");
         EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
         EXPECT_DOUBLE_EQ(days.value("G1to3ClassADA"), 31.5);
+        EXPECT_TRUE(w.windowTitle().endsWith(" \\ Tamsin Valley Unified \\ Cedar Loop Year-Round Charter"))
+            << w.windowTitle().toStdString();
+        // Before Annual the days page keeps the focus when it is entered.
         showPage(w, kDays);
+        EXPECT_EQ(QApplication::focusWidget(), w.page(kDays)->entryStop());
         snapshot(w, "att_cs_rl_3");
 
         days.trackList()->setCurrentText("Track B");

@@ -272,6 +272,7 @@ const ScreenDescription& description()
         s.table = QStringLiteral("ATT_CS_RL");
         s.formNo = 41;
         s.windowName = QStringLiteral("frmATT_CS_RL");
+        s.captionWithSchool = true;
         s.grid.boxLefts = {6825, 8445};
         s.grid.codeLeft = 6105;
         s.pages = {adaPage(), hoursPage(), daysPage()};

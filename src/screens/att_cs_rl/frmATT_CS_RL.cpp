@@ -164,6 +164,15 @@ void frmATT_CS_RL::showDays(bool keepTrack)
         days_->clearValues();
 }
 
+// The days page moves on to its first box only at Annual, on a stored row
+// with a track mode chosen; elsewhere the focus stays on the page.
+bool frmATT_CS_RL::entersPage(int index)
+{
+    if (index != kDays)
+        return true;
+    return host().GParam.ReportPeriod == 3 && host().core().onRow() && (days_->SingleTrack() || days_->MultiTrack());
+}
+
 void frmATT_CS_RL::applyPageRules()
 {
     if (!block_ || !days_)

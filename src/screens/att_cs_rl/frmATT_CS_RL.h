@@ -22,6 +22,9 @@ public:
     // What the save reads besides the bound boxes.
     CharterEntry entry() const;
 
+protected:
+    bool entersPage(int index) override;
+
 private:
     void wireBlock();
     void shown(EntryHost::Shown reason);
