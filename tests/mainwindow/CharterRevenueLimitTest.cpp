@@ -330,6 +330,8 @@ TEST_F(CharterRevenueLimit, CancelShowsTheStoredRowAfterATrackChangeAndACeaseAns
 
 TEST_F(CharterRevenueLimit, CeasedSchoolKeepsItsDaysAndDeleteEmptiesTheScreen)
 {
+    program.db().execute("INSERT INTO DARV_FORM_NOTES VALUES (2003, 2, 41, 68841, 6110118, 'ATT_CS_RL', 'closed in March'),"
+                         " (2003, 3, 41, 68841, 6110118, 'ATT_CS_RL', 'the Annual note stays')");
     logonAs("Nora Quist", "2");
     open(kFennick, [&](frmATT_CS_RL& w) {
         DaysPage& days = *w.daysPage();
@@ -347,6 +349,9 @@ TEST_F(CharterRevenueLimit, CeasedSchoolKeepsItsDaysAndDeleteEmptiesTheScreen)
         click(w, "cmdDelete");
         EXPECT_EQ(rows(kFennick, 2), 0);
         EXPECT_TRUE(status("NUM_RECORD", 41, kFennick, 2, 6110118).isNull());
+        EXPECT_EQ(program.db().scalar("SELECT group_concat(PERIOD_ID) FROM DARV_FORM_NOTES WHERE SCHOOL_ID = 6110118")
+                      .toString(),
+                  "3");
         EXPECT_DOUBLE_EQ(box(w, "ELEM_REGSCHL_KINDER")->value(), 0);
         EXPECT_DOUBLE_EQ(days.NumberOfSchDayST(), 0);
         EXPECT_TRUE(w.block()->OptionNo());

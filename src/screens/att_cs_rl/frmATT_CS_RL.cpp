@@ -29,6 +29,10 @@ frmATT_CS_RL::frmATT_CS_RL(QWidget* parent) : EntryHostWindow(AttCsRlScreen::des
     layout.firstYearTop = 360;
     layout.dateTop = 600;
     layout.labelA = true;
+    // The cease pair stands in a frame 120 twips in from the page's edge.
+    layout.ceaseYesLeft = 8445;
+    layout.ceaseNoLeft = 9305;
+    layout.firstYearNoLeft = 9300;
     block_ = new FirstYearBlock(ada->picChild(), layout, this);
     QWidget::setTabOrder(ada->entryStop(), block_->dateBox());
     if (!ada->boxes().empty())

@@ -66,12 +66,13 @@ FirstYearBlock::FirstYearBlock(QWidget* surface, const BlockLayout& layout, QObj
 {
     boldLabel(surface, QStringLiteral("Did the charter school cease operation during the current fiscal year?"), 180,
               layout.ceaseTop, 7800);
-    cease_ = new OptionPair(option(surface, "OpDayYes", QStringLiteral("Yes"), 8325, layout.ceaseTop, 735),
-                            option(surface, "OpDayNo", QStringLiteral("No"), 9120, layout.ceaseTop, 615), this);
+    cease_ = new OptionPair(option(surface, "OpDayYes", QStringLiteral("Yes"), layout.ceaseYesLeft, layout.ceaseTop, 735),
+                            option(surface, "OpDayNo", QStringLiteral("No"), layout.ceaseNoLeft, layout.ceaseTop, 615),
+                            this);
     boldLabel(surface, QStringLiteral("Is this Charter School in its First Year of Operation?"), 180,
               layout.firstYearTop, 7800);
     firstYear_ = new OptionPair(option(surface, "Opt1", QStringLiteral("Yes"), 8440, layout.firstYearTop, 735),
-                                option(surface, "Opt2", QStringLiteral("No"), 9240, layout.firstYearTop, 615), this);
+                                option(surface, "Opt2", QStringLiteral("No"), layout.firstYearNoLeft, layout.firstYearTop, 615), this);
     boldLabel(surface, QStringLiteral("Enter Date (month, day, year) that instruction commenced"), 180, layout.dateTop,
               7000);
     if (layout.labelA)

@@ -19,6 +19,10 @@ struct BlockLayout {
     int firstYearTop = 600;
     int dateTop = 840;
     bool labelA = false; // a bold "A" left of the date box
+    // The left edges of the Yes and No buttons of each question.
+    int ceaseYesLeft = 8325;
+    int ceaseNoLeft = 9120;
+    int firstYearNoLeft = 9240;
 };
 
 // What the rule sets; an empty value leaves that control as it is.
