@@ -16,7 +16,25 @@ std::unique_ptr<ReportOutput>& installed()
     static std::unique_ptr<ReportOutput> output = std::make_unique<QtReportOutput>();
     return output;
 }
+
+int& openCommands()
+{
+    static int count = 0;
+    return count;
+}
 } // namespace
+
+PrintCommand::PrintCommand()
+{
+    if (openCommands()++ == 0)
+        reportOutput().beginCommand();
+}
+
+PrintCommand::~PrintCommand()
+{
+    if (--openCommands() == 0)
+        reportOutput().endCommand();
+}
 
 QString ReportOutput::printerProblemText()
 {
@@ -34,15 +52,41 @@ void QtReportOutput::preview(Report& report)
     window.exec();
 }
 
+QtReportOutput::QtReportOutput() = default;
+QtReportOutput::~QtReportOutput() = default;
+
 void QtReportOutput::print(Report& report)
 {
     if (ProgramPrinter::installed().isEmpty()) {
         prompter().inform(printerProblemText(), kProductTitle);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    ProgramPrinter::configureJob(printer);
-    ReportRenderer::print(ReportLayout::build(report), printer);
+    if (!inCommand_) {
+        QPrinter printer(QPrinter::HighResolution);
+        ProgramPrinter::configureJob(printer);
+        ReportRenderer::print(ReportLayout::build(report), printer);
+        return;
+    }
+    if (!commandJob_) {
+        commandPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ProgramPrinter::configureJob(*commandPrinter_);
+        commandJob_ = std::make_unique<ReportPrintJob>(*commandPrinter_);
+    }
+    commandJob_->add(ReportLayout::build(report));
+}
+
+void QtReportOutput::beginCommand()
+{
+    inCommand_ = true;
+}
+
+void QtReportOutput::endCommand()
+{
+    inCommand_ = false;
+    if (commandJob_)
+        commandJob_->finish();
+    commandJob_.reset();
+    commandPrinter_.reset();
 }
 
 ReportOutput& reportOutput()

@@ -3,7 +3,9 @@
 #include <QString>
 #include <memory>
 
+class QPrinter;
 class Report;
+class ReportPrintJob;
 
 // Where finished reports go: the modal preview, or straight to the printer
 // without a dialog. Printing is synchronous: when print() returns the job has
@@ -16,13 +18,43 @@ public:
 
     // Shown when there is no printer to print on.
     static QString printerProblemText();
+
+protected:
+    friend class PrintCommand;
+    // Around the reports of one print command (see PrintCommand).
+    virtual void beginCommand() {}
+    virtual void endCommand() {}
+};
+
+// One print command of the user. While one lives, the reports it prints go to
+// one print job in order, so a PDF file chosen as the printer holds every form
+// of the command; the next command writes the file anew. A command started
+// inside another one joins it.
+class PrintCommand {
+public:
+    PrintCommand();
+    ~PrintCommand();
+    PrintCommand(const PrintCommand&) = delete;
+    PrintCommand& operator=(const PrintCommand&) = delete;
 };
 
 // Preview window and the default printer.
 class QtReportOutput : public ReportOutput {
 public:
+    QtReportOutput();
+    ~QtReportOutput() override;
     void preview(Report& report) override;
     void print(Report& report) override;
+
+protected:
+    void beginCommand() override;
+    void endCommand() override;
+
+private:
+    bool inCommand_ = false;
+    // The job of the command in progress, from its first printed report on.
+    std::unique_ptr<QPrinter> commandPrinter_;
+    std::unique_ptr<ReportPrintJob> commandJob_;
 };
 
 ReportOutput& reportOutput();

@@ -41,20 +41,9 @@ void ReportRenderer::paintPage(QPainter& painter, const ReportDocument& doc, int
 
 void ReportRenderer::print(const ReportDocument& doc, QPrinter& printer)
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), doc.orientation, QMarginsF(0, 0, 0, 0)));
-    if (!doc.title.isEmpty())
-        printer.setDocName(doc.title);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ReportError(QStringLiteral("The report could not be sent to the printer."));
-    const double dpi = printer.resolution();
-    for (int p = 0; p < doc.pageCount(); ++p) {
-        if (p > 0)
-            printer.newPage();
-        paintPage(painter, doc, p, dpi);
-    }
-    painter.end();
+    ReportPrintJob job(printer);
+    job.add(doc);
+    job.finish();
 }
 
 void ReportRenderer::toPdf(const ReportDocument& doc, const QString& path)
@@ -79,4 +68,39 @@ QImage ReportRenderer::pageImage(const ReportDocument& doc, int page, double dpi
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintPage(painter, doc, page, dpi);
     return image;
+}
+
+ReportPrintJob::~ReportPrintJob()
+{
+    finish();
+}
+
+void ReportPrintJob::add(const ReportDocument& doc)
+{
+    const QPageLayout layout(QPageSize(QPageSize::Letter), doc.orientation, QMarginsF(0, 0, 0, 0));
+    if (!painter_.isActive()) {
+        printer_.setFullPage(true);
+        printer_.setPageLayout(layout);
+        if (!doc.title.isEmpty())
+            printer_.setDocName(doc.title);
+        if (!painter_.begin(&printer_))
+            throw ReportError(QStringLiteral("The report could not be sent to the printer."));
+    }
+    const double dpi = printer_.resolution();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        if (pagePainted_) {
+            // A report of another orientation turns the pages from the next one on.
+            if (p == 0 && printer_.pageLayout().orientation() != doc.orientation)
+                printer_.setPageLayout(layout);
+            printer_.newPage();
+        }
+        ReportRenderer::paintPage(painter_, doc, p, dpi);
+        pagePainted_ = true;
+    }
+}
+
+void ReportPrintJob::finish()
+{
+    if (painter_.isActive())
+        painter_.end();
 }

@@ -214,6 +214,8 @@ struct Run {
 void mPrintForm(const clsGlobalParam& gp, QString& tableName, bool summary)
 {
     try {
+        // The forms of one print (the charter form prints up to three) share one print job.
+        PrintCommand command;
         Run{gp, tableName, summary}();
     } catch (const std::exception& e) {
         // Reported once; the call ends whatever the answer, nothing is printed again.

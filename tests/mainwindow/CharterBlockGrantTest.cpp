@@ -1,5 +1,7 @@
 #include "FormsGridFixture.h"
 
+#include "app/ProgramPrinter.h"
+
 #include "app/HelpWindow.h"
 #include "editcheck/NewRecShared.h"
 #include "editcheck/frmNewRec.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 
 // The charter block-grant screen (forms 45 and 43) opened from the forms grid
@@ -371,6 +374,35 @@ TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
                                 "Grades 2 - 6 Pupils at Risk of Retention C-4 340", "C-7 1,540 0", "Single Track",
                                 "Number of school days from July 1 through June 30 D-1 0", "Multi Track",
                                 "TRACK A TRACK B TRACK C TRACK D TRACK E", "Kindergarten D-3 0.00 0.00 0.00 0.00 0.00"});
+}
+
+TEST_F(CharterBlockGrant, PrintToAPdfFileKeepsEveryFormOfThePrintInOrder)
+{
+    logonAs("Colette Amsel", "2");
+    ProgramPrinter::reset();
+    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter::printer().setOutputFileName(QDir(program.folder()).filePath("printed.pdf"));
+    const QString file = ProgramPrinter::printer().outputFileName();
+    auto recording = installReportOutput(std::make_unique<QtReportOutput>());
+    int pagesOfOnePrint = 0;
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        menuItem(w, "mnuFile_Print")->trigger();
+        pagesOfOnePrint = PdfText::pageCount(file);
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    installReportOutput(std::move(recording));
+    ProgramPrinter::reset();
+
+    const QString text = PdfText::squeezed(PdfText::read(file));
+    const qsizetype resident = text.indexOf("NPS/LCI ADA - Resident");
+    const qsizetype nonResident = text.indexOf("NPS/LCI ADA - Non Resident");
+    const qsizetype hours = text.indexOf("Supplemental and Days of Operation");
+    EXPECT_GE(resident, 0) << text.toStdString();
+    EXPECT_GT(nonResident, resident) << text.toStdString();
+    EXPECT_GT(hours, nonResident) << text.toStdString();
+    EXPECT_EQ(text.count("Supplemental and Days of Operation"), 1) << "the second print replaced the file";
+    EXPECT_GE(pagesOfOnePrint, 3);
+    EXPECT_EQ(PdfText::pageCount(file), pagesOfOnePrint);
 }
 
 TEST_F(CharterBlockGrant, PrintsEachTracksDaysAndAdaAndNoCeaseQuestionAtAnnual)

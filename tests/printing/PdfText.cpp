@@ -30,11 +30,19 @@ QString PdfText::read(const QString& pdfPath)
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
 }
 
-QString PdfText::pageSize(const QString& pdfPath)
+QString PdfText::pageSize(const QString& pdfPath, int page)
+{
+    const QString number = QString::number(page);
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdfPath});
+    const auto m = QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+([0-9.]+ x [0-9.]+)").arg(number)).match(info);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+int PdfText::pageCount(const QString& pdfPath)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {pdfPath});
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+)")).match(info);
-    return m.hasMatch() ? m.captured(1) : QString();
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+([0-9]+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 QString PdfText::squeezed(const QString& text)

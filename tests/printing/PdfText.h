@@ -10,8 +10,10 @@ namespace PdfText {
 QString render(Report& report, const QString& folder, const QString& name);
 // The text of a PDF file as `pdftotext -layout` reads it; pages split by form feeds.
 QString read(const QString& pdfPath);
-// "612 x 792" style page size of the first page, from pdfinfo.
-QString pageSize(const QString& pdfPath);
+// "612 x 792" style page size of a page (the first unless told), from pdfinfo.
+QString pageSize(const QString& pdfPath, int page = 1);
+// The number of pages, from pdfinfo; 0 when the file cannot be read.
+int pageCount(const QString& pdfPath);
 // Whitespace runs squeezed to one blank, for comparing lines.
 QString squeezed(const QString& text);
 }

@@ -138,4 +138,41 @@ TEST(ReportOutputPrinting, PrintingWithoutPreviewUsesTheProgramsPrinterAndLeaves
     ProgramPrinter::reset();
 }
 
+TEST(ReportOutputPrinting, ReportsOfOnePrintCommandGoToOnePdfFileInOrderAndTheNextCommandReplacesIt)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    QTemporaryDir dir;
+    const QString pdf = choosePdfPrinter(dir);
+    auto previous = installReportOutput(std::make_unique<QtReportOutput>());
+    rptStatus landscape;
+    fillThreePages(landscape);
+    rptStatus portrait;
+    fillThreePages(portrait);
+    portrait.setOrientation(QPageLayout::Portrait);
+    const int first = ReportLayout::build(landscape).pageCount();
+    const int second = ReportLayout::build(portrait).pageCount();
+    ASSERT_GT(first, 1);
+    ASSERT_GT(second, 1);
+    {
+        PrintCommand command;
+        reportOutput().print(landscape);
+        PrintCommand inner; // joins the open command
+        reportOutput().print(portrait);
+    }
+    EXPECT_TRUE(program.prompts().shown().empty()) << program.prompts().lastMessage().toStdString();
+    EXPECT_EQ(PdfText::pageCount(pdf), first + second);
+    EXPECT_EQ(PdfText::pageSize(pdf, 1), "792 x 612");
+    EXPECT_EQ(PdfText::pageSize(pdf, first), "792 x 612");
+    EXPECT_EQ(PdfText::pageSize(pdf, first + 1), "612 x 792") << "each report keeps its own orientation";
+    EXPECT_EQ(PdfText::pageSize(pdf, first + second), "612 x 792");
+
+    {
+        PrintCommand later;
+        reportOutput().print(portrait);
+    }
+    EXPECT_EQ(PdfText::pageCount(pdf), second) << "a later print command writes the file anew";
+    installReportOutput(std::move(previous));
+    ProgramPrinter::reset();
+}
+
 } // namespace
