@@ -445,6 +445,36 @@ TEST_F(CharterBlockGrant, OnlyThePagesOfTheRowsTypePassTheFocusOn)
     });
 }
 
+TEST_F(CharterBlockGrant, MultiTrackRowAtAnnualKeepsItsSingleTrackDaysShutAndItsOtherTracks)
+{
+    logonAs("Ines Marlow", "3");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        click(w, "cmdMoveNext");
+        ASSERT_EQ(charterState().gRecordType, 2);
+        DaysPage& days = *w.daysPage();
+        ASSERT_EQ(days.SelectedTrack(), "Track A");
+        EXPECT_FALSE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+        EXPECT_TRUE(box(w, "NumberOfSchDayMT", kDays)->isEnabled());
+        EXPECT_TRUE(days.trackList()->isEnabled());
+        QWidget* focus = enter(w, kDays);
+        EXPECT_NE(focus, box(w, "NumberOfSchDayST", kDays));
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus == days.trackList() || days.trackList()->isAncestorOf(focus)) << focus->objectName().toStdString();
+
+        // Days typed for the track on view are saved there; the other track keeps its values.
+        type(w, "NumberOfSchDayMT", "176", kDays);
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(stored("ANumberOfSchDayMT", kFennick, 3, 2).toInt(), 176);
+        EXPECT_EQ(stored("BNumberOfSchDayMT", kFennick, 3, 2).toInt(), 178);
+        EXPECT_DOUBLE_EQ(stored("BKADA", kFennick, 3, 2).toDouble(), 13.5);
+        EXPECT_FALSE(box(w, "NumberOfSchDayST", kDays)->isEnabled()) << "shut again after the save";
+
+        // Choosing Single Track opens it.
+        days.modes()->button(0)->click();
+        EXPECT_TRUE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+    });
+}
+
 TEST_F(CharterBlockGrant, DaysPageKeepsTheFocusOnEntryBeforeAnnual)
 {
     logonAs("Colette Amsel", "2");

@@ -159,7 +159,8 @@ TEST(CharterDaysEnabling, ResultTableOfBothDaysPages)
     };
     const Case cases[] = {
         {"Annual, single days", 3, false, 180, false, 2, {true, false, false, true, true, false}},
-        {"Annual, track shown", 3, false, 0, true, 2, {true, true, true, true, true, false}},
+        {"Annual, track shown: single-track days shut", 3, false, 0, true, 2, {true, true, true, false, true, false}},
+        {"Annual, track shown, revenue-limit page", 3, false, 0, true, std::nullopt, {true, true, true, false, true, false}},
         {"Annual, nothing", 3, false, 0, false, std::nullopt, {true, false, false, false, true, false}},
         {"P-1 ceased, single days", 1, true, 30, false, 2, {true, true, false, true, true, false}},
         {"P-2 ceased, track shown", 2, true, 0, true, std::nullopt, {true, true, true, false, true, false}},

@@ -21,7 +21,9 @@ DaysControls rule(int period, bool ceased, double singleTrackDays, bool trackSho
         c.multiTrack = c.waiver = false;
         c.singleTrack = true;
     } else if (trackShown) {
-        if (!annual && ceased) {
+        // A track on view shuts the single-track days, at Annual too: days typed
+        // there would make the save clear every other track of the row.
+        if (open) {
             c.multiTrack = c.waiver = true;
             c.singleTrack = false;
         }
