@@ -196,6 +196,10 @@ TEST_F(CharterRevenueLimit, MultiTrackSchoolShowsItsTracksAndRefusesAChangeWhile
         days.trackList()->setCurrentText("Track C");
         EXPECT_EQ(days.SelectedTrack(), "Track C");
         EXPECT_DOUBLE_EQ(days.value("KADA"), 10.25);
+        // A tick of the waiver is an edit like a typed figure.
+        EXPECT_FALSE(w.host().dirty());
+        days.waiver()->click();
+        EXPECT_TRUE(w.host().dirty());
     });
 }
 
