@@ -58,7 +58,10 @@ QtReportOutput::~QtReportOutput() = default;
 void QtReportOutput::print(Report& report)
 {
     if (ProgramPrinter::installed().isEmpty()) {
-        prompter().inform(printerProblemText(), kProductTitle);
+        // Told once per print command, not once per form.
+        if (!problemTold_)
+            prompter().inform(printerProblemText(), kProductTitle);
+        problemTold_ = inCommand_;
         return;
     }
     if (!inCommand_) {
@@ -83,6 +86,7 @@ void QtReportOutput::beginCommand()
 void QtReportOutput::endCommand()
 {
     inCommand_ = false;
+    problemTold_ = false;
     if (commandJob_)
         commandJob_->finish();
     commandJob_.reset();

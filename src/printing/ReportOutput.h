@@ -52,6 +52,7 @@ protected:
 
 private:
     bool inCommand_ = false;
+    bool problemTold_ = false; // the command's printer problem was told
     // The job of the command in progress, from its first printed report on.
     std::unique_ptr<QPrinter> commandPrinter_;
     std::unique_ptr<ReportPrintJob> commandJob_;

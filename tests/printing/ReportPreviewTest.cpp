@@ -175,4 +175,28 @@ TEST(ReportOutputPrinting, ReportsOfOnePrintCommandGoToOnePdfFileInOrderAndTheNe
     ProgramPrinter::reset();
 }
 
+TEST(ReportOutputPrinting, WithoutAPrinterOnePrintCommandTellsTheProblemOnce)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    ProgramPrinter::reset();
+    auto previous = installReportOutput(std::make_unique<QtReportOutput>());
+    rptStatus report;
+    fillThreePages(report);
+    {
+        PrintCommand command;
+        reportOutput().print(report);
+        reportOutput().print(report);
+    }
+    EXPECT_EQ(program.prompts().shown().size(), 1u);
+    {
+        PrintCommand later;
+        reportOutput().print(report);
+    }
+    EXPECT_EQ(program.prompts().shown().size(), 2u) << "the next command tells it again";
+    EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
+    installReportOutput(std::move(previous));
+}
+
 } // namespace
