@@ -35,13 +35,12 @@ std::vector<QRect> columnsOf(const PrintGrid& p, size_t count, int width)
     return out;
 }
 
-// Places the body top down, keeping each printed block on one page.
+// Places the body top down, keeping each printed block together on one page.
 class BodyWriter {
 public:
-    BodyWriter(ReportSection& body, const ScreenDescription& d, const DescribedFormReport::Fonts& fonts, int width,
-               double pageBody)
+    BodyWriter(ReportSection& body, const ScreenDescription& d, const DescribedFormReport::Fonts& fonts, int width)
         : body_(body), grid_(d.print), signs_(d.grid.signs), gridColumns_(d.grid.boxLefts.size()), fonts_(fonts),
-          width_(width), pageBody_(pageBody)
+          width_(width)
     {
     }
 
@@ -87,7 +86,6 @@ public:
     void rule()
     {
         ++rules_;
-        fit(45);
         body_.addLine(QStringLiteral("Shape%1").arg(rules_), {grid_.captionLeft, top(), width_ - grid_.captionLeft, 45});
         y_ += 45 + grid_.headingGap;
     }
@@ -100,11 +98,12 @@ public:
         const int captionHeight =
             heightOf(ReportLayout::wrappedLines(text, fonts_.bold, width).size(), fonts_.bold);
         const int height = std::max(captionHeight, titlesHeight(h.columnTitles, titled));
-        fit(height);
+        const size_t before = body_.controls().size();
         body_.addLabel(QStringLiteral("lblHeading%1").arg(++headings_), {grid_.captionLeft, top(), width, captionHeight},
                        text, fonts_.bold)
             .wordWrap = true;
         titleRow(h.columnTitles, titled);
+        body_.keepTogether(before);
         y_ += height + grid_.headingGap;
     }
 
@@ -119,7 +118,6 @@ public:
             heightOf(ReportLayout::wrappedLines(caption, fonts_.text, grid_.captionWidth).size(), fonts_.text);
         // A rule of no height prints 15 twips high.
         const int height = std::max(captionHeight, grid_.cellHeight + 15);
-        fit(height);
         const int y = top();
         body_.addLabel(QStringLiteral("lblCaption") + id, {grid_.captionLeft, y, grid_.captionWidth, captionHeight},
                        caption, fonts_.text)
@@ -148,6 +146,7 @@ public:
             }
             body_.addLine(name + QStringLiteral("Line"), {cell.left(), cell.bottom() + 1, cell.width(), 0});
         }
+        body_.keepTogether(before);
         y_ += height + grid_.lineGap;
         QStringList added;
         for (size_t i = before; i < body_.controls().size(); ++i)
@@ -196,21 +195,12 @@ private:
         return int(std::ceil(double(std::max<qsizetype>(1, lines)) * ReportLayout::lineHeight(font)));
     }
 
-    // Moves to the next page's top when a block of that height would cross a page break.
-    void fit(int height)
-    {
-        const double start = std::floor(y_ / pageBody_) * pageBody_;
-        if (y_ + height > start + pageBody_)
-            y_ = start + pageBody_;
-    }
-
     ReportSection& body_;
     const PrintGrid& grid_;
     const std::vector<LineGrid::Sign>& signs_;
     size_t gridColumns_;
     const DescribedFormReport::Fonts& fonts_;
     int width_;
-    double pageBody_;
     double y_ = 96;
     int rules_ = 0;
     int headings_ = 0;
@@ -222,9 +212,7 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
                                          const Fonts& fonts)
     : EntryFormReport(name)
 {
-    const double pageBody = pageHeight() - 2 * margin() - section(QStringLiteral("Section1")).height() -
-                            section(QStringLiteral("Sec45")).height();
-    BodyWriter writer(body(), description, fonts, width(), pageBody);
+    BodyWriter writer(body(), description, fonts, width());
     const LineGrid& grid = description.grid;
     if (!description.print.title.isEmpty())
         writer.title(description.print.title);

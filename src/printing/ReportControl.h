@@ -30,6 +30,9 @@ struct ReportControl {
     bool wordWrap = false; // long text wraps at the width and the section grows
     bool visible = true;
     bool filled = false;   // boxes: a dark cell, filled grey
+    // Controls of one nonzero key print on one page when their band, taller
+    // than a page, is split across pages (a line's caption, code and cells).
+    int keepTogether = 0;
 
     // The Caption / DataField / Visible properties as the designers name them.
     void setCaption(const QString& text) { caption = text; }

@@ -19,8 +19,14 @@ struct Binding {
     std::vector<Recordset*> aggregateRows;
 };
 
+// An item of a band and the keep-together key of the control it prints.
+struct BandItem {
+    Item item;
+    int keepTogether = 0;
+};
+
 struct Band {
-    std::vector<Item> items; // tops relative to the band
+    std::vector<BandItem> items; // tops relative to the band
     double height = 0;
     bool placeholders = false;
 };
@@ -232,7 +238,7 @@ private:
                 item.filled = c.filled;
                 if (item.rect.height() < 15)
                     item.rect.setHeight(15);
-                out.items.push_back(item);
+                out.items.push_back({item, c.keepTogether});
                 out.height = std::max(out.height, item.rect.bottom());
                 continue;
             }
@@ -244,7 +250,7 @@ private:
                 item.font = c.font;
                 item.alignment = c.alignment;
                 item.rect = QRectF(g.left(), g.top() + i * p.lineHeight, g.width(), p.lineHeight);
-                out.items.push_back(item);
+                out.items.push_back({item, c.keepTogether});
                 out.height = std::max(out.height, item.rect.bottom());
             }
         }
@@ -279,7 +285,8 @@ private:
 
     void put(const Band& b, double top)
     {
-        for (Item item : b.items) {
+        for (const BandItem& i : b.items) {
+            Item item = i.item;
             item.rect.translate(report_.margin(), top);
             doc_.pages.back().items.push_back(item);
         }
@@ -301,24 +308,53 @@ private:
             y_ += b.height;
             return;
         }
-        // Taller than a page: split between rows of items.
-        std::map<double, std::vector<Item>> rows;
-        for (const Item& item : b.items)
-            rows[item.rect.top()].push_back(item);
+        // Taller than a page: split between rows of items, but not inside a
+        // group of controls kept together that fits on a page.
+        struct Extent {
+            double first, last, bottom;
+        };
+        std::map<int, Extent> groups;
+        for (const BandItem& i : b.items) {
+            if (!i.keepTogether)
+                continue;
+            const QRectF& r = i.item.rect;
+            Extent& e = groups.try_emplace(i.keepTogether, Extent{r.top(), r.top(), r.bottom()}).first->second;
+            e = {std::min(e.first, r.top()), std::max(e.last, r.top()), std::max(e.bottom, r.bottom())};
+        }
+        struct Row {
+            std::vector<Item> items;
+            double keptTo = 0; // the last row top that must print on this row's page
+        };
+        std::map<double, Row> rows;
+        for (const BandItem& i : b.items) {
+            const double top = i.item.rect.top();
+            Row& row = rows.try_emplace(top, Row{{}, top}).first->second;
+            row.items.push_back(i.item);
+            const auto g = groups.find(i.keepTogether);
+            if (g != groups.end() && g->second.bottom - g->second.first <= bodyBottom() - bodyTop_)
+                row.keptTo = std::max(row.keptTo, g->second.last);
+        }
         double shift = y_;
-        for (auto& [top, items] : rows) {
+        for (auto row = rows.begin(); row != rows.end();) {
+            const double top = row->first;
+            double keptTo = row->second.keptTo;
             double bottom = top;
-            for (const Item& i : items)
-                bottom = std::max(bottom, i.rect.bottom());
+            auto end = row;
+            for (; end != rows.end() && end->first <= keptTo; ++end) {
+                keptTo = std::max(keptTo, end->second.keptTo);
+                for (const Item& i : end->second.items)
+                    bottom = std::max(bottom, i.rect.bottom());
+            }
             if (bottom + shift > bodyBottom() && top + shift > bodyTop_) {
                 closePage();
                 newPage(binding);
                 shift = bodyTop_ - top;
             }
-            for (Item item : items) {
-                item.rect.translate(report_.margin(), shift);
-                doc_.pages.back().items.push_back(item);
-            }
+            for (; row != end; ++row)
+                for (Item item : row->second.items) {
+                    item.rect.translate(report_.margin(), shift);
+                    doc_.pages.back().items.push_back(item);
+                }
         }
         y_ = std::min(bodyBottom(), b.height + shift);
     }

@@ -10,7 +10,8 @@ class Report;
 // report header first and the report footer after the last row, group headers
 // and footers around each group, one detail per row. A band taller than the
 // space left on a page moves to the next page, and a band taller than a whole
-// page splits across pages between its lines.
+// page splits across pages between its lines, never between controls kept
+// together (ReportControl::keepTogether) that fit on a page.
 class ReportLayout {
 public:
     static ReportDocument build(Report& report, const QDateTime& printed = QDateTime::currentDateTime());

@@ -5,6 +5,13 @@ ReportSection::ReportSection(Kind kind, QString name, int height)
 {
 }
 
+void ReportSection::keepTogether(size_t from)
+{
+    ++groups_;
+    for (size_t i = from; i < controls_.size(); ++i)
+        controls_[i].keepTogether = groups_;
+}
+
 ReportControl& ReportSection::add(ReportControl c)
 {
     controls_.push_back(std::move(c));

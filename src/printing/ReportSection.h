@@ -28,6 +28,10 @@ public:
     ReportControl& addLine(const QString& name, const QRect& geometry);
     ReportControl& addBox(const QString& name, const QRect& geometry);
 
+    // Keeps the controls added since the first `from` controls together on
+    // one page when the band is split across pages.
+    void keepTogether(size_t from);
+
     // By name, without regard to letter case; null when absent.
     ReportControl* find(const QString& name);
     const std::vector<ReportControl>& controls() const { return controls_; }
@@ -40,5 +44,6 @@ private:
     QString name_;
     int height_;
     bool visible_ = true;
+    int groups_ = 0;
     std::vector<ReportControl> controls_;
 };

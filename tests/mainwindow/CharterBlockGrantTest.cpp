@@ -6,6 +6,7 @@
 #include "editcheck/NewRecShared.h"
 #include "editcheck/frmNewRec.h"
 #include "framework/ctlTabCombo.h"
+#include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/BlockGrantRules.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/charter/CharterState.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 // The charter block-grant screen (forms 45 and 43) opened from the forms grid
 // by the users of a unified district's charter and an elementary district's.
@@ -102,6 +104,28 @@ protected:
         click(w, "cmdAddNew");
     }
 };
+
+// The first body line of each page after the first that is neither a whole
+// line of the form (its caption's first words, then its code) nor the start
+// of one of the form's headings: the rest of a caption or a cell cut off.
+QStringList pageStartsCut(const QString& text, const ScreenDescription& form)
+{
+    static const QRegularExpression wholeLine("\\S\\s{3,}[A-D]-\\d+(\\s|$)");
+    QStringList headings;
+    for (const ScreenPage& page : form.pages)
+        for (const ScreenItem& item : page.items)
+            if (const auto* h = std::get_if<ScreenHeading>(&item))
+                headings << h->captionOnPrint();
+    QStringList cut;
+    for (const QString& first : PdfText::bodyStarts(text, "CDS CODE")) {
+        const bool heading = std::any_of(headings.begin(), headings.end(), [&](const QString& h) {
+            return !first.isEmpty() && h.startsWith(first.section(QRegularExpression("\\s{3,}"), 0, 0));
+        });
+        if (!first.contains(wholeLine) && !heading)
+            cut << first;
+    }
+    return cut;
+}
 
 } // namespace
 
@@ -374,6 +398,13 @@ TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
                                 "Grades 2 - 6 Pupils at Risk of Retention C-4 340", "C-7 1,540 0", "Single Track",
                                 "Number of school days from July 1 through June 30 D-1 0", "Multi Track",
                                 "TRACK A TRACK B TRACK C TRACK D TRACK E", "Kindergarten D-3 0.00 0.00 0.00 0.00 0.00"});
+    // Under the charter's two-line title (its funding line) no page starts
+    // with a piece of a line.
+    EXPECT_TRUE(pdf->texts[0].contains("Direct Funded Charter School -- Yes"));
+    const ScreenDescription* forms[] = {&BlockGrantPrintedForms::resident(), &BlockGrantPrintedForms::nonResident(),
+                                        &BlockGrantPrintedForms::hoursAndDays()};
+    for (int f = 0; f < 3; ++f)
+        EXPECT_EQ(pageStartsCut(pdf->texts[f], *forms[f]).join('\n').toStdString(), "") << "form " << f + 1;
 }
 
 TEST_F(CharterBlockGrant, PrintToAPdfFileKeepsEveryFormOfThePrintInOrder)

@@ -5,6 +5,7 @@
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportLayout.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,4 +101,30 @@ TEST_F(DescribedForm, AConditionalLineFollowsItsConditionAtEveryPrint)
     DescribedFormReport hiddenFromTheStart(QStringLiteral("rptTest"), description);
     for (const ReportControl& c : hiddenFromTheStart.body().controls())
         EXPECT_TRUE(c.dataField != QLatin1String("ANSWER") || !c.visible) << c.name.toStdString();
+}
+
+// Under a page header taller than designed (a long title and a charter's
+// funding line below it), every page after the first still starts with a
+// whole line: its code beside its caption's first words, never the rest of a
+// caption or a cell alone.
+TEST_F(DescribedForm, APageStartsWithAWholeLineUnderATallerPageHeader)
+{
+    ScreenPage page;
+    for (int i = 1; i <= 60; ++i)
+        page.items.push_back(line(QStringLiteral("X-%1").arg(i).toLatin1().constData(),
+                                  "A caption long enough to wrap onto a second line in the caption column",
+                                  {cell("E1"), cell("")}));
+    description.pages = {page};
+    DescribedFormReport report(QStringLiteral("rptTest"), description);
+    report.control(QStringLiteral("Section1"), QStringLiteral("lblFormName"))
+        .setCaption(QStringLiteral("Charter School Form Whose Name Is Long Enough To Take Two Lines Across The Top Of "
+                                   "Every Page Of The Printed Form\r\n Direct Funded Charter School -- Yes"));
+    printed(report);
+    EXPECT_EQ(faults, QStringList());
+    const QString text = PdfText::read(dir.path() + QStringLiteral("/form.pdf"));
+    const QStringList starts = PdfText::bodyStarts(text, QStringLiteral("CDS CODE"));
+    ASSERT_GE(starts.size(), 2);
+    for (qsizetype p = 0; p < starts.size(); ++p)
+        EXPECT_TRUE(starts[p].contains(QRegularExpression(QStringLiteral("\\s{3,}X-\\d+\\s"))))
+            << "page " << p + 2 << " starts with: " << starts[p].toStdString();
 }

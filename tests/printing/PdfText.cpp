@@ -49,3 +49,19 @@ QString PdfText::squeezed(const QString& text)
 {
     return text.simplified();
 }
+
+QStringList PdfText::bodyStarts(const QString& text, const QString& headerEnd)
+{
+    QStringList starts;
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+        const QStringList lines = pages[p].split(QLatin1Char('\n'));
+        qsizetype i = 0;
+        while (i < lines.size() && !lines[i].contains(headerEnd))
+            ++i;
+        for (++i; i < lines.size() && lines[i].trimmed().isEmpty();)
+            ++i;
+        starts << (i < lines.size() ? lines[i].trimmed() : QString());
+    }
+    return starts;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Report;
 
@@ -16,4 +17,7 @@ QString pageSize(const QString& pdfPath, int page = 1);
 int pageCount(const QString& pdfPath);
 // Whitespace runs squeezed to one blank, for comparing lines.
 QString squeezed(const QString& text);
+// Of each page but the first, the first line below the page header's last
+// line (the one that contains headerEnd), trimmed; empty when there is none.
+QStringList bodyStarts(const QString& text, const QString& headerEnd);
 }

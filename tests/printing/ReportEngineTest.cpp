@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +145,68 @@ TEST_F(ReportEngine, TallDetailMovesToTheNextPageOrSplitsAcrossPages)
     EXPECT_EQ(pagesWithMedium, 1);
     for (int p = 0; p < pages.size(); ++p)
         EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())));
+}
+
+// A band taller than a page, under a page header whose title wraps to more
+// lines than its box, splits between its rows; each block of controls kept
+// together (a two-line caption, its code, and a value set a little lower)
+// prints on one page, while rows of controls not kept together split as before.
+TEST_F(ReportEngine, ControlsKeptTogetherAreNotSplitByAPageBreak)
+{
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept together" : "not kept together");
+        Report report(QStringLiteral("rptBlocks"));
+        report.addSection(ReportSection::Kind::PageHeader, QStringLiteral("Section1"), 300)
+            .addLabel(QStringLiteral("lblTitle"), {0, 0, 9000, 300},
+                      QStringLiteral("A title\r\nof a page header\r\nmuch taller\r\nthan designed"))
+            .wordWrap = true;
+        ReportSection& detail = report.addSection(ReportSection::Kind::Detail, QStringLiteral("Section2"), 300);
+        constexpr int kBlocks = 60;
+        for (int n = 1; n <= kBlocks; ++n) {
+            const int top = (n - 1) * 700;
+            const size_t before = detail.controls().size();
+            detail.addLabel(QStringLiteral("lblCaption%1").arg(n), {0, top, 4000, 300},
+                            QStringLiteral("Caption %1\nsecond line %1").arg(n))
+                .wordWrap = true;
+            detail.addLabel(QStringLiteral("lblCode%1").arg(n), {4200, top, 600, 300}, QStringLiteral("B-%1").arg(n));
+            detail.addLabel(QStringLiteral("lblValue%1").arg(n), {5000, top + 100, 1500, 300},
+                            QStringLiteral("value %1").arg(n));
+            detail.addLine(QStringLiteral("ln%1").arg(n), {5000, top + 400, 1500, 0});
+            if (kept)
+                detail.keepTogether(before);
+        }
+        detail.setHeight(kBlocks * 700);
+        report.addSection(ReportSection::Kind::PageFooter, QStringLiteral("Section3"), 300)
+            .addLabel(QStringLiteral("lblPage"), {0, 0, 5000, 300}, QStringLiteral("Page %p of %P"));
+        Recordset rs({field("note", JetType::Text)});
+        rs.appendFetchedRow({QStringLiteral("one row")});
+        rs.finishFetch();
+        report.setDataSource(rs);
+
+        const ReportDocument doc = ReportLayout::build(report);
+        ASSERT_GE(doc.pageCount(), 3);
+        EXPECT_EQ(doc.layoutFaults(), QStringList());
+        // The pages each block's pieces print on.
+        int split = 0;
+        for (int n = 1; n <= kBlocks; ++n) {
+            std::set<int> pages;
+            int pieces = 0;
+            for (int p = 0; p < doc.pageCount(); ++p)
+                for (const ReportDocument::Item& item : doc.pages[size_t(p)].items)
+                    if (item.text == QStringLiteral("Caption %1").arg(n) ||
+                        item.text == QStringLiteral("second line %1").arg(n) ||
+                        item.text == QStringLiteral("B-%1").arg(n) || item.text == QStringLiteral("value %1").arg(n)) {
+                        pages.insert(p);
+                        ++pieces;
+                    }
+            EXPECT_EQ(pieces, 4) << n;
+            split += pages.size() > 1;
+        }
+        if (kept)
+            EXPECT_EQ(split, 0);
+        else
+            EXPECT_GT(split, 0) << "the layout should cut some block when nothing keeps it together";
+    }
 }
 
 TEST_F(ReportEngine, LandscapeAndPortraitPagesAndTextWithoutLigatures)

@@ -1,5 +1,7 @@
 #include "ScreenChecks.h"
 
+#include "../printing/PdfText.h"
+
 #include "support/TestProgram.h"
 
 #include "app/clsGlobalParam.h"
@@ -115,17 +117,10 @@ QStringList pageStartsCut(const QString& layoutText)
 {
     static const QRegularExpression start("^(.*\\S\\s{3,}[ABC]-\\d+( .*)?|Regular Elementary.*|Extended Year ADA.*|"
                                           "Supplemental Instruction.*|Single Track|Multi Track|ADA Reported.*)$");
-    const QStringList lines = layoutText.split('\n');
     QStringList cut;
-    for (qsizetype i = 0, page = 0; i < lines.size(); ++i) {
-        if (!lines[i].contains("Certificate Number:") || page++ == 0)
-            continue;
-        qsizetype j = i + 1;
-        while (j < lines.size() && lines[j].trimmed().isEmpty())
-            ++j;
-        if (j < lines.size() && !start.match(lines[j].trimmed()).hasMatch())
-            cut << lines[j].trimmed();
-    }
+    for (const QString& first : PdfText::bodyStarts(layoutText, "Certificate Number:"))
+        if (!start.match(first).hasMatch())
+            cut << first;
     return cut;
 }
 

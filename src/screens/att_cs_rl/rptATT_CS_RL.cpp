@@ -180,19 +180,13 @@ int heightOf(const QString& text, const ReportFont& font, int width)
     return int(std::ceil(double(lines) * ReportLayout::lineHeight(font)));
 }
 
-// Moves each block of the detail down by as much as the blocks above it grew
-// and, where it would cross a page break, to the top of the next page.
+// Moves each block of the detail down by as much as the blocks above it grew.
 class Placer {
 public:
-    explicit Placer(int pageBody) : pageBody_(pageBody) {}
-
     // The top of the block the form places at that top, that high.
     int top(int designedTop, int height)
     {
-        int y = std::max(designedTop + shift_, bottom_);
-        const int pageEnd = (y / pageBody_ + 1) * pageBody_;
-        if (y + height > pageEnd && height <= pageBody_)
-            y = pageEnd;
+        const int y = std::max(designedTop + shift_, bottom_);
         shift_ = y - designedTop;
         bottom_ = y + height;
         return y;
@@ -200,14 +194,14 @@ public:
     int shift() const { return shift_; }
 
 private:
-    int pageBody_;
     int shift_ = 0;
     int bottom_ = 0;
 };
 
+// Writes the detail block by block; each block prints whole on one page.
 class DetailWriter {
 public:
-    DetailWriter(ReportSection& detail, int pageBody) : detail_(detail), placer_(pageBody) {}
+    explicit DetailWriter(ReportSection& detail) : detail_(detail) {}
 
     // A bound value right-aligned in its box with its own underline.
     void value(const QString& column, const QRect& box, const QString& format)
@@ -224,7 +218,7 @@ public:
     // The cease question (hidden at Annual, its room kept) and the start date.
     void questions(bool ceaseShown)
     {
-        const int cease = placer_.top(174, kCellHeight + 15);
+        const int cease = place(174, kCellHeight + 15);
         detail_.addLabel(QStringLiteral("Lbl200"), {180, cease, 8316, kCellHeight},
                          QStringLiteral("Did the charter school cease operation during the current fiscal year?"), kBold)
             .visible = ceaseShown;
@@ -233,7 +227,7 @@ public:
             .visible = ceaseShown;
         detail_.addLine(QStringLiteral("Ln200"), {8757, cease + kCellHeight, 1314, 0}).visible = ceaseShown;
 
-        const int date = placer_.top(606, kCellHeight + 15);
+        const int date = place(606, kCellHeight + 15);
         detail_.addLabel(QStringLiteral("lblDater"), {180, date, 7900, kCellHeight},
                          QStringLiteral("Enter Date (month, day, year) that instruction commenced"), kBold);
         detail_.addField(QStringLiteral("txtDater"), {8176, date, 1900, kCellHeight}, QStringLiteral("Dater"), kText,
@@ -245,7 +239,7 @@ public:
     void title(const QString& name, int designedTop, const QString& text, int width, bool columnHeads = false)
     {
         const int height = heightOf(text, kBold, width);
-        const int y = placer_.top(designedTop, std::max(height, columnHeads ? kCellHeight : 0));
+        const int y = place(designedTop, std::max(height, columnHeads ? kCellHeight : 0));
         detail_.addLabel(name, {180, y, width, height}, text, kBold).wordWrap = true;
         if (!columnHeads)
             return;
@@ -257,7 +251,7 @@ public:
 
     void heading(const QString& name, int designedTop, const QString& text)
     {
-        const int y = placer_.top(designedTop, heightOf(text, kBold, kCaptionWidth));
+        const int y = place(designedTop, heightOf(text, kBold, kCaptionWidth));
         detail_.addLabel(name, {165, y, kCaptionWidth, kCellHeight}, text, kBold);
     }
 
@@ -266,7 +260,7 @@ public:
         const QString id = QString::fromLatin1(l.code).remove(QLatin1Char('-'));
         const QString caption = QString::fromLatin1(l.caption);
         const int captionHeight = heightOf(caption, kText, kCaptionWidth);
-        const int y = placer_.top(l.top, std::max(captionHeight, kCellHeight + 15));
+        const int y = place(l.top, std::max(captionHeight, kCellHeight + 15));
         detail_.addLabel(QStringLiteral("lblCaption") + id, {kCaptionLeft, y, kCaptionWidth, captionHeight}, caption,
                          kText)
             .wordWrap = true;
@@ -278,7 +272,7 @@ public:
 
     void bar(int designedTop)
     {
-        const int y = placer_.top(designedTop, 45);
+        const int y = place(designedTop, 45);
         detail_.addLine(QStringLiteral("Bar") + QString::number(designedTop), {144, y, 9930, 45});
     }
 
@@ -286,16 +280,16 @@ public:
     // each track's ADA by grade span.
     void days()
     {
-        const int single = placer_.top(28860, kCellHeight);
+        const int single = place(28860, kCellHeight);
         detail_.addLabel(QStringLiteral("lblSingleTrack"), {165, single, 3000, kCellHeight},
                          QStringLiteral("Single Track"), kBold);
-        const int st = placer_.top(29073, 29391 + 15 - 29073) - 29073;
+        const int st = place(29073, 29391 + 15 - 29073) - 29073;
         daysCaption(QStringLiteral("lblSingleTrackDays"), 29073 + st);
         detail_.addLabel(QStringLiteral("lblLineC1"), {7794, 29073 + st, 465, kCellHeight}, QStringLiteral("C-1"), kText,
                          Qt::AlignHCenter);
         value(QStringLiteral("NumberOfSchDayST"), {8340, 29091 + st, kDayWidth, kCellHeight}, kCount);
 
-        const int mt = placer_.top(29424, 30255 + 15 - 29424) - 29424;
+        const int mt = place(29424, 30255 + 15 - 29424) - 29424;
         detail_.addLabel(QStringLiteral("lblMultiTrack"), {165, 29424 + mt, 3000, kCellHeight},
                          QStringLiteral("Multi Track"), kBold);
         detail_.addLabel(QStringLiteral("lblSBEAppWa"), {6192, 29520 + mt, 2160, kCellHeight},
@@ -310,7 +304,7 @@ public:
             value(QLatin1Char(kTracks[t]) + QStringLiteral("NumberOfSchDayMT"),
                   {kTrackDayLefts[t], 29955 + mt, kDayWidth, kCellHeight}, kCount);
 
-        const int heads = placer_.top(30369, kCellHeight);
+        const int heads = place(30369, kCellHeight);
         detail_.addLabel(QStringLiteral("lblAdaAtP2"), {144, heads, 3000, kCellHeight},
                          QStringLiteral("ADA Reported at P-2"), kBold);
         for (size_t t = 0; t < std::size(kTracks); ++t)
@@ -319,7 +313,7 @@ public:
 
         for (const TrackLine& l : kTrackLines) {
             const QString id = QString::fromLatin1(l.code).remove(QLatin1Char('-'));
-            const int y = placer_.top(l.top, kCellHeight + 15);
+            const int y = place(l.top, kCellHeight + 15);
             detail_.addLabel(QStringLiteral("lblCaption") + id, {306, y, 2193, kCellHeight},
                              QString::fromLatin1(l.caption), kText, Qt::AlignHCenter);
             detail_.addLabel(QStringLiteral("lblLine") + id, {2610, y, 465, kCellHeight}, QString::fromLatin1(l.code),
@@ -330,9 +324,22 @@ public:
         }
     }
 
-    int height() const { return kDetailHeight + placer_.shift(); }
+    // Ends the last block; gives the detail's height.
+    int finish()
+    {
+        detail_.keepTogether(blockStart_);
+        return kDetailHeight + placer_.shift();
+    }
 
 private:
+    // The top of the next block; the controls added since the last one form a block.
+    int place(int designedTop, int height)
+    {
+        detail_.keepTogether(blockStart_);
+        blockStart_ = detail_.controls().size();
+        return placer_.top(designedTop, height);
+    }
+
     void daysCaption(const QString& name, int y)
     {
         detail_.addLabel(name, {165, y, 5895, kCellHeight},
@@ -352,19 +359,14 @@ private:
 
     ReportSection& detail_;
     Placer placer_;
+    size_t blockStart_ = 0;
 };
 
 } // namespace
 
 rptATT_CS_RL::rptATT_CS_RL() : EntryFormReport(designerName(), kWidth)
 {
-    // A charter's title takes a second line, its funding; the page header then
-    // grows by what the two lines need beyond the title's box.
-    const ReportControl& title = control(QStringLiteral("Section1"), QStringLiteral("lblFormName"));
-    const int titleGrowth =
-        std::max(0, int(std::ceil(2 * ReportLayout::lineHeight(title.font))) - title.geometry.height());
-    const int header = section(QStringLiteral("Section1")).height() + titleGrowth;
-    DetailWriter w(body(), pageHeight() - 2 * margin() - header - section(QStringLiteral("Sec45")).height());
+    DetailWriter w(body());
     // The cease question is the program's period's, as the form was opened for it.
     w.questions(gGlobal().ReportPeriod != 3);
     w.title(QStringLiteral("lblResident"), 951, QStringLiteral("Regular Elementary and High School - Resident"), 5800,
@@ -388,5 +390,5 @@ rptATT_CS_RL::rptATT_CS_RL() : EntryFormReport(designerName(), kWidth)
         w.line(l);
     w.bar(28686);
     w.days();
-    body().setHeight(w.height());
+    body().setHeight(w.finish());
 }
