@@ -89,18 +89,19 @@ inline BenchProgram& benchProgram(BenchData data)
 }
 
 // The program's parameters as the forms grid leaves them for an entry form of
-// a Marrow County LEA of a unified district at P-2, with its components ready.
-inline void useEntryForm(BenchData data, int district, int school, int formNo, const char* formName)
+// a Marrow County LEA of a unified district at the period (P-2 unless given),
+// with its components ready.
+inline void useEntryForm(BenchData data, int district, int school, int formNo, const char* formName, int period = 2)
 {
     benchProgram(data);
-    ComponentStatus(2003, 2);
+    ComponentStatus(2003, period);
     setErrorReportViewer([](Recordset&, clsGlobalParam&) {});
     clsGlobalParam& g = gGlobal();
     g.CountyID = 41;
     g.DistrictID = district;
     g.SchoolId = school;
     g.ReportYear = 2003;
-    g.ReportPeriod = 2;
+    g.ReportPeriod = period;
     g.FormNo = formNo;
     g.formname = QString::fromLatin1(formName);
     g.DistrictType = QStringLiteral("UNIFIED");

@@ -15,10 +15,10 @@
 
 namespace {
 
-// The year-round charter of the demo, three tracks at P-2.
+// The year-round charter of the demo, three tracks at Annual.
 void useCharter(BenchData data)
 {
-    useEntryForm(data, 69005, 6110100, 41, "ATT_CS_RL");
+    useEntryForm(data, 69005, 6110100, 41, "ATT_CS_RL", 3);
 }
 
 void OpenRevenueLimit(benchmark::State& state, BenchData data)

@@ -106,7 +106,7 @@ TEST(ShippedCharterRevenueLimitRules, ChecksOfTheRow)
 TEST(ShippedCharterRevenueLimitRules, DemoRowsAreCalculatedAndPass)
 {
     TestProgram program(TestProgram::Data::Demo);
-    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL ORDER BY SCHOOL_ID");
+    Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL ORDER BY SCHOOL_ID, PERIOD_ID");
     ASSERT_GE(rows.RecordCount(), 3);
     const char* const totals[] = {"ELEM_ADA_TOT",      "HIGH_ADA_TOT",      "ClassTotElem",   "ClassTotHigh",
                                   "NRES_ELEM_ADA_TOT", "NRES_HIGH_ADA_TOT", "ClassTotNRElem", "ClassTotNRHigh",
@@ -126,10 +126,11 @@ TEST(ShippedCharterRevenueLimitRules, DemoRowsAreCalculatedAndPass)
         ++i;
     });
     rows.forEachRow([&](Recordset& r) {
-        const bool singleTrack = r.value("ANumberOfSchDayMT").toDouble() == 0;
+        // The screen passes Single Track where the row holds single-track days.
+        const bool singleTrack = r.value("NumberOfSchDayST").toDouble() > 0;
         const NamedParameters parameters{{"SingleTrack", singleTrack}};
-        Recordset one = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL WHERE SCHOOL_ID = ?",
-                                            {r.value("SCHOOL_ID")});
+        Recordset one = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL WHERE SCHOOL_ID = ? AND PERIOD_ID = ?",
+                                            {r.value("SCHOOL_ID"), r.value("PERIOD_ID")});
         EXPECT_EQ(RulesValidate(RuleBook::shipped()).CheckTable("ATT_CS_RL", one, &parameters).RecordCount(), 0)
             << r.value("SCHOOL_ID").toString().toStdString();
     });

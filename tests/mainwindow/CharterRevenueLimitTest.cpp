@@ -7,6 +7,7 @@
 #include "screens/charter/FirstYearBlock.h"
 #include "screens/charter/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
+#include "screens/charter/TrackColumns.h"
 #include "screens/charter/TrackEvents.h"
 
 #include <QCheckBox>
@@ -18,8 +19,8 @@
 // three tracks and a charter that ceased operation during the year.
 namespace {
 
-constexpr int kHarlow = 68858;  // Harlow Technical Charter: single track, 180 days at P-2
-constexpr int kTamsin = 69005;  // Cedar Loop Year-Round Charter: tracks A to C, first year
+constexpr int kHarlow = 68858;  // Harlow Technical Charter: single track, 180 days at Annual
+constexpr int kTamsin = 69005;  // Cedar Loop Year-Round Charter: tracks A to C at Annual, first year
 constexpr int kFennick = 68841; // Saltmarsh Charter: ceased, 96 days at P-2
 constexpr int kHarlowSchool = 6110043;
 constexpr int kCedarSchool = 6110100;
@@ -41,6 +42,22 @@ protected:
                                                   "AND SCHOOL_DISTRICT_ID = ?")
                                        .arg(QLatin1String(column)),
                                    {period, district});
+    }
+    // Cedar Loop as a school that ceased at P-2 and reported there the tracks it has at Annual.
+    void ceaseCedarLoopAtP2()
+    {
+        QStringList set{"OptionDay = 1"};
+        for (const QString& column : TrackColumns::all())
+            set << QStringLiteral("%1 = (SELECT A.%1 FROM ATT_CS_RL A WHERE A.PERIOD_ID = 3 AND A.SCHOOL_ID = 6110100)")
+                       .arg(column);
+        program.db().execute("UPDATE ATT_CS_RL SET " + set.join(", ") + " WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110100");
+    }
+    // The school as it was before its first save at Annual.
+    void withoutAnnualRow(int school)
+    {
+        program.db().execute("DELETE FROM ATT_CS_RL WHERE PERIOD_ID = 3 AND SCHOOL_ID = ?", {school});
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE PERIOD_ID = 3 AND FORM_NO = 41 AND SCHOOL_ID = ?",
+                             {school});
     }
     int rows(int district, int period)
     {
@@ -70,6 +87,48 @@ protected:
 };
 
 } // namespace
+
+// Opening each demo row as its school's contact and saving it unedited stores
+// the row as it was: what the screen shows is what the demo holds. The row's
+// key, a checksum every save writes, is left out.
+TEST_F(CharterRevenueLimit, SavingADemoRowUneditedKeepsEveryValue)
+{
+    auto rowText = [&](const QVariant& period, const QVariant& school) {
+        const Recordset row = clsDataAccess::read(
+            program.db(), "SELECT * FROM ATT_CS_RL WHERE PERIOD_ID = ? AND SCHOOL_ID = ?", {period, school});
+        QStringList text;
+        for (int i = 0; i < row.fieldCount(); ++i) {
+            if (row.field(i).name == "CERT_KEY")
+                continue;
+            const QVariant v = row.value(i);
+            text << row.field(i).name + "=" + (v.isValid() ? v.toString() : QStringLiteral("NULL"));
+        }
+        return text.join('\n').toStdString();
+    };
+    Recordset demo = clsDataAccess::read(
+        program.db(), "SELECT R.SCHOOL_DISTRICT_ID, R.SCHOOL_ID, R.PERIOD_ID, C.CONTACT FROM ATT_CS_RL R JOIN CONTACTS C"
+                      " ON C.SCHOOL_ID = R.SCHOOL_ID ORDER BY R.SCHOOL_ID, R.PERIOD_ID");
+    ASSERT_GE(demo.RecordCount(), 3);
+    demo.forEachRow([&](Recordset& r) {
+        const QVariant period = r.value("PERIOD_ID");
+        const QVariant school = r.value("SCHOOL_ID");
+        SCOPED_TRACE(school.toString().toStdString() + " period " + period.toString().toStdString());
+        const std::string before = rowText(period, school);
+        const QVariant modified = status("LAST_MODIFIED_DATE", 41, r.value("SCHOOL_DISTRICT_ID").toInt(),
+                                         period.toInt(), school.toInt());
+        logonAs(r.value("CONTACT").toString(), period.toString());
+        program.prompts().clear();
+        open(r.value("SCHOOL_DISTRICT_ID").toInt(), [&](frmATT_CS_RL& w) {
+            click(w, "cmdRecalculate");
+            EXPECT_FALSE(w.host().dirty());
+        });
+        EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
+        EXPECT_NE(status("LAST_MODIFIED_DATE", 41, r.value("SCHOOL_DISTRICT_ID").toInt(), period.toInt(),
+                         school.toInt()),
+                  modified);
+        EXPECT_EQ(rowText(period, school), before);
+    });
+}
 
 TEST_F(CharterRevenueLimit, OpensWithoutARowAtP2AndAtAnnual)
 {
@@ -160,7 +219,7 @@ TEST_F(CharterRevenueLimit, HoursPageTakesItsEntryLinesOnly)
 TEST_F(CharterRevenueLimit, MultiTrackSchoolShowsItsTracksAndRefusesAChangeWhileEdited)
 {
     // The school ceased at P-2, so its days page is open.
-    program.db().execute("UPDATE ATT_CS_RL SET OptionDay = 1 WHERE SCHOOL_ID = 6110100");
+    ceaseCedarLoopAtP2();
     logonAs("Juno Calder", "2");
     open(kTamsin, [&](frmATT_CS_RL& w) {
         DaysPage& days = *w.daysPage();
@@ -205,6 +264,7 @@ TEST_F(CharterRevenueLimit, MultiTrackSchoolShowsItsTracksAndRefusesAChangeWhile
 
 TEST_F(CharterRevenueLimit, SingleTrackAtAnnualAndTheSingleTrackParameter)
 {
+    withoutAnnualRow(kHarlowSchool);
     logonAs("Pell Hadley", "3");
     open(kHarlow, [&](frmATT_CS_RL& w) {
         DaysPage& days = *w.daysPage();
@@ -228,6 +288,7 @@ TEST_F(CharterRevenueLimit, SingleTrackAtAnnualAndTheSingleTrackParameter)
 
 TEST_F(CharterRevenueLimit, SaveRefusalsComeInTheirOrder)
 {
+    withoutAnnualRow(kCedarSchool);
     logonAs("Juno Calder", "3");
     program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = NULL WHERE PERIOD_ID = 2 AND FORM_NO = 41 "
                          "AND SCHOOL_ID = 6110100");
@@ -264,9 +325,8 @@ TEST_F(CharterRevenueLimit, SaveRefusalsComeInTheirOrder)
 
 TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
 {
-    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
-                         "SCHOOL_ID, FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
-                         "(2003, 3, 41, 68858, 6110043, 41, 1, 2, 1, '2003-08-01 00:00:00')");
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 2, NUM_WARNING = 1 WHERE PERIOD_ID = 3 "
+                         "AND SCHOOL_ID = 6110043 AND FORM_NO = 41");
     logonAs("Pell Hadley", "2");
     open(kHarlow, [&](frmATT_CS_RL& w) {
         type(w, "HIGH_SP_ED_SP_DAY_CLASS", "5");
@@ -283,7 +343,7 @@ TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
     open(kHarlow, [&](frmATT_CS_RL& w) {
         w.block()->firstYear()->button(1)->click();
         w.daysPage()->modes()->button(0)->click();
-        type(w, "NumberOfSchDayST", "180", kDays);
+        type(w, "NumberOfSchDayST", "182", kDays);
         click(w, "cmdEditCheck");
         EXPECT_EQ(program.prompts().lastMessage(),
                   "Prior period has not passed the edit check process.\r\nCannot process edit check(s) now.");
@@ -291,14 +351,14 @@ TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
         // The refused check leaves the single-track choice as it was.
         EXPECT_TRUE(w.daysPage()->SingleTrack());
     });
-    EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 3).toInt(), 180);
+    EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 3).toInt(), 182);
     EXPECT_EQ(status("NUM_ERROR", 41, kHarlow, 3, kHarlowSchool).toInt(), 3);
     EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).toString().left(10), "2003-08-02");
 }
 
 TEST_F(CharterRevenueLimit, CancelShowsTheStoredRowAfterATrackChangeAndACeaseAnswer)
 {
-    program.db().execute("UPDATE ATT_CS_RL SET OptionDay = 1 WHERE SCHOOL_ID = 6110100");
+    ceaseCedarLoopAtP2();
     logonAs("Juno Calder", "2");
     open(kTamsin, [&](frmATT_CS_RL& w) {
         DaysPage& days = *w.daysPage();

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 // The revenue-limit screen's description against its table, and the rules of
-// its save without a window, on the demo's year-round charter (three tracks at P-2).
+// its save without a window, on the demo's year-round charter (three tracks at Annual).
 namespace {
 
 LeaKey cedarLoop(int period)
@@ -138,7 +138,8 @@ TEST(RevenueLimitRules, TrackColumnsAndDaysByPeriodModeAndCeaseAnswer)
         {"Annual, multi track, no track listed: every track cleared", 3, true, multiTrack("", 0), 0, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        Recordset row = clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL WHERE SCHOOL_ID = 6110100");
+        Recordset row =
+            clsDataAccess::read(program.db(), "SELECT * FROM ATT_CS_RL WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110100");
         row.MoveFirst();
         CharterEntry e = c.entry;
         e.ceased = c.ceased;
