@@ -121,6 +121,11 @@ public:
     void setStoredValue(size_t row, int field, const QVariant& v) { store_.setValue(row, field, v); }
     const std::vector<Row>& allRows() const { return rows_; }
     QVariant rowValue(size_t row, int field) const { return store_.value(row, field); }
+    // Calls f with a value as it is held (see RowStore::visit).
+    template <typename F> decltype(auto) visitRowValue(size_t row, int field, F&& f) const
+    {
+        return store_.visit(row, field, f);
+    }
     // A column's value as read: its kept original, or its unchanged value.
     QVariant rowOriginal(size_t row, int field) const;
     // After a successful write-back: edits become the read values, deletions go.

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <QtGlobal>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,20 @@ public:
     }
 
     QVariant value(size_t row, int field) const;
+    // Calls f with a value as it is held, without making a QVariant of it:
+    // nullptr for a null, an int, a double or a bool held in the cell, else
+    // the QVariant kept aside.
+    template <typename F> decltype(auto) visit(size_t row, int field, F&& f) const
+    {
+        const Cell c = rowCells(row)[field];
+        switch (c & kKindMask) {
+        case kNull: return f(nullptr);
+        case kInt: return f(int(quint32(c)));
+        case kBool: return f(bool(c & 1));
+        case kAside: return f(static_cast<const QVariant&>(aside_[quint32(c)]));
+        default: return f(std::bit_cast<double>(c));
+        }
+    }
     void setValue(size_t row, int field, QVariant v);
     // Sets every value of a row to null.
     void clearRow(size_t row);

@@ -153,6 +153,45 @@ bool isNullValue(const QVariant& value, int typeId)
     }
 }
 
+void writeYesNo(TextWriter& w, bool yes)
+{
+    char* p = w.room(5);
+    std::memcpy(p, yes ? "True" : "False", yes ? 4 : 5);
+    w.wrote(p + (yes ? 4 : 5));
+}
+
+// A whole number, a number or a Yes/No written as a column of its own type
+// holds it; false, and nothing written, for a column of another type.
+bool writeHeld(TextWriter& w, int value, JetType type)
+{
+    switch (type) {
+    case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter: {
+        char* p = w.room(DecimalText::kMaxLength);
+        w.wrote(std::to_chars(p, p + 12, value).ptr);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool writeHeld(TextWriter& w, double value, JetType type)
+{
+    switch (type) {
+    case JetType::Single: w.wrote(DecimalText::writeSingle(w.room(DecimalText::kMaxLength), float(value))); return true;
+    case JetType::Double: w.wrote(DecimalText::writeDouble(w.room(DecimalText::kMaxLength), value)); return true;
+    case JetType::Currency: w.wrote(DecimalText::writeCurrency(w.room(DecimalText::kMaxLength), value)); return true;
+    default: return false;
+    }
+}
+
+bool writeHeld(TextWriter& w, bool value, JetType type)
+{
+    if (type != JetType::YesNo)
+        return false;
+    writeYesNo(w, value);
+    return true;
+}
+
 void writeValue(TextWriter& w, const QVariant& value, JetType type)
 {
     const int typeId = value.typeId();
@@ -160,30 +199,27 @@ void writeValue(TextWriter& w, const QVariant& value, JetType type)
         return;
     if (type == JetType::Unknown)
         type = typeOfValue(value);
-    const bool isDouble = typeId == QMetaType::Double;
+    if ((typeId == QMetaType::Int && writeHeld(w, held<int>(value), type)) ||
+        (typeId == QMetaType::Double && writeHeld(w, held<double>(value), type)) ||
+        (typeId == QMetaType::Bool && writeHeld(w, held<bool>(value), type)))
+        return;
     char* p = w.room(DecimalText::kMaxLength);
     switch (type) {
     case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter:
-        if (typeId == QMetaType::Int)
-            w.wrote(std::to_chars(p, p + 12, held<int>(value)).ptr);
-        else
-            w.wrote(writeInt(p, value.toLongLong()));
+        w.wrote(writeInt(p, value.toLongLong()));
         return;
     case JetType::Single:
-        w.wrote(DecimalText::writeSingle(p, isDouble ? float(held<double>(value)) : value.toFloat()));
+        w.wrote(DecimalText::writeSingle(p, value.toFloat()));
         return;
     case JetType::Double:
-        w.wrote(DecimalText::writeDouble(p, isDouble ? held<double>(value) : value.toDouble()));
+        w.wrote(DecimalText::writeDouble(p, value.toDouble()));
         return;
     case JetType::Currency:
-        w.wrote(DecimalText::writeCurrency(p, isDouble ? held<double>(value) : value.toDouble()));
+        w.wrote(DecimalText::writeCurrency(p, value.toDouble()));
         return;
-    case JetType::YesNo: {
-        const bool yes = typeId == QMetaType::Bool ? held<bool>(value) : value.toDouble() != 0.0;
-        std::memcpy(p, yes ? "True" : "False", yes ? 4 : 5);
-        w.wrote(p + (yes ? 4 : 5));
+    case JetType::YesNo:
+        writeYesNo(w, value.toDouble() != 0.0);
         return;
-    }
     case JetType::DateTime:
         if (typeId == QMetaType::QDateTime)
             w.wrote(writeDate(p, held<QDateTime>(value)));
@@ -202,6 +238,20 @@ void writeValue(TextWriter& w, const QVariant& value, JetType type)
 QString latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// A value as the recordset holds it (see RowStore::visit).
+void writeRowValue(TextWriter&, std::nullptr_t, JetType) {}
+
+void writeRowValue(TextWriter& w, const QVariant& value, JetType type)
+{
+    writeValue(w, value, type);
+}
+
+template <typename T> void writeRowValue(TextWriter& w, T value, JetType type)
+{
+    if (!writeHeld(w, value, type))
+        writeValue(w, QVariant(value), type);
 }
 
 } // namespace
@@ -285,7 +335,7 @@ void CertKeyText::formRecord(std::string& out, const Recordset& rs, const Plan& 
         if (f == plan.replaced)
             writeAnsi(w, replacement);
         else
-            writeValue(w, rs.rowValue(row, f), plan.types[i]);
+            rs.visitRowValue(row, f, [&](const auto& value) { writeRowValue(w, value, plan.types[i]); });
     }
 }
 

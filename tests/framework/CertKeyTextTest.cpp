@@ -32,9 +32,16 @@ TEST(clsMyCRC32, EncodesWindows1252)
     EXPECT_EQ(clsMyCRC32().GetCRC32(QString::fromUtf8("x\u00e9")), clsMyCRC32::ofAnsi(QByteArray("x\xe9")));
 }
 
-TEST(CertKeyText, DefaultTextFormPerType)
+namespace {
+struct TextFormCase {
+    QVariant value;
+    JetType type;
+    const char* expected;
+};
+
+std::vector<TextFormCase> textFormCases()
 {
-    struct Case { QVariant value; JetType type; const char* expected; } cases[] = {
+    return {
         {QVariant(), JetType::Long, ""},
         {QVariant(), JetType::Text, ""},
         {61119, JetType::Long, "61119"},
@@ -65,8 +72,27 @@ TEST(CertKeyText, DefaultTextFormPerType)
         {2.5, JetType::Unknown, "2.5"},
         {true, JetType::Unknown, "True"},
     };
-    for (const auto& c : cases)
+}
+} // namespace
+
+TEST(CertKeyText, DefaultTextFormPerType)
+{
+    for (const auto& c : textFormCases())
         EXPECT_EQ(CertKeyText::valueText(c.value, c.type), QString(c.expected)) << c.expected;
+}
+
+// The record text reads values as the recordset's rows hold them: each comes
+// out as its value text does.
+TEST(CertKeyText, RecordTextOfARowGivesEachValueItsTextForm)
+{
+    for (const auto& c : textFormCases()) {
+        Recordset rs({Field{"V", c.type, 0, "T", "V", false}});
+        rs.appendFetchedRow({c.value});
+        rs.finishFetch();
+        rs.MoveFirst();
+        const auto plan = CertKeyText::plan(rs, {"V"});
+        EXPECT_EQ(CertKeyText::recordAnsi(rs, plan), QByteArray(c.expected)) << c.expected;
+    }
 }
 
 namespace {
