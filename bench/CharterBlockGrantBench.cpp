@@ -5,9 +5,9 @@
 #include "app/clsGlobalParam.h"
 #include "screens/EntryScreens.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
-#include "screens/att_sd/frmATT_SD.h"
 
 #include "BenchProgram.h"
+#include "DistrictCheckSave.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,13 +39,6 @@ void CharterCheckSave(benchmark::State& state)
 }
 BENCHMARK(CharterCheckSave)->Unit(benchmark::kMillisecond);
 
-void DistrictCheckSave(benchmark::State& state)
-{
-    useEntryForm(BenchData::Demo, 69005, 0, 21, "ATT_SD");
-    frmATT_SD w;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.host().Save(true));
-}
 BENCHMARK(DistrictCheckSave)->Unit(benchmark::kMillisecond);
 
 } // namespace

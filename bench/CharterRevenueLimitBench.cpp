@@ -6,10 +6,10 @@
 #include "app/clsGlobalParam.h"
 #include "screens/EntryScreens.h"
 #include "screens/att_cs_rl/frmATT_CS_RL.h"
-#include "screens/att_sd/frmATT_SD.h"
 #include "screens/common/EntryPage.h"
 
 #include "BenchProgram.h"
+#include "DistrictCheckSave.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +48,6 @@ BENCHMARK_CAPTURE(RevenueLimitCheckSave, state, BenchData::State)
     ->Name("RevenueLimitCheckSave/state")
     ->Unit(benchmark::kMillisecond);
 
-void DistrictCheckSave(benchmark::State& state)
-{
-    useEntryForm(BenchData::Demo, 69005, 0, 21, "ATT_SD");
-    frmATT_SD w;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(w.host().Save(true));
-}
 BENCHMARK(DistrictCheckSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
