@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../printing/PdfText.h"
+#include "../printing/PdfTextOutput.h"
 
 #include "app/LogonProcess.h"
 #include "app/Settings.h"
@@ -36,25 +37,6 @@
 
 // Entry screens opened from the main window's forms grid after a logon on
 // the demo database, their printed forms kept as text.
-// Keeps the text of every report the screen prints.
-class PdfOutput : public ReportOutput {
-public:
-    explicit PdfOutput(QString folder) : folder_(std::move(folder)) {}
-    void preview(Report& report) override { print(report); }
-    void print(Report& report) override
-    {
-        text = PdfText::read(PdfText::render(report, folder_, "form"));
-        texts << text;
-        faults << ReportLayout::build(report).layoutFaults();
-    }
-    QString text;        // the last report's
-    QStringList texts;   // every report's, in the order printed
-    QStringList faults;  // overlapping text or text outside the margins, of every report
-
-private:
-    QString folder_;
-};
-
 class FormsGridFixture : public ::testing::Test {
 protected:
     FormsGridFixture()
@@ -66,7 +48,7 @@ protected:
         FormDispatcher::closingPauseMs() = 0;
         frameworkHooks().showCorrectionReason = [this] { ++correctionPrompts; };
         setErrorReportViewer([this](Recordset& errors, clsGlobalParam&) { reportedErrors = errors.RecordCount(); });
-        auto output = std::make_unique<PdfOutput>(program.folder());
+        auto output = std::make_unique<PdfTextOutput>(program.folder());
         pdf = output.get();
         previousOutput = installReportOutput(std::move(output));
     }
@@ -185,7 +167,7 @@ protected:
     }
 
     TestProgram program{TestProgram::Data::Demo};
-    PdfOutput* pdf = nullptr;
+    PdfTextOutput* pdf = nullptr;
     std::unique_ptr<ReportOutput> previousOutput;
     int correctionPrompts = 0;
     int reportedErrors = -1;

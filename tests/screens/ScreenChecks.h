@@ -1,38 +1,13 @@
 #pragma once
 
+#include "../printing/PdfTextOutput.h"
+
 #include "platform/NumericBox.h"
 #include "printing/ReportDocument.h"
 #include "printing/ReportLayout.h"
-#include "printing/ReportOutput.h"
-#include "printing/ReportRenderer.h"
 #include "screens/common/EntryPage.h"
 
-#include <QProcess>
 #include <QStringList>
-
-// Renders every previewed or printed report to a PDF and keeps its text and
-// the layout faults of its document.
-class PdfTextOutput : public ReportOutput {
-public:
-    explicit PdfTextOutput(QString folder) : folder_(std::move(folder)) {}
-    void preview(Report& report) override { print(report); }
-    void print(Report& report) override
-    {
-        const QString path = folder_ + QStringLiteral("/form.pdf");
-        const ReportDocument doc = ReportLayout::build(report);
-        faults = doc.layoutFaults();
-        ReportRenderer::toPdf(doc, path);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        p.waitForFinished();
-        text = QString::fromUtf8(p.readAllStandardOutput());
-    }
-    QString text;
-    QStringList faults;
-
-private:
-    QString folder_;
-};
 
 // What a print to PDF showed: its text and its document's layout faults.
 struct Printed {
