@@ -147,7 +147,11 @@ void sealFile(const QString& plainPath, const QString& sealedPath, const QString
     commit(out);
 }
 
-void openSealedFile(const QString& sealedPath, const QString& plainPath, const QString& password)
+namespace {
+
+// Reads the sealed file through to its final tag, handing each plain chunk to
+// the sink (none when only checking); throws at the first fault.
+void readSealedFile(const QString& sealedPath, const QString& password, QSaveFile* out)
 {
     ensureSodium();
     QFile in(sealedPath);
@@ -173,8 +177,6 @@ void openSealedFile(const QString& sealedPath, const QString& plainPath, const Q
             &state, reinterpret_cast<const unsigned char*>(header.constData()), key.key.data()) != 0)
         throw damaged(sealedPath);
 
-    QSaveFile out(plainPath);
-    openOutput(out);
     std::vector<unsigned char> plain(chunkSize);
     bool first = true;
     for (;;) {
@@ -189,7 +191,8 @@ void openSealedFile(const QString& sealedPath, const QString& plainPath, const Q
                 first ? reinterpret_cast<const unsigned char*>(prefix.constData()) : nullptr,
                 first ? static_cast<unsigned long long>(prefix.size()) : 0) != 0)
             throw damaged(sealedPath);
-        write(out, plain.data(), static_cast<qsizetype>(plainSize));
+        if (out)
+            write(*out, plain.data(), static_cast<qsizetype>(plainSize));
         first = false;
         if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
             if (!in.atEnd())
@@ -198,5 +201,20 @@ void openSealedFile(const QString& sealedPath, const QString& plainPath, const Q
         }
     }
     sodium_memzero(&state, sizeof state);
+    sodium_memzero(plain.data(), plain.size());
+}
+
+} // namespace
+
+void openSealedFile(const QString& sealedPath, const QString& plainPath, const QString& password)
+{
+    QSaveFile out(plainPath);
+    openOutput(out);
+    readSealedFile(sealedPath, password, &out);
     commit(out);
+}
+
+void checkSealedFile(const QString& sealedPath, const QString& password)
+{
+    readSealedFile(sealedPath, password, nullptr);
 }

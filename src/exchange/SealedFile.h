@@ -23,3 +23,6 @@ private:
 // when everything succeeded, so a failure leaves no output file behind.
 void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password);
 void openSealedFile(const QString& sealedPath, const QString& plainPath, const QString& password);
+// Reads the whole file and checks its header and authentication under the
+// password without writing anything; throws SealedFileError when it would not open.
+void checkSealedFile(const QString& sealedPath, const QString& password);

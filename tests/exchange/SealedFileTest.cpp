@@ -1,5 +1,6 @@
 #include "exchange/SealedFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -42,6 +43,16 @@ protected:
     {
         try {
             openSealedFile(sealed(), opened(), password);
+        } catch (const SealedFileError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    QString checkError(const QString& password)
+    {
+        try {
+            checkSealedFile(sealed(), password);
         } catch (const SealedFileError& e) {
             return e.message();
         }
@@ -94,6 +105,8 @@ TEST_F(SealedFileTest, WrongPasswordIsRefusedAndWritesNothing)
     EXPECT_TRUE(openError("wrong").contains("password is wrong"));
     EXPECT_TRUE(openError("").contains("password is wrong"));
     EXPECT_FALSE(QFile::exists(opened()));
+    EXPECT_TRUE(checkError("wrong").contains("password is wrong"));
+    EXPECT_EQ(checkError("right"), "");
 }
 
 TEST_F(SealedFileTest, DamagedFilesAreRefusedAndWriteNothing)
@@ -125,7 +138,12 @@ TEST_F(SealedFileTest, DamagedFilesAreRefusedAndWriteNothing)
         writeAll(sealed(), c.damage(good));
         EXPECT_TRUE(openError("pw").contains(c.message)) << openError("pw").toStdString();
         EXPECT_FALSE(QFile::exists(opened()));
+        // The check without output refuses the same files for the same reasons.
+        EXPECT_EQ(checkError("pw"), openError("pw"));
     }
+    writeAll(sealed(), good);
+    EXPECT_EQ(checkError("pw"), "");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"plain.db", "sealed.mdb"}));
 }
 
 TEST_F(SealedFileTest, FailureToSealLeavesNoFile)
