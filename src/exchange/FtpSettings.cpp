@@ -20,7 +20,10 @@ FtpSettings FtpSettings::load()
     s.username = stored("FTPUsername", QStringLiteral("DARVUpload"));
     const int port = stored("FTPPort", QString()).toInt();
     s.port = port == 0 ? 21 : port;
-    s.requireTls = stored("FTPRequireTls", QStringLiteral("0")) == QLatin1String("1");
+    // Only the user's own choice in the window sends without TLS. The key that
+    // earlier versions wrote with TLS off by default is dropped.
+    s.requireTls = stored("FTPAllowPlain", QStringLiteral("0")) != QLatin1String("1");
+    SettingsStore::remove(QStringLiteral("FTPRequireTls"));
     if (const auto plain = SettingsStore::get(QStringLiteral("FTPPassword"))) {
         if (!plain->isEmpty())
             FtpPasswordStore::setPassword(*plain);
@@ -36,5 +39,5 @@ void FtpSettings::save() const
     SettingsStore::set(QStringLiteral("FTPDirectory"), directory);
     SettingsStore::set(QStringLiteral("FTPUsername"), username);
     SettingsStore::set(QStringLiteral("FTPPort"), QString::number(port));
-    SettingsStore::set(QStringLiteral("FTPRequireTls"), requireTls ? QStringLiteral("1") : QStringLiteral("0"));
+    SettingsStore::set(QStringLiteral("FTPAllowPlain"), requireTls ? QStringLiteral("0") : QStringLiteral("1"));
 }

@@ -9,7 +9,8 @@ struct FtpSettings {
     QString directory;
     QString username;
     int port = 21;
-    bool requireTls = false;
+    // Off only when the user has chosen to send without TLS.
+    bool requireTls = true;
 
     // Reads the settings, empty values replaced by their defaults, and writes
     // them back so that the store holds every key. A password that an earlier

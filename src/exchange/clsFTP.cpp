@@ -3,14 +3,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <optional>
 #include <curl/curl.h>
 
 namespace {
 constexpr qint64 kBlockSize = 1000;
+// How long one wait for the connection lasts before a cancel is looked at.
+constexpr int kPollMilliseconds = 100;
 
 CURL* handle(void* curl)
 {
     return static_cast<CURL*>(curl);
+}
+
+CURLM* multiHandle(void* multi)
+{
+    return static_cast<CURLM*>(multi);
+}
+
+QString cancelledText()
+{
+    return QStringLiteral("The upload was cancelled.");
 }
 } // namespace
 
@@ -86,7 +99,12 @@ void clsFTP::setError(int code)
 
 bool clsFTP::perform(const QByteArray& address, Transfer* upload)
 {
+    if (cancelled_) {
+        lastError_ = cancelledText();
+        return false;
+    }
     CURL* c = handle(curl_);
+    CURLM* m = multiHandle(multi_);
     lastReply_.clear();
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_UPLOAD, upload ? 1L : 0L);
@@ -96,13 +114,35 @@ bool clsFTP::perform(const QByteArray& address, Transfer* upload)
         curl_easy_setopt(c, CURLOPT_READDATA, upload);
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload->file->size()));
     }
-    const CURLcode rc = curl_easy_perform(c);
-    if (rc == CURLE_OK)
+    // The request runs in short waits so that a cancel ends it in any phase.
+    curl_multi_add_handle(m, c);
+    std::optional<CURLcode> result;
+    while (!result && !cancelled_) {
+        int running = 0;
+        const CURLMcode mc = curl_multi_perform(m, &running);
+        if (mc != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            lastReply_ = QString::fromUtf8(curl_multi_strerror(mc));
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m, &queued))
+            if (msg->msg == CURLMSG_DONE)
+                result = msg->data.result;
+        if (!result)
+            curl_multi_poll(m, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    curl_multi_remove_handle(m, c);
+    if (!result) {
+        lastError_ = cancelledText();
+        return false;
+    }
+    if (*result == CURLE_OK)
         return true;
     if (upload && !upload->error.isEmpty())
         lastError_ = upload->error;
     else
-        setError(rc);
+        setError(*result);
     return false;
 }
 
@@ -111,8 +151,9 @@ bool clsFTP::Connect()
     Disconnect();
     directory_.clear();
     curl_ = curl_easy_init();
+    multi_ = curl_multi_init();
     CURL* c = handle(curl_);
-    if (!c) {
+    if (!c || !multi_) {
         lastError_ = QStringLiteral("The FTP client could not be started.");
         return false;
     }
@@ -138,9 +179,17 @@ bool clsFTP::Connect()
 
 void clsFTP::Disconnect()
 {
+    if (multi_)
+        curl_multi_cleanup(multiHandle(multi_));
     if (curl_)
         curl_easy_cleanup(handle(curl_));
+    multi_ = nullptr;
     curl_ = nullptr;
+}
+
+void clsFTP::Cancel()
+{
+    cancelled_ = true;
 }
 
 bool clsFTP::SetDirectory(const QString& directory)

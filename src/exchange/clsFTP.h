@@ -2,12 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 // A small FTP client that sends one file at a time to a server: connect with
 // a user name and password, change to a directory, send a file in blocks of
 // 1000 bytes with progress texts, disconnect. Passive mode and image type;
-// TLS when the server offers it (or required). Failures are reported by the
-// result and LastError, never thrown.
+// TLS is required unless the owner turns that off, and then used when the
+// server offers it. Failures are reported by the result and LastError, never
+// thrown. Cancel may be called from any thread.
 class clsFTP : public QObject {
     Q_OBJECT
 public:
@@ -18,7 +20,7 @@ public:
     QString Password;
     QString Server;
     int Port = 0; // 0: the FTP default, 21
-    bool RequireTls = false;
+    bool RequireTls = true;
     int ConnectTimeoutSeconds = 30;
     // A transfer slower than one byte a second for this long ends with an error.
     int StallTimeoutSeconds = 60;
@@ -29,6 +31,10 @@ public:
     // An empty destination name takes the source file's own name.
     bool SendFile(const QString& sourcePath, const QString& destinationName = {});
     const QString& LastError() const { return lastError_; }
+    // Ends the running request within a tenth of a second and refuses the
+    // following ones; the step returns false and WasCancelled is true.
+    void Cancel();
+    bool WasCancelled() const { return cancelled_; }
 
 signals:
     void Status(const QString& text);
@@ -41,6 +47,8 @@ private:
     void setError(int code);
 
     void* curl_ = nullptr;
+    void* multi_ = nullptr;
+    std::atomic_bool cancelled_{false};
     QString directory_;
     QString lastReply_;
     QString lastError_;

@@ -1,10 +1,12 @@
 #include "exchange/frmTransfer.h"
 
+#include "app/ControlRoutines.h"
 #include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "app/frmStatus.h"
+#include "exchange/ExportPassword.h"
 #include "exchange/FtpPasswordStore.h"
-#include "exchange/clsFTP.h"
+#include "exchange/SealedFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
@@ -19,6 +21,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -26,6 +29,30 @@ constexpr int kWidth = 7305;
 constexpr int kShortHeight = 1725;
 constexpr int kTallHeight = 3960;
 const QString kCrLf = QStringLiteral("\r\n");
+
+// Why the file does not open as a sealed export file of this program; none when it does.
+std::optional<QString> notSealed(const QString& path)
+{
+    ScreenMouseEnabled(false);
+    std::optional<QString> why;
+    try {
+        checkSealedFile(path, exportDatabasePassword());
+    } catch (const SealedFileError& e) {
+        why = e.message();
+    }
+    ScreenMouseEnabled(true);
+    return why;
+}
+
+bool confirmSendingWithoutTls()
+{
+    return prompter().message("Without TLS the FTP password and the data file travel over the network unencrypted: "
+                              "anyone on the way can read them, and the server is not checked to be the "
+                              "agency's. Turn Require TLS off only for a server that cannot use TLS." +
+                                  kCrLf + kCrLf + "Send without TLS?",
+                              kProductTitle, Prompter::Icon::Warning, Prompter::Buttons::YesNo,
+                              Prompter::Answer::No) == Prompter::Answer::Yes;
+}
 
 QPushButton* button(QWidget* parent, const char* name, const char* text, QRect geometry)
 {
@@ -83,10 +110,18 @@ frmTransfer::frmTransfer(QWidget* parent)
 
     connect(cmdSelectFile, &QPushButton::clicked, this, [this] { cmdSelectFile_Click(); });
     connect(cmdConfigure, &QPushButton::clicked, this, [this] { cmdConfigure_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (!upload_) {
+            close();
+            return;
+        }
+        cmdCancel->setEnabled(false);
+        lblStatus->setText("Cancelling the upload...");
+        upload_->cancel();
+    });
     connect(cmdOkFTP, &QPushButton::clicked, this, [this] { cmdOkFTP_Click(); });
     connect(cmdCancelFTP, &QPushButton::clicked, this, [this] { cmdCancelFTP_Click(); });
-    connect(chkRequireTls, &QCheckBox::toggled, this, [this] { boxEdited(); });
+    connect(chkRequireTls, &QCheckBox::toggled, this, &frmTransfer::requireTlsToggled);
 
     ErrorBox::guard("frmTransfer", "Form_Load", [this] { settings_ = FtpSettings::load(); });
     showConfiguration(false);
@@ -152,6 +187,16 @@ void frmTransfer::boxEdited()
     changed_ = true;
 }
 
+void frmTransfer::requireTlsToggled(bool on)
+{
+    if (!filling_ && !on && !confirmSendingWithoutTls()) {
+        const QSignalBlocker blocker(chkRequireTls);
+        chkRequireTls->setChecked(true);
+        return;
+    }
+    boxEdited();
+}
+
 void frmTransfer::cmdConfigure_Click()
 {
     showConfiguration(true);
@@ -200,6 +245,10 @@ void frmTransfer::cmdSelectFile_Click()
         prompter().inform("FTP file is not available", kProductTitle);
         return;
     }
+    if (const auto why = notSealed(*chosen)) {
+        prompter().inform(*why + kCrLf + "Only sealed export files of this program can be uploaded.", kProductTitle);
+        return;
+    }
     if (!FtpPasswordStore::password()) {
         // No secret store holds it: the user types it for this session.
         cmdConfigure_Click();
@@ -207,40 +256,70 @@ void frmTransfer::cmdSelectFile_Click()
         lblStatus->setText("Enter the FTP password and press OK, then choose the file again.");
         return;
     }
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     ExportFile(txtExportMDB->text());
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
 }
 
 void frmTransfer::ExportFile(const QString& path)
 {
-    clsFTP objFTP;
-    connect(&objFTP, &clsFTP::Status, this, [this](const QString& text) {
-        lblStatus->setText(text);
-        QCoreApplication::processEvents();
-    });
-    objFTP.Server = settings_.server;
-    objFTP.Username = settings_.username;
-    objFTP.Password = FtpPasswordStore::password().value_or(QString());
-    objFTP.Port = settings_.port;
-    objFTP.RequireTls = settings_.requireTls;
-    const bool sent = objFTP.Connect() && objFTP.SetDirectory(settings_.directory) && objFTP.SendFile(path);
-    objFTP.Disconnect();
-    if (!sent) {
+    uploadPath_ = path;
+    upload_ = new FtpUpload(settings_, FtpPasswordStore::password().value_or(QString()), path, this);
+    connect(upload_, &FtpUpload::status, lblStatus, &QLabel::setText);
+    connect(upload_, &FtpUpload::finished, this, &frmTransfer::uploadFinished);
+    setUploading(true);
+    upload_->start();
+}
+
+// While a file goes out only Cancel works; the window keeps painting.
+void frmTransfer::setUploading(bool on)
+{
+    cmdSelectFile->setEnabled(!on);
+    cmdConfigure->setEnabled(!on);
+    cmdCancel->setEnabled(true);
+    cmdCancel->setText(on ? "&Cancel" : "&Close");
+    if (on)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void frmTransfer::uploadFinished(const FtpUpload::Outcome& outcome)
+{
+    upload_->deleteLater();
+    upload_ = nullptr;
+    setUploading(false);
+    if (outcome.cancelled) {
+        lblStatus->setText("The upload was cancelled.");
+        report("The upload was cancelled.");
+        return;
+    }
+    if (!outcome.sent) {
         QApplication::beep();
-        lblStatus->setText(QString(objFTP.LastError()).replace('\r', '\n'));
+        lblStatus->setText(QString(outcome.error).replace('\r', '\n'));
         return;
     }
     lblStatus->setText("Upload Complete");
+    report("Operation Completed.");
+}
+
+void frmTransfer::report(const QString& ending)
+{
     const QDateTime now = QDateTime::currentDateTime();
     showReport("Submit Datafile.. Date & Time:  " + QLocale::c().toString(now, "MMM-dd-yyyy HH:mm:ss") + kCrLf + kCrLf +
-               path + kCrLf + kCrLf + "Operation Completed." + kCrLf);
+               uploadPath_ + kCrLf + kCrLf + ending + kCrLf);
+}
+
+void frmTransfer::reject()
+{
+    close();
 }
 
 void frmTransfer::closeEvent(QCloseEvent* event)
 {
+    // Closing during an upload cancels it; the outcome is reported before the window goes.
+    if (upload_) {
+        upload_->cancel();
+        upload_->wait();
+    }
     if (changed_ && !prompter().askYesNo("Some of the FTP parameters have changed. Close this form and lose changes?",
                                          kProductTitle, Prompter::Answer::No)) {
         event->ignore();

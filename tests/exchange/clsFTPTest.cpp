@@ -3,13 +3,17 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
 
+// The test servers speak plain FTP only; each test but the TLS one allows that.
 class clsFTPTest : public ::testing::Test {
 protected:
-    FtpTestServer server;
+    std::unique_ptr<FtpTestServer> server = std::make_unique<FtpTestServer>();
     QTemporaryDir local;
     clsFTP ftp;
     QStringList statuses;
@@ -17,10 +21,18 @@ protected:
     void SetUp() override
     {
         ftp.Server = "127.0.0.1";
-        ftp.Port = server.port();
         ftp.Username = FtpTestServer::user();
         ftp.Password = FtpTestServer::password();
+        ftp.RequireTls = false;
+        useServer(FtpTestServer::Kind::Working);
         QObject::connect(&ftp, &clsFTP::Status, [this](const QString& s) { statuses << s; });
+    }
+
+    void useServer(FtpTestServer::Kind kind)
+    {
+        if (kind != FtpTestServer::Kind::Working)
+            server = std::make_unique<FtpTestServer>(kind);
+        ftp.Port = server->port();
     }
 
     QString localFile(const QString& name, qsizetype size)
@@ -34,9 +46,15 @@ protected:
         return f.fileName();
     }
 
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QByteArray remote(const QString& relative) const
     {
-        QFile f(server.home() + "/" + relative);
+        QFile f(server->home() + "/" + relative);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 };
@@ -88,11 +106,74 @@ TEST_F(clsFTPTest, RefusalsGiveTheServersReply)
     EXPECT_FALSE(ftp.SendFile(localFile("x", 5)));
 }
 
-TEST_F(clsFTPTest, RequiredTlsRefusesAPlainServer)
+// By default the client sends nothing, not even the user name, to a server that refuses TLS.
+TEST_F(clsFTPTest, TlsIsRequiredByDefault)
 {
-    ftp.RequireTls = true;
+    clsFTP fresh;
+    fresh.Server = "127.0.0.1";
+    fresh.Port = server->port();
+    fresh.Username = FtpTestServer::user();
+    fresh.Password = FtpTestServer::password();
+    EXPECT_FALSE(fresh.Connect());
+    EXPECT_TRUE(fresh.LastError().contains("SSL")) << fresh.LastError().toStdString();
+    EXPECT_TRUE(server->commands().contains("AUTH"));
+    EXPECT_FALSE(server->commands().contains("USER"));
+    EXPECT_FALSE(server->commands().contains("PASS"));
+}
+
+// A server that stops reading or cuts the connection part-way ends the send with
+// an error; the local file stays as it was.
+TEST_F(clsFTPTest, StalledAndDroppedTransfersFail)
+{
+    ftp.StallTimeoutSeconds = 2;
+    for (const auto kind : {FtpTestServer::Kind::Stall, FtpTestServer::Kind::Drop}) {
+        SCOPED_TRACE(int(kind));
+        useServer(kind);
+        const QString path = localFile("big", 32 * 1024 * 1024);
+        const QByteArray before = contents(path);
+        ASSERT_TRUE(ftp.Connect()) << ftp.LastError().toStdString();
+        statuses.clear();
+        EXPECT_FALSE(ftp.SendFile(path));
+        EXPECT_FALSE(ftp.LastError().isEmpty());
+        EXPECT_FALSE(ftp.WasCancelled());
+        EXPECT_TRUE(statuses.contains("Bytes Transferred: 1000"));
+        EXPECT_FALSE(statuses.join('|').contains("Transfer Complete"));
+        ftp.Disconnect();
+        EXPECT_EQ(contents(path), before);
+    }
+}
+
+// Cancel ends a request in any phase: while the server says nothing, from
+// another thread, and during a transfer; later steps are refused.
+TEST_F(clsFTPTest, CancelEndsTheRequest)
+{
+    useServer(FtpTestServer::Kind::Silent);
+    std::thread canceller([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ftp.Cancel();
+    });
     EXPECT_FALSE(ftp.Connect());
-    EXPECT_FALSE(ftp.LastError().isEmpty());
+    canceller.join();
+    EXPECT_TRUE(ftp.WasCancelled());
+    EXPECT_EQ(ftp.LastError(), "The upload was cancelled.");
+
+    clsFTP other;
+    other.Server = "127.0.0.1";
+    other.Username = FtpTestServer::user();
+    other.Password = FtpTestServer::password();
+    other.RequireTls = false;
+    FtpTestServer stalling(FtpTestServer::Kind::Stall);
+    other.Port = stalling.port();
+    QObject::connect(&other, &clsFTP::Status, [&other](const QString& s) {
+        if (s == "Bytes Transferred: 5000")
+            other.Cancel();
+    });
+    ASSERT_TRUE(other.Connect());
+    const QString path = localFile("big", 32 * 1024 * 1024);
+    EXPECT_FALSE(other.SendFile(path));
+    EXPECT_TRUE(other.WasCancelled());
+    EXPECT_FALSE(other.SetDirectory("/DARV"));
+    EXPECT_EQ(other.LastError(), "The upload was cancelled.");
 }
 
 } // namespace
