@@ -3,6 +3,11 @@
 #include "data/clsTableCols.h"
 #include "exchange/LatestDataUpdate.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace {
 class LatestDataUpdateTest : public TextExchangeFixture {
 protected:
@@ -77,4 +82,34 @@ TEST_F(LatestDataUpdateTest, RefusesABadlyBuiltFileBeforeWritingAnything)
         }
     }
     EXPECT_EQ(everything(), before);
+}
+
+// The sample file that the program folder's Import folder holds for the demo.
+TEST_F(LatestDataUpdateTest, TheDemoSampleFileIsAcceptedAndLaidOut)
+{
+    const QString sample = TestProgram::sourceFile("db/GetLatestSample.txt");
+    const LatestDataUpdate::Outcome outcome =
+        LatestDataUpdate::run(db(), sample, QDateTime(QDate(2003, 12, 4), QTime(14, 5, 7)));
+    ASSERT_EQ(outcome.result, LatestDataUpdate::Result::Imported);
+    EXPECT_EQ(outcome.report, kHead + "PY_CORRECTION_REASON Imported Successfully\r\n\r\nOperation Completed.");
+    EXPECT_EQ(db().scalar("select PY_REASON_DESC from PY_CORRECTION_REASON where PY_REASON_CODE = 6").toString(),
+              "Corrected after a county office review");
+    EXPECT_EQ(count("select count(*) from PY_CORRECTION_REASON"), 7);
+
+    // The layout script puts it into the Import folder beside the program.
+    QTemporaryDir build;
+    QDir(build.path()).mkpath("components");
+    for (const QString& name : {QString("tallyroll"), QString("components/libRules.so")}) {
+        QFile f(build.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString dest = build.filePath("program");
+    QProcess layout;
+    layout.start("bash", {TestProgram::sourceFile("scripts/layout.sh"), build.path(), dest});
+    ASSERT_TRUE(layout.waitForFinished(120000));
+    ASSERT_EQ(layout.exitCode(), 0) << layout.readAllStandardError().toStdString();
+    QFile laid(dest + "/Import/GetLatestSample.txt"), source(sample);
+    ASSERT_TRUE(laid.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(laid.readAll(), source.readAll());
 }
