@@ -274,6 +274,7 @@ void frmTransfer::setUploading(bool on)
 {
     cmdSelectFile->setEnabled(!on);
     cmdConfigure->setEnabled(!on);
+    fraConfig->setEnabled(!on);
     cmdCancel->setEnabled(true);
     cmdCancel->setText(on ? "&Cancel" : "&Close");
     if (on)

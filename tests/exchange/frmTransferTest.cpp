@@ -292,9 +292,13 @@ TEST_F(frmTransferTest, CancelAndClosingStopTheUpload)
     QStringList reports;
     w.showReport = [&reports](const QString& text) { reports << text; };
     w.show();
+    w.cmdConfigure_Click();
     choose(w, file);
     ASSERT_TRUE(w.uploading());
     ASSERT_TRUE(waitFor([&w] { return status(w).startsWith("Bytes Transferred: "); }));
+    // The configuration shown before cannot be used meanwhile.
+    EXPECT_FALSE(child<QPushButton>(w, "cmdCancelFTP")->isEnabled());
+    EXPECT_FALSE(child<QLineEdit>(w, "txtServer")->isEnabled());
     auto* cancel = child<QPushButton>(w, "cmdCancel");
     EXPECT_TRUE(cancel->isEnabled());
     EXPECT_EQ(cancel->text(), "&Cancel");
