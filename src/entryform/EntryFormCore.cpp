@@ -8,6 +8,7 @@
 #include "framework/CertKeys.h"
 #include "framework/FormNotes.h"
 #include "framework/PyCorrection.h"
+#include "framework/StatusDates.h"
 
 namespace {
 
@@ -127,6 +128,25 @@ qint32 EntryFormCore::certificateOf(Recordset& rows) const
     return certificate;
 }
 
+bool EntryFormCore::calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const
+{
+    if (!description_.components || !description_.calculation)
+        return true;
+    const Recordset typed = rows;
+    const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
+    if (calculation != CalculationResult::Done)
+        outcome.warnings << calculationMessage(calculation);
+    if (calculation != CalculationResult::Failed)
+        return true;
+    // The row stays as typed, unkeyed, and the form's last check no longer stands.
+    rows = typed;
+    StatusStore(db).clearEditCheck(key_);
+    outcome.counts.editCheckDate = StatusDates::zero();
+    outcome.counts.numError = 0;
+    outcome.counts.numWarning = 0;
+    return false;
+}
+
 void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const QVariantMap* parameters,
                               EntryOutcome& outcome)
 {
@@ -141,10 +161,11 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
     clsDataAccess::writeBack(db, rows);
     voidDependentChecks(db);
 
-    if (description_.components && description_.calculation) {
-        const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
-        if (calculation != CalculationResult::Done)
-            outcome.warnings << calculationMessage(calculation);
+    if (!calculated(db, rows, outcome)) {
+        if (hooks_.afterSave)
+            hooks_.afterSave(rows, db);
+        work.endAdd();
+        return;
     }
     CertKeys::SetCertKeysInRs(description_.table, rows, true);
     clsDataAccess::writeBack(db, rows);
@@ -195,13 +216,6 @@ EntryOutcome EntryFormCore::save(bool editCheck, const QVariantMap* parameters)
         return outcome;
     committed(std::move(work), outcome);
     PyCorrection::SetPyMode();
-    if (outcome.editCheckRan) {
-        clsGlobalParam& g = gGlobal();
-        g.FormNo = key_.form;
-        g.NumError = outcome.counts.numError;
-        g.NumWarning = outcome.counts.numWarning;
-        g.EditCheckDate = outcome.counts.editCheckDate;
-    }
     return outcome;
 }
 

@@ -18,9 +18,11 @@ class Database;
 // Check/Save and Delete, each in one transaction on the shared connection:
 // write-back, the dependent forms' edit checks voided, the calculation, the
 // rows' certification keys, the certificate number over all rows in key
-// order, the edit check and the status row. A step that fails rolls the
+// order, the edit check and the status row. A failed calculation keeps the
+// rows as typed and stops before the keys. A step that fails rolls the
 // whole save back and leaves the rows, the edits and the counts as they were.
-// The program-wide parameter object is written after the commit only.
+// The program-wide parameter object is never written: the screen takes the
+// counts from the outcome into its own copy.
 class EntryFormCore {
 public:
     // Screen-specific steps the table cannot hold.
@@ -82,6 +84,10 @@ private:
     void writeEdits(Recordset& rows) const;
     void addRow(Recordset& rows, Database& db) const;
     void voidDependentChecks(Database& db) const;
+    // Runs the outside calculation on the written rows. False when it failed:
+    // the rows are put back as typed and the form's edit check is voided, and
+    // the save writes no key, certificate number or status counts.
+    bool calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const;
     qint32 certificateOf(Recordset& rows) const;
     void committed(RowSet rows, const EntryOutcome& outcome);
 

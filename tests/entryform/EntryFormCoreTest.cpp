@@ -2,7 +2,10 @@
 #include "data/Database.h"
 #include "editcheck/modValidationCalculation.h"
 #include "entryform/EntryFormCore.h"
+#include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+#include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/att_sd/AttSdScreen.h"
+#include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +79,7 @@ TEST_F(CoreTest, SaveAddsTheRowCalculatesCertifiesAndWritesTheStatusRow)
     EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", kPellham).isValid());
     EXPECT_FALSE(status("NUM_ERROR", kPellham.forForm(110)).isValid());
     EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", kPellham.forForm(110)).isValid());
-    EXPECT_EQ(gGlobal().NumError, 0); // only an edit check tells the program-wide object
+    EXPECT_EQ(gGlobal().NumError, 0);
 
     core.edit("ELEM_REGSCHL_HOME", -3); // fails the edit check
     const EntryOutcome checked = core.save(true);
@@ -86,8 +89,10 @@ TEST_F(CoreTest, SaveAddsTheRowCalculatesCertifiesAndWritesTheStatusRow)
     EXPECT_EQ(status("NUM_ERROR", kPellham).toInt(), checked.counts.numError);
     EXPECT_GE(checked.counts.numError, 1);
     EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", kPellham), status("LAST_MODIFIED_DATE", kPellham));
-    EXPECT_EQ(gGlobal().NumError, checked.counts.numError);
-    EXPECT_EQ(gGlobal().FormNo, 21);
+    EXPECT_EQ(core.counts().numError, checked.counts.numError);
+    // The program-wide object is the screens' to copy from, never written by a save.
+    EXPECT_EQ(gGlobal().NumError, 0);
+    EXPECT_EQ(gGlobal().FormNo, 0);
     EXPECT_GE(program.db().scalar("SELECT COUNT(*) FROM Error_Log").toInt(), 1);
 }
 
@@ -154,6 +159,63 @@ TEST_F(CoreTest, ARefusalAtAnyStepLeavesEverythingAsItWas)
         core.edit("ELEM_REGSCHL_KINDER", kinder);
         core.edit("ELEM_REGSCHL_HOME", home);
         ASSERT_TRUE(core.save(false).committed);
+    }
+}
+
+// A calculation that fails (two parts too large for their total) keeps the
+// rows saved as typed, writes no key, certificate number or status counts,
+// and leaves the form unchecked, on every screen with a calculation.
+TEST_F(CoreTest, AFailedCalculationSavesTheTypedRowWithoutKeyCertificateOrCheck)
+{
+    struct Case {
+        const ScreenDescription& screen;
+        LeaKey key;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {AttSdScreen::description(), kTamsin, "ELEM_REGSCHL_KINDER", "ELEM_REGSCHL_GRADE1TO3"},
+        {AttCsRlScreen::description(), {41, 68858, 6110043, 2003, 2, 41}, "ELEM_REGSCHL_KINDER", "ELEM_REGSCHL_GRADE1TO3"},
+        {AttCsBgUScreen::description(), {41, 69005, 6110001, 2003, 2, 45}, "Kinder1", "G1to31"},
+        {RocphScreen::description(), {41, 10413, 0, 2003, 2, 27}, "ADA_HADICAPPED_PERSONS", "ADA_DEAF_PERSONS"},
+    };
+    const double huge = 1.5e308;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.table.toStdString());
+        auto rowsQuery = [&](const QString& what) {
+            return program.db().scalar("SELECT " + what + " FROM " + c.screen.table + " WHERE " + LeaKey::rowClause(),
+                                       c.key.rowValues());
+        };
+        program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1234, NUM_ERROR = 0, NUM_WARNING = 0, "
+                             "LAST_EDIT_CHECK_DATE = '2003-03-01 00:00:00', LAST_MODIFIED_DATE = '2003-02-01 00:00:00' "
+                             "WHERE " + LeaKey::statusClause(),
+                             c.key.statusValues());
+        const QVariant keys = rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))");
+        const QVariant records = status("NUM_RECORD", c.key);
+        EntryFormCore core(c.screen, c.key, StatusCounts{1234, records.toInt(), 0, 0, {}, {}});
+        core.load();
+        ASSERT_TRUE(core.onRow());
+        core.edit(c.first, huge);
+        core.edit(c.second, huge);
+
+        const EntryOutcome outcome = core.save(true);
+        ASSERT_TRUE(outcome.committed) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.warnings,
+                  QStringList{"The calculation could not be completed. The data is saved as entered."});
+        EXPECT_FALSE(outcome.editCheckRan);
+        EXPECT_FALSE(core.dirty());
+        EXPECT_DOUBLE_EQ(core.value(c.first).toDouble(), huge);
+        EXPECT_EQ(rowsQuery(QStringLiteral("COUNT(*)") + " FILTER (WHERE " + c.first + " = " + QString::number(huge, 'g', 17) +
+                            " AND " + c.second + " = " + QString::number(huge, 'g', 17) + ")")
+                      .toInt(),
+                  1);
+        EXPECT_EQ(rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))"), keys);
+        EXPECT_EQ(status("CERTIFICATE_NUMBER", c.key).toInt(), 1234);
+        EXPECT_EQ(status("NUM_RECORD", c.key), records);
+        EXPECT_EQ(status("LAST_MODIFIED_DATE", c.key).toString().left(10), "2003-02-01");
+        EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", c.key).isNull());
+        EXPECT_EQ(outcome.counts.certKey, 1234);
+        EXPECT_EQ(core.counts().numError, 0);
     }
 }
 
