@@ -101,8 +101,8 @@ enum class EdgeScroll {
 };
 
 // A rule that a grade-span tag cannot express: the columns it closes for the
-// LEA in work (read from the program-wide parameter object and the database).
-using BoxRule = std::function<QStringList(const clsGlobalParam& global, Database& db)>;
+// LEA in work (read from the screen's parameter copy and the database).
+using BoxRule = std::function<QStringList(const clsGlobalParam& screen, Database& db)>;
 
 struct ScreenPage {
     QString control;   // the page's control on the host window (ctlATT_SD_11)

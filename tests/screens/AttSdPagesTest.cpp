@@ -134,10 +134,11 @@ TEST(AttSdPages, PagesBAndDCloseBoxesByRocpTypeAdultEducationAndApprenticeProgra
     Page pageB(1);
     Page pageD(3);
     for (const Case& c : cases) {
-        gGlobal().CountyID = 41;
-        gGlobal().DistrictID = c.district;
-        gGlobal().RocpType = c.rocpType;
+        // The rules read the screen's copy of the parameters.
         clsGlobalParam p = span(0, 12);
+        p.CountyID = 41;
+        p.DistrictID = c.district;
+        p.RocpType = c.rocpType;
         pageB.SetLEAType(p);
         pageD.SetLEAType(p);
         EXPECT_EQ(enabledBoxes(pageB), c.openB) << c.district << " type " << c.rocpType;

@@ -233,6 +233,32 @@ TEST_F(CsBa, AddSaveAndCheckSaveThroughThePrerequisite)
     EXPECT_EQ(status("LAST_EDIT_CHECK_DATE"), status("LAST_MODIFIED_DATE"));
 }
 
+// The screen works on its own copy of the program-wide parameters: a
+// Check/Save leaves the program's counts and check date alone, and the page
+// rules read the period of the screen's copy.
+TEST_F(CsBa, WorksOnItsOwnCopyOfTheProgramParameters)
+{
+    clsGlobalParam& g = logOn();
+    auto w = open();
+    const QDateTime checked(QDate(2003, 1, 2), QTime(3, 4));
+    g.NumError = 7;
+    g.NumWarning = 5;
+    g.EditCheckDate = checked;
+    w->page(0)->box("ClassADA")->setValue(99);
+    w->button("cmdEditCheck")->click();
+    EXPECT_EQ(reportedErrors, 1);
+    EXPECT_EQ(w->host().GParam.NumError, 1);
+    EXPECT_EQ(status("NUM_ERROR").toInt(), 1);
+    EXPECT_EQ(g.NumError, 7);
+    EXPECT_EQ(g.NumWarning, 5);
+    EXPECT_EQ(g.EditCheckDate, checked);
+
+    g.ReportPeriod = 3;
+    w->host().layoutPages();
+    EntryPage* page = w->page(0);
+    EXPECT_TRUE(page->box("ADA_TOT")->isEnabledTo(page));
+}
+
 TEST_F(CsBa, CancelAfterAddNewEndsTheAddAndDeleteOfTheMiddleAndLastRows)
 {
     program.db().execute("INSERT INTO DARV_FORM_NOTES VALUES (2003, 2, 41, 69005, 6110001, 'CS_BA', 'note')");

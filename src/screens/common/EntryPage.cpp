@@ -211,7 +211,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
                 EnableControl(b);
     }
     for (const BoxRule& rule : rules_)
-        for (const QString& column : rule(gGlobal(), clsMyAdoUtils::shared()->Conn()))
+        for (const QString& column : rule(param, clsMyAdoUtils::shared()->Conn()))
             if (NumericBox* b = box(column))
                 DisableControl(b);
     try {

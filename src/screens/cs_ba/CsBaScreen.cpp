@@ -22,9 +22,9 @@ ScreenLine line(const char* code, const char* caption, int top, const char* colu
 }
 
 // At Annual the ADA totals of line A-1 and its classroom-based part are closed.
-QStringList closedAtAnnual(const clsGlobalParam& global, Database&)
+QStringList closedAtAnnual(const clsGlobalParam& screen, Database&)
 {
-    if (global.ReportPeriod == 3)
+    if (screen.ReportPeriod == 3)
         return {QStringLiteral("ADA_TOT"), QStringLiteral("ClassADA")};
     return {};
 }
