@@ -112,6 +112,19 @@ void StatusStore::clearEditCheck(const LeaKey& key)
     update(key, QStringLiteral("NUM_ERROR = NULL, NUM_WARNING = NULL, LAST_EDIT_CHECK_DATE = NULL"));
 }
 
+void StatusStore::clearEditCheckDate(const LeaKey& row)
+{
+    update(row, QStringLiteral("LAST_EDIT_CHECK_DATE = NULL"));
+}
+
+void StatusStore::voidCheckOfSavedForm(const LeaKey& row)
+{
+    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 0, NUM_WARNING = 0, LAST_EDIT_CHECK_DATE = NULL "
+                               "WHERE NUM_RECORD IS NOT NULL AND ") +
+                    LeaKey::statusClause(),
+                row.statusValues());
+}
+
 QVariant StatusStore::lastModified(const LeaKey& key)
 {
     return db_.scalar(QStringLiteral("SELECT LAST_MODIFIED_DATE FROM LEA_FORMS_STATUS WHERE ") +

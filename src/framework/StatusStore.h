@@ -47,6 +47,11 @@ public:
     void reset(const LeaKey& key);
     // Voids the edit check of a form whose figures depend on a saved one.
     void clearEditCheck(const LeaKey& key);
+    // Clears the edit-check date of the row of exactly this key; its counts stay.
+    void clearEditCheckDate(const LeaKey& row);
+    // Sets NUM_ERROR and NUM_WARNING to 0 and clears the edit-check date of
+    // the row of exactly this key when it holds a record count (0 included).
+    void voidCheckOfSavedForm(const LeaKey& row);
     // The row's modification date; null when it has none or there is no row.
     QVariant lastModified(const LeaKey& key);
     // The row's record count; null when it has none or there is no row.

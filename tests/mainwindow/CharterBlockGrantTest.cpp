@@ -134,8 +134,9 @@ TEST_F(CharterBlockGrant, UnifiedCharterStepsThroughItsRowsAndSavesEachPage)
     logonAs("Colette Amsel", "2");
     program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
                          "FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
-                         "(2003, 3, 41, 69005, 6110001, 45, 3, 2, 1, '2003-08-01 00:00:00'), "
-                         "(2003, 2, 41, 69005, 6110001, 50, 1, 0, 0, '2003-02-01 00:00:00')");
+                         "(2003, 3, 41, 69005, 6110001, 45, 0, 2, 1, '2003-08-01 00:00:00')");
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 2, NUM_WARNING = 1, LAST_EDIT_CHECK_DATE = "
+                         "'2003-02-01 00:00:00' WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110001 AND FORM_NO = 50");
     open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
         EXPECT_EQ(position(w), "1 of 3");
         EXPECT_EQ(caption(w), "Block Grant Unified    -    Elementary and High School and NPS/LCI ADA - Resident");
@@ -161,9 +162,12 @@ TEST_F(CharterBlockGrant, UnifiedCharterStepsThroughItsRowsAndSavesEachPage)
         type(w, "Kinder1", "43", kAda);
         click(w, "cmdRecalculate");
         EXPECT_DOUBLE_EQ(stored("Kinder1", kTamsin, 2, 1).toDouble(), 43);
-        // The calculation adds the total up; the form 50 check and the Annual check are void.
+        // The calculation adds the total up; the form 50 check date goes (its counts stay) and
+        // the check of the Annual form, saved with no rows, is void.
         EXPECT_DOUBLE_EQ(stored("RES_ELEM_ADA_TOT", kTamsin, 2, 1).toDouble(), 273.25);
         EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 50, kTamsin, 2, 6110001).isNull());
+        EXPECT_EQ(status("NUM_ERROR", 50, kTamsin, 2, 6110001).toInt(), 2);
+        EXPECT_EQ(status("NUM_WARNING", 50, kTamsin, 2, 6110001).toInt(), 1);
         EXPECT_EQ(status("NUM_ERROR", 45, kTamsin, 3, 6110001).toInt(), 0);
         EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 45, kTamsin, 3, 6110001).isNull());
         EXPECT_EQ(status("NUM_RECORD", 45, kTamsin, 2, 6110001).toInt(), 3);
@@ -324,9 +328,19 @@ TEST_F(CharterBlockGrant, AddsRowsByTypeAndDeletesThemOneByOne)
         addNew(w, "Supplemental Instructional Hours and Days of Operation");
         EXPECT_EQ(position(w), "1 of 1");
         EXPECT_EQ(w.selector()->CurrentIndex(), kHours + 1);
+        // A new row starts with the first-year question unanswered; before Annual the school did not cease.
+        EXPECT_FALSE(w.block()->OptionYes());
+        EXPECT_FALSE(w.block()->OptionNo());
+        EXPECT_TRUE(w.block()->OptionDayNo());
         type(w, "ELEM_SUMMERSCHL_GRADEK12_CORE", "500", kHours);
         click(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Please respond to the question  Is this Charter School in its First Year of Operation?");
+        EXPECT_EQ(rows(kFennick, 2), 0);
+        w.block()->firstYear()->button(1)->click();
+        click(w, "cmdRecalculate");
         EXPECT_EQ(rows(kFennick, 2), 1);
+        EXPECT_EQ(stored("OptionDay", kFennick, 2, 2).toInt(), 0);
         EXPECT_EQ(stored("FORM_NO", kFennick, 2, 2).toInt(), 43);
         EXPECT_EQ(stored("RES_SCHOOL_DISTRICT_ID", kFennick, 2, 2).toInt(), kFennick);
 
@@ -355,6 +369,58 @@ TEST_F(CharterBlockGrant, AddsRowsByTypeAndDeletesThemOneByOne)
     });
 }
 
+// At Annual a new hours-and-days row stands as ceased: its days must be
+// reported and the first-year question answered before it is stored.
+TEST_F(CharterBlockGrant, NewHoursRowAtAnnualAsksForItsDaysAndTheFirstYearAnswer)
+{
+    logonAs("Ines Marlow", "3");
+    program.db().execute("DELETE FROM ATT_CS_BG_U WHERE SCHOOL_DISTRICT_ID = 68841 AND PERIOD_ID = 3 AND TYPE = 2");
+    open(kFennick, 43, [&](frmATT_CS_BG_U& w) {
+        DaysPage& days = *w.daysPage();
+        addNew(w, "Supplemental Instructional Hours and Days of Operation");
+        EXPECT_FALSE(w.block()->OptionYes());
+        EXPECT_FALSE(w.block()->OptionNo());
+        EXPECT_TRUE(w.block()->OptionDayYes());
+        EXPECT_TRUE(charterState().gCeaseOperation);
+        auto refusedWith = [&](const char* message) {
+            program.prompts().clear();
+            click(w, "cmdRecalculate");
+            EXPECT_EQ(program.prompts().lastMessage(), message);
+            EXPECT_EQ(rows(kFennick, 3), 1);
+        };
+        refusedWith("Please select a track");
+        days.modes()->button(0)->click();
+        refusedWith("Days of Operation must be reported");
+        type(w, "NumberOfSchDayST", "170", kDays);
+        refusedWith("Please respond to the question  Is this Charter School in its First Year of Operation?");
+        w.block()->firstYear()->button(1)->click();
+        click(w, "cmdRecalculate");
+        EXPECT_EQ(rows(kFennick, 3), 2) << program.prompts().lastMessage().toStdString();
+        EXPECT_EQ(stored("OptionDay", kFennick, 3, 2).toInt(), 1);
+        EXPECT_EQ(stored("NumberOfSchDayST", kFennick, 3, 2).toInt(), 170);
+    });
+}
+
+// The hours-and-days row of a school that did not cease shows and keeps its
+// stored single-track days before Annual, as the revenue-limit screen does.
+TEST_F(CharterBlockGrant, SchoolThatDidNotCeaseKeepsItsStoredDaysBeforeAnnual)
+{
+    program.db().execute("UPDATE ATT_CS_BG_U SET NumberOfSchDayST = 180 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110001 "
+                         "AND TYPE = 2");
+    logonAs("Colette Amsel", "2");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        click(w, "cmdMoveNext");
+        ASSERT_EQ(charterState().gRecordType, 2);
+        EXPECT_TRUE(w.block()->OptionDayNo());
+        EXPECT_DOUBLE_EQ(w.daysPage()->NumberOfSchDayST(), 180);
+        EXPECT_TRUE(w.daysPage()->SingleTrack());
+        type(w, "ELEM_SUMMERSCHL_RET_2TO6", "350", kHours);
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(w.host().dirty());
+    });
+    EXPECT_EQ(stored("NumberOfSchDayST", kTamsin, 2, 2).toInt(), 180);
+}
+
 TEST_F(CharterBlockGrant, ClosingWithUnsavedEditsAsksAndSaves)
 {
     logonAs("Colette Amsel", "2");
@@ -368,13 +434,16 @@ TEST_F(CharterBlockGrant, PrintsTheResidentNonResidentAndHoursForms)
 {
     logonAs("Colette Amsel", "2");
     open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        // Unsaved edits do not stop the print: it shows the rows as last saved.
         type(w, "Kinder1", "44", kAda);
+        program.prompts().clear();
         menuItem(w, "mnuFile_Print")->trigger();
-        EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+        EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
+        EXPECT_TRUE(w.host().dirty());
         click(w, "cmdCancel");
-        menuItem(w, "mnuFile_Print")->trigger();
     });
     ASSERT_EQ(pdf->texts.size(), 3);
+    EXPECT_FALSE(pdf->texts[0].contains("44.00")) << pdf->texts[0].toStdString();
     EXPECT_EQ(pdf->faults, QStringList());
     auto expectLines = [](const QString& text, const QStringList& lines) {
         const QString squeezed = PdfText::squeezed(text);
@@ -451,6 +520,11 @@ TEST_F(CharterBlockGrant, PrintsEachTracksDaysAndAdaAndNoCeaseQuestionAtAnnual)
                              "Grades 1-3 D-5 30.00 31.25 0.00 0.00 0.00"})
         EXPECT_TRUE(hours.contains(QString::fromLatin1(line))) << line << "\n" << hours.toStdString();
     EXPECT_FALSE(hours.contains("cease operation")) << hours.toStdString();
+    // The days of each track stand under the track titles, as the ADA lines do.
+    const qsizetype titles = hours.indexOf("TRACK A TRACK B TRACK C TRACK D TRACK E");
+    EXPECT_GE(titles, 0) << hours.toStdString();
+    EXPECT_LT(titles, hours.indexOf("D-2 175 178")) << hours.toStdString();
+    EXPECT_LT(hours.indexOf("D-2 175 178"), hours.indexOf("ADA Reported at P-2")) << hours.toStdString();
 }
 
 TEST_F(CharterBlockGrant, OnlyThePagesOfTheRowsTypePassTheFocusOn)

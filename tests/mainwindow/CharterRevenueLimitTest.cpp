@@ -325,14 +325,16 @@ TEST_F(CharterRevenueLimit, SaveRefusalsComeInTheirOrder)
 
 TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
 {
-    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 2, NUM_WARNING = 1 WHERE PERIOD_ID = 3 "
-                         "AND SCHOOL_ID = 6110043 AND FORM_NO = 41");
+    // The Annual form counts as saved with a record count of 0 too.
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 2, NUM_WARNING = 1, NUM_RECORD = 0 WHERE "
+                         "PERIOD_ID = 3 AND SCHOOL_ID = 6110043 AND FORM_NO = 41");
     logonAs("Pell Hadley", "2");
     open(kHarlow, [&](frmATT_CS_RL& w) {
         type(w, "HIGH_SP_ED_SP_DAY_CLASS", "5");
         click(w, "cmdRecalculate");
     });
     EXPECT_EQ(status("NUM_ERROR", 41, kHarlow, 3, kHarlowSchool).toInt(), 0);
+    EXPECT_EQ(status("NUM_WARNING", 41, kHarlow, 3, kHarlowSchool).toInt(), 0);
     EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).isNull());
 
     // At Annual, with the P-2 form changed since its check, Check/Save only saves.
@@ -390,6 +392,28 @@ TEST_F(CharterRevenueLimit, CancelShowsTheStoredRowAfterATrackChangeAndACeaseAns
         EXPECT_DOUBLE_EQ(days.value("NumberOfSchDayMT"), 175);
     });
     EXPECT_EQ(stored("OptionDay", kTamsin, 2).toInt(), 1);
+}
+
+// Stored single-track days of a school that did not cease are shown before
+// Annual, in the one box the page keeps open, and a save keeps them.
+TEST_F(CharterRevenueLimit, SchoolThatDidNotCeaseKeepsItsStoredDaysBeforeAnnual)
+{
+    program.db().execute("UPDATE ATT_CS_RL SET NumberOfSchDayST = 180 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110043");
+    logonAs("Pell Hadley", "2");
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        DaysPage& days = *w.daysPage();
+        EXPECT_TRUE(w.block()->OptionDayNo());
+        EXPECT_DOUBLE_EQ(days.NumberOfSchDayST(), 180);
+        EXPECT_TRUE(days.SingleTrack());
+        EXPECT_TRUE(box(w, "NumberOfSchDayST", kDays)->isEnabled());
+        EXPECT_FALSE(days.modes()->button(0)->isEnabled());
+        EXPECT_FALSE(box(w, "KADA", kDays)->isEnabled());
+        type(w, "ELEM_REGSCHL_KINDER", "12");
+        click(w, "cmdRecalculate");
+        EXPECT_FALSE(w.host().dirty());
+    });
+    EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 2).toInt(), 180);
+    EXPECT_EQ(stored("OptionDay", kHarlow, 2).toInt(), 0);
 }
 
 TEST_F(CharterRevenueLimit, CeasedSchoolKeepsItsDaysAndDeleteEmptiesTheScreen)

@@ -245,6 +245,8 @@ const ScreenDescription& description()
         s.rowKeys = {QStringLiteral("RES_COUNTY_ID"), QStringLiteral("RES_SCHOOL_DISTRICT_ID"), QStringLiteral("TYPE"),
                      QStringLiteral("FORM_NO")};
         s.captionWithSchool = true;
+        // Print shows the rows as last saved, edits pending or not.
+        s.printsUnsaved = true;
         // The row bar's moves, position, Add New and Delete come first on the bar.
         s.buttonLefts = {4020, 5280, 0, 6480, 7740};
         s.barWidth = 9255;

@@ -201,11 +201,13 @@ std::vector<ScreenPage> hoursAndDaysPages()
     days.items.push_back(valuesLine(QStringLiteral("D-1"), schoolDays, {QStringLiteral("NumberOfSchDayST")}, kCount));
     days.items.push_back(heading(QStringLiteral("Multi Track")));
     days.items.push_back(valuesLine({}, QStringLiteral("SBE Approved waiver"), {QStringLiteral("CHECKSBEAppWa")}, kCount));
-    days.items.push_back(valuesLine(QStringLiteral("D-2"), schoolDays, ofTracks(QStringLiteral("NumberOfSchDayMT")), kCount));
+    // The track titles stand over the first line of track columns, the days of each track.
     QStringList trackTitles;
     for (const QString& t : tracks)
         trackTitles << QStringLiteral("TRACK ") + t;
-    days.items.push_back(heading(QStringLiteral("ADA Reported at P-2"), trackTitles));
+    days.items.push_back(heading({}, trackTitles));
+    days.items.push_back(valuesLine(QStringLiteral("D-2"), schoolDays, ofTracks(QStringLiteral("NumberOfSchDayMT")), kCount));
+    days.items.push_back(heading(QStringLiteral("ADA Reported at P-2")));
     const struct {
         const char* caption;
         const char* measure;

@@ -26,7 +26,7 @@ QString refusal(const CharterEntry& e, const LeaKey& key, Database& db)
 
 void afterSave(Database& db, const LeaKey& key)
 {
-    StatusStore(db).clearEditCheck(key.forForm(50));
+    StatusStore(db).clearEditCheckDate(key.forForm(50));
     CharterEntryRules::voidAnnualCheck(db, key);
 }
 

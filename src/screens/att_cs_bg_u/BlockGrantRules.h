@@ -11,7 +11,7 @@ namespace BlockGrantRules {
 QString refusal(const CharterEntry& entry, const LeaKey& key, Database& db);
 
 // After the save inside its transaction: the school's charter basic-aid
-// supplement (form 50) loses its edit check, and a P-2 save voids the check
+// supplement (form 50) loses its edit-check date, and a P-2 save voids the check
 // of the Annual form.
 void afterSave(Database& db, const LeaKey& key);
 

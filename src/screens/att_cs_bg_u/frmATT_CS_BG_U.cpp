@@ -111,9 +111,15 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
     if (core.adding()) {
         showCaption();
         block_->setDater(DateText::kBlank);
-        block_->setOptionNo(true);
-        block_->setOptionDayNo(true);
-        state.gCeaseOperation = false;
+        // A new hours-and-days row starts with the first-year question
+        // unanswered, and at Annual with the school ceased.
+        const bool hoursRow = state.gRecordType == 2;
+        block_->setOptionYes(false);
+        block_->setOptionNo(!hoursRow);
+        const bool ceased = hoursRow && host().GParam.ReportPeriod == 3;
+        state.gCeaseOperation = ceased;
+        block_->setOptionDayYes(ceased);
+        block_->setOptionDayNo(!ceased);
         days_->refillTracks();
         days_->clearValues();
         tracks_->setCurrentTrack(QString());
@@ -213,25 +219,12 @@ void frmATT_CS_BG_U::showAnswers()
 
 void frmATT_CS_BG_U::showDays(bool keepTrack)
 {
-    const Recordset& r = host().core().rows().records();
-    const int type = charterState().gRecordType;
-    if (type != 2 && !keepTrack) {
+    if (charterState().gRecordType != 2 && !keepTrack) {
         days_->refillTracks();
         days_->clearValues();
         return;
     }
-    if (TrackColumns::isMultiTrack(r)) {
-        tracks_->showStored(keepTrack);
-    } else {
-        days_->clearValues();
-        const double single = r.value(QStringLiteral("NumberOfSchDayST")).toDouble();
-        if (single > 0) {
-            days_->setSingleTrack(true);
-            days_->setValue(QStringLiteral("NumberOfSchDayST"), single);
-        }
-    }
-    if (days_->NumberOfSchDayST() == 0 && days_->SelectedTrack().isEmpty())
-        days_->clearValues();
+    tracks_->showRow(keepTrack);
 }
 
 void frmATT_CS_BG_U::applyPageRules()

@@ -144,28 +144,14 @@ void frmATT_CS_RL::clearDays()
     days_->applyRule(host().GParam.ReportPeriod, charterState().gCeaseOperation, std::nullopt);
 }
 
-// Page 3 as the row keeps it: its days page is open at Annual and for a
-// school that ceased operation; elsewhere it stays empty, as a save stores it.
+// Page 3 as the row keeps it, whatever the period and cease answer; empty
+// without a row.
 void frmATT_CS_RL::showDays(bool keepTrack)
 {
-    const Recordset* r = row();
-    if (!r || (host().GParam.ReportPeriod != 3 && !charterState().gCeaseOperation)) {
+    if (!row())
         clearDays();
-        return;
-    }
-    if (TrackColumns::isMultiTrack(*r)) {
-        tracks_->showStored(keepTrack);
-    } else {
-        const double single = r->value(QStringLiteral("NumberOfSchDayST")).toDouble();
-        days_->showTrack({});
-        days_->setValue(QStringLiteral("NumberOfSchDayST"), single);
-        if (single > 0) {
-            days_->setSingleTrack(true);
-            days_->setMultiTrack(false);
-        }
-    }
-    if (days_->NumberOfSchDayST() == 0 && days_->SelectedTrack().isEmpty())
-        days_->clearValues();
+    else
+        tracks_->showRow(keepTrack);
 }
 
 // The days page moves on to its first box only at Annual, on a stored row

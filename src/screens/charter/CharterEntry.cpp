@@ -60,7 +60,7 @@ void voidAnnualCheck(Database& db, const LeaKey& key)
         return;
     LeaKey annual = key;
     annual.period = 3;
-    StatusStore(db).voidSavedEditCheck(annual, false, true);
+    StatusStore(db).voidCheckOfSavedForm(annual);
 }
 
 QVariantMap checkParameters(const DaysEntry& days)

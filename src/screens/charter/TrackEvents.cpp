@@ -75,3 +75,21 @@ void TrackEvents::showStored(bool keepTrack)
     loadTrack(current_);
     loadWaiver();
 }
+
+void TrackEvents::showRow(bool keepTrack)
+{
+    const Recordset* r = row_();
+    if (r && TrackColumns::isMultiTrack(*r)) {
+        showStored(keepTrack);
+    } else {
+        days_->clearValues();
+        const double single = r ? r->value(kSingleDays).toDouble() : 0.0;
+        if (single > 0) {
+            days_->setSingleTrack(true);
+            days_->setMultiTrack(false);
+            days_->setValue(kSingleDays, single);
+        }
+    }
+    if (days_->NumberOfSchDayST() == 0 && days_->SelectedTrack().isEmpty())
+        days_->clearValues();
+}

@@ -30,6 +30,10 @@ public:
     // A stored row with tracks: Multi Track, the track in the list (with
     // keepTrack, when it names one) or else Track A, its measures and the waiver.
     void showStored(bool keepTrack);
+    // The days page as the stored row on view keeps it, at every period and
+    // cease answer: its tracks as showStored does, else its single-track days
+    // with Single Track chosen when there are any; a page with neither shows 0.
+    void showRow(bool keepTrack);
 
 private:
     DaysPage* days_;
