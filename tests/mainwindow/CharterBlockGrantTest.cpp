@@ -421,6 +421,29 @@ TEST_F(CharterBlockGrant, SchoolThatDidNotCeaseKeepsItsStoredDaysBeforeAnnual)
     EXPECT_EQ(stored("NumberOfSchDayST", kTamsin, 2, 2).toInt(), 180);
 }
 
+// The caption above the pages names the page on view and keeps a band of its
+// own, clear of the rows that scroll below it.
+TEST_F(CharterBlockGrant, CaptionNamesThePageOnViewAboveThePages)
+{
+    logonAs("Colette Amsel", "2");
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        const QString resident = "Block Grant Unified    -    Elementary and High School and NPS/LCI ADA - Resident";
+        const QString hoursAndDays = "Block Grant Unified    -    Supplemental Instructional Hours and Days of Operation";
+        EXPECT_EQ(caption(w), resident);
+        choose(w, kDays);
+        EXPECT_EQ(caption(w), hoursAndDays);
+        choose(w, kHours);
+        EXPECT_EQ(caption(w), hoursAndDays);
+        choose(w, kNps);
+        EXPECT_EQ(caption(w), resident);
+        const QLabel* label = w.findChild<QLabel*>("Label1");
+        for (int page = kAda; page <= kDays; ++page) {
+            EXPECT_LE(label->geometry().bottom(), w.page(page)->geometry().top()) << page;
+            EXPECT_GE(label->height(), label->sizeHint().height());
+        }
+    });
+}
+
 TEST_F(CharterBlockGrant, ClosingWithUnsavedEditsAsksAndSaves)
 {
     logonAs("Colette Amsel", "2");

@@ -16,6 +16,8 @@
 #include "screens/charter/TrackEvents.h"
 #include "screens/common/EntryPage.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <utility>
@@ -49,7 +51,10 @@ frmATT_CS_BG_U::frmATT_CS_BG_U(QWidget* parent) : EntryHostWindow(AttCsBgUScreen
     QFont bold = Label1_->font();
     bold.setBold(true);
     Label1_->setFont(bold);
-    setRoomAbovePages(twipsToPixels(300));
+    // The caption has its own band above the pages, as tall as its text needs.
+    setRoomAbovePages(std::max(twipsToPixels(300), QFontMetrics(bold).height() + 2));
+    for (int i = 0; i <= kDays; ++i)
+        page(i)->installEventFilter(this);
     wireBlock();
     wireDays();
     connect(&host(), &EntryHost::shown, this, &frmATT_CS_BG_U::shown);
@@ -170,12 +175,23 @@ void frmATT_CS_BG_U::shown(EntryHost::Shown reason)
         days_->refreshSingleTrack();
 }
 
-// A record type or district type without a caption leaves the caption as it was.
+// The caption names the record type of the page on view: the row's on the
+// ADA pages, the hours and days on theirs. A record type or district type
+// without a caption leaves the caption as it was.
 void frmATT_CS_BG_U::showCaption()
 {
-    const QString caption = AttCsBgUScreen::recordTypeCaption(charterState().gRecordType, gGlobal().DistrictType);
+    const bool hoursAndDays = page(kHours)->isVisible() || page(kDays)->isVisible();
+    const int type = hoursAndDays ? 2 : charterState().gRecordType;
+    const QString caption = AttCsBgUScreen::recordTypeCaption(type, gGlobal().DistrictType);
     if (!caption.isEmpty())
         Label1_->setText(caption);
+}
+
+bool frmATT_CS_BG_U::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && Label1_ && !Label1_->text().isEmpty())
+        showCaption();
+    return EntryHostWindow::eventFilter(watched, event);
 }
 
 bool frmATT_CS_BG_U::entersPage(int index)

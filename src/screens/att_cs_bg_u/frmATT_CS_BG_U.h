@@ -25,6 +25,8 @@ public:
 protected:
     bool entersPage(int index) override;
     bool leavesPage(int index) override;
+    // A page coming into view names itself in the caption.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wireBlock();
