@@ -48,9 +48,21 @@ Database::Database(const QString& path, NewFile) : path_(path)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+Database::Database(const QString& path, Untrusted) : path_(path)
+{
+    if (!QFile::exists(path))
+        throw DbError(QStringLiteral("The database file %1 does not exist.").arg(path));
+    open(SQLITE_OPEN_READONLY, true);
+}
+
 Database Database::create(const QString& path)
 {
     return Database(path, NewFile{});
+}
+
+Database Database::openUntrusted(const QString& path)
+{
+    return Database(path, Untrusted{});
 }
 
 Database::Database(Database&& other) noexcept
@@ -60,10 +72,16 @@ Database::Database(Database&& other) noexcept
     other.depth_ = 0;
 }
 
-void Database::open(int flags)
+void Database::open(int flags, bool untrusted)
 {
     const QByteArray p = path_.toUtf8();
-    if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    const bool opened = sqlite3_open_v2(p.constData(), &db_, flags, nullptr) == SQLITE_OK;
+    const bool defended = !untrusted || (sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) == SQLITE_OK &&
+                                         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr) == SQLITE_OK &&
+                                         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) == SQLITE_OK &&
+                                         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) == SQLITE_OK &&
+                                         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr) == SQLITE_OK);
+    if (!opened || !defended) {
         const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
         sqlite3_close(db_);
         db_ = nullptr;

@@ -18,6 +18,10 @@ public:
     explicit Database(const QString& path);
     // Creates a new empty database file (readable by its owner only).
     static Database create(const QString& path);
+    // Opens a file from outside (an opened import file) read-only, with
+    // SQLite's defensive settings: no extension loading, no triggers or views
+    // run, no function the file's own schema names, no writes.
+    static Database openUntrusted(const QString& path);
     Database(Database&& other) noexcept;
     Database& operator=(Database&&) = delete;
     Database(const Database&) = delete;
@@ -49,8 +53,10 @@ private:
     friend class Statement;
     friend class Transaction;
     struct NewFile {};
+    struct Untrusted {};
     Database(const QString& path, NewFile);
-    void open(int flags);
+    Database(const QString& path, Untrusted);
+    void open(int flags, bool untrusted = false);
     // The error of a failed statement; notes when it took the open transaction with it.
     DbError failure(const QString& message);
     // Refuses every statement once the database has rolled back the open transaction

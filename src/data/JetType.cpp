@@ -1,6 +1,7 @@
 #include "data/JetType.h"
 
 #include "data/DbError.h"
+#include "data/ShortValue.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ namespace {
 [[noreturn]] void refuse(const QVariant& v, JetType type, const QString& column)
 {
     throw DbError(QStringLiteral("The value \"%1\" does not fit column %2 (%3).")
-                      .arg(v.toString(), column, jetTypeName(type)));
+                      .arg(shortValue(v.toString()), column, jetTypeName(type)));
 }
 
 bool isTextual(const QVariant& v)
@@ -209,7 +210,7 @@ QVariant coerceToJetType(const QVariant& value, JetType type, int textSize, cons
         const QString t = value.typeId() == QMetaType::Bool ? (value.toBool() ? "True" : "False") : value.toString();
         if (type == JetType::Text && textSize > 0 && t.size() > textSize)
             throw DbError(QStringLiteral("The text \"%1\" is longer than the %2 characters column %3 holds.")
-                              .arg(t).arg(textSize).arg(column));
+                              .arg(shortValue(t)).arg(textSize).arg(column));
         return QVariant(t);
     }
     case JetType::Unknown: return value;

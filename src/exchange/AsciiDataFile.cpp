@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/ShortValue.h"
 #include "data/clsDataAccess.h"
 #include "exchange/AsciiLine.h"
 #include "exchange/AsciiTables.h"
@@ -87,10 +88,10 @@ AsciiDataFile AsciiDataFile::read(Database& db, const QStringList& lines)
         refuse(lineNo, QStringLiteral("the first line does not begin with a table name and a comma."));
     const QString table = AsciiLine::leadingField(first);
     if (AsciiTables::isChildTable(table))
-        refuse(lineNo, QStringLiteral("%1 is imported only behind its main table.").arg(table));
+        refuse(lineNo, QStringLiteral("%1 is imported only behind its main table.").arg(shortValue(table)));
     const QString schemaName = db.catalogueName(table);
     if (schemaName.isEmpty())
-        refuse(lineNo, QStringLiteral("the file names table %1, which the database does not have.").arg(table));
+        refuse(lineNo, QStringLiteral("the file names table %1, which the database does not have.").arg(shortValue(table)));
 
     AsciiDataFile file;
     file.main = emptySection(db, table, schemaName);
@@ -103,7 +104,7 @@ AsciiDataFile AsciiDataFile::read(Database& db, const QStringList& lines)
         });
         if (match == expected.end())
             refuse(lineNo, QStringLiteral("the section names table %1 where %2 was expected.")
-                               .arg(child, expected.join(QStringLiteral(" or "))));
+                               .arg(shortValue(child), expected.join(QStringLiteral(" or "))));
         const QString childSchema = db.catalogueName(*match);
         if (childSchema.isEmpty())
             refuse(lineNo, QStringLiteral("the database does not have table %1.").arg(*match));

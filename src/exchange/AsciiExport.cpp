@@ -8,10 +8,11 @@
 #include "exchange/AsciiValueText.h"
 #include "framework/LeaKey.h"
 #include "framework/clsMyCRC32.h"
+#include "platform/FileError.h"
+#include "platform/SyncedFile.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -112,12 +113,23 @@ private:
     QStringList lines_;
 };
 
+// The file is synced and read back whole before the export counts as done.
 void save(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AsciiExportError(QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    try {
+        SyncedFile file(path);
+        file.write(bytes);
+        file.commit();
+    } catch (const FileError& e) {
+        throw AsciiExportError(e.message());
+    }
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly) || written.readAll() != bytes) {
+        const QString reason = written.errorString();
+        written.close();
+        QFile::remove(path);
+        throw AsciiExportError(QStringLiteral("The file %1 did not read back whole and was removed: %2").arg(path, reason));
+    }
 }
 }
 

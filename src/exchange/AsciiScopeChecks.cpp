@@ -1,6 +1,7 @@
 #include "exchange/AsciiScopeChecks.h"
 
 #include "app/clsGlobalParam.h"
+#include "data/ShortValue.h"
 #include "exchange/AsciiDataFile.h"
 #include "exchange/AsciiTables.h"
 
@@ -92,7 +93,7 @@ void AsciiScopeChecks::checkColumns(const AsciiSection& s, const Recordset& rs) 
     const int resDistrict = number(rowValue(rs, "RES_SCHOOL_DISTRICT_ID"));
     auto fail = [&](const QString& column, const QVariant& v, const char* why) {
         throw AsciiImportRefusal(QStringLiteral("Line %1: %2 %3 %4.")
-                                     .arg(s.lineOf(rs)).arg(column, v.toString(), QString::fromLatin1(why)));
+                                     .arg(s.lineOf(rs)).arg(column, shortValue(v.toString()), QString::fromLatin1(why)));
     };
 
     for (int k = 0; k < rs.fieldCount(); ++k) {

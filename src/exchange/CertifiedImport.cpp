@@ -18,16 +18,26 @@ CertifiedImport::Outcome CertifiedImport::importDatabase(Database& file, Databas
         return outcome;
     }
     outcome.accepted = true;
-    outcome.log = ImportRun(working, source, global, window, runTime, ask).ImportCertified();
+    ImportRun run(working, source, global, window, runTime, ask);
+    outcome.log = run.ImportCertified();
+    outcome.tally = run.tally();
     return outcome;
 }
 
-QString CertifiedImport::report(const QString& chosenPath, const QDateTime& runTime, const QString& log)
+QString CertifiedImport::report(const QString& chosenPath, const QDateTime& runTime, const Outcome& outcome)
 {
     const QLocale c = QLocale::c();
-    return "Import Date & Time: " + c.toString(runTime, QStringLiteral("MMM-dd-yyyy")) + "  " +
-           c.toString(runTime, QStringLiteral("HH:mm:ss")) + "\r\n\r\nCertified Data FileName: " + chosenPath +
-           "\r\n\r\n" + log + "\r\nImport Operation Completed.";
+    const ImportRun::Tally& t = outcome.tally;
+    QString text = "Import Date & Time: " + c.toString(runTime, QStringLiteral("MMM-dd-yyyy")) + "  " +
+                   c.toString(runTime, QStringLiteral("HH:mm:ss")) + "\r\n\r\nCertified Data FileName: " +
+                   chosenPath + "\r\n\r\n" + outcome.log +
+                   QStringLiteral("\r\nForm Groups Imported = %1\r\nForm Groups Not Imported = %2\r\n")
+                       .arg(t.imported)
+                       .arg(t.failed);
+    if (t.failed == 0 && t.closed)
+        return text + "\r\nImport Operation Completed.";
+    return text + "\r\nImport Operation Not Completed: the groups above marked \"Not imported\" and any closing "
+                  "step not completed were left as they were.";
 }
 
 QString CertifiedImport::failureMessage()

@@ -15,6 +15,7 @@ public:
         bool accepted = false;
         QString refusal; // why the file was refused, for the log
         QString log;     // the run's report lines
+        ImportRun::Tally tally;
     };
 
     // global: the logon identity; window: the main window's parameter object
@@ -23,8 +24,9 @@ public:
                                   const clsGlobalParam& window, bool priorYearCorrected, const QDateTime& runTime,
                                   const ImportRun::Ask& ask);
 
-    // The report shown at the end of a run.
-    static QString report(const QString& chosenPath, const QDateTime& runTime, const QString& log);
+    // The report shown at the end of a run: the log, the form groups imported
+    // and not imported, and the completion line only when nothing failed.
+    static QString report(const QString& chosenPath, const QDateTime& runTime, const Outcome& outcome);
 
     // The one message for every refused file.
     static QString failureMessage();

@@ -6,6 +6,7 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kNoCertificate = QStringLiteral("-- Not Exported: the form has no certificate number.");
 }
 
 bool ExportCheck::eligible(const ExportProgram& program, const SelectedLea& lea) const
@@ -39,14 +40,15 @@ QString ExportCheck::reportLine(const ExportProgram& program, const SelectedLea&
 std::vector<ExportedPair> ExportCheck::run(Database& copy, const std::vector<ExportProgram>& programs)
 {
     std::vector<ExportedPair> exported;
-    report_.clear();
+    parts_.clear();
+    exported_.clear();
     if (programs.empty())
         return exported;
     QString group = programs.front().displayName;
-    report_ = "Export Group: " + group + kCrLf;
+    add("Export Group: " + group + kCrLf);
     for (const ExportProgram& program : programs) {
         if (program.displayName != group)
-            report_ += kCrLf + kCrLf + "Export Group: " + program.displayName + kCrLf;
+            add(kCrLf + kCrLf + "Export Group: " + program.displayName + kCrLf);
         for (const SelectedLea& lea : request_.leas)
             if (eligible(program, lea))
                 checkPair(copy, program, lea, exported);
@@ -59,19 +61,15 @@ void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const 
                             std::vector<ExportedPair>& exported)
 {
     if (program.formNo == 96) {
-        report_ += reportLine(program, lea, "-- Not applicable for Export.");
+        add(reportLine(program, lea, "-- Not applicable for Export."));
         return;
     }
-    const LeaKey key{.county = lea.countyId,
-                     .district = lea.districtId,
-                     .school = lea.schoolId,
-                     .year = context_.global.ReportYear,
-                     .period = context_.global.ReportPeriod,
-                     .form = program.formNo};
+    const ExportedPair pair{program.formNo, lea.countyId, lea.districtId, lea.schoolId};
+    const LeaKey key = keyOf(pair);
     StatusStore status(copy);
     const Recordset rs = status.certification(key);
     if (rs.RecordCount() < 1) {
-        report_ += reportLine(program, lea, "-- No Records to Export.");
+        add(reportLine(program, lea, "-- No Records to Export."));
         return;
     }
     const QVariant records = rs.value("NUM_RECORD");
@@ -79,14 +77,39 @@ void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const 
     if (rs.value("CERTIFIED").toInt() != 0) {
         if (context_.correctionsMarked && rs.value("PY_FORMS_CORRECTED").toString() == QLatin1String("No")) {
             message = "-- No Corrections Reported.";
+        } else if (!rs.value("CERTIFICATE_NUMBER").isValid()) {
+            message = kNoCertificate;
         } else {
-            exported.push_back(ExportedPair{program.formNo, lea.countyId, lea.districtId, lea.schoolId});
-            report_ += reportLine(program, lea, "-- Number of Records Exported = " + records.toString());
+            exported.push_back(pair);
+            exported_.push_back({pair, program, lea, parts_.size()});
+            add(reportLine(program, lea, "-- Number of Records Exported = " + records.toString()));
             return;
         }
     } else {
         message = records.isValid() ? "-- Export Failed due to Error(s) in Edit Check." : "-- No Records to Export.";
     }
-    report_ += reportLine(program, lea, message);
+    add(reportLine(program, lea, message));
     status.remove(key);
+}
+
+LeaKey ExportCheck::keyOf(const ExportedPair& pair) const
+{
+    return LeaKey{.county = pair.countyId,
+                  .district = pair.districtId,
+                  .school = pair.schoolId,
+                  .year = context_.global.ReportYear,
+                  .period = context_.global.ReportPeriod,
+                  .form = pair.formNo};
+}
+
+std::vector<ExportedPair> ExportCheck::reachedFile(Database& copy)
+{
+    std::vector<ExportedPair> reached;
+    for (const Exported& e : exported_) {
+        if (StatusStore(copy).certification(keyOf(e.pair)).RecordCount() > 0)
+            reached.push_back(e.pair);
+        else
+            parts_[e.line] = reportLine(e.program, e.lea, "-- Not Exported.");
+    }
+    return reached;
 }

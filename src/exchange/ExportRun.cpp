@@ -9,10 +9,15 @@
 #include "exchange/ExportPruning.h"
 #include "exchange/SealedFile.h"
 #include "framework/StatusStore.h"
+#include "platform/FileError.h"
+#include "platform/OwnerOnlyFile.h"
+#include "platform/SyncedFile.h"
+#include "platform/WorkFolder.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <sqlite3.h>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -26,21 +31,22 @@ bool hasCorrections(const std::vector<SelectedLea>& leas)
     return false;
 }
 
-// Removes the files it holds when it goes out of scope.
-struct TemporaryFiles {
-    QStringList paths;
-    ~TemporaryFiles()
-    {
-        for (const QString& p : paths)
-            QFile::remove(p);
-    }
-};
+const QString kNothingExported = QStringLiteral("No records were exported and no file was written.");
 
+// The copy is made as an empty owner-only file first, which VACUUM INTO fills.
 void vacuumInto(Database& source, const QString& target)
 {
-    QFile::remove(target);
+    QFile file(target);
+    if (!openOwnerOnly(file))
+        throw FileError(QStringLiteral("The file %1 cannot be made: %2").arg(target, file.errorString()));
+    file.close();
     source.execute(QStringLiteral("VACUUM INTO ?"), {target});
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool isLocked(const Database& db)
+{
+    const int code = sqlite3_errcode(db.handle());
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 } // namespace
 
@@ -112,40 +118,46 @@ ExportRun::Result ExportRun::run()
         return Result{Outcome::Refused, *refused, {}, {}};
 
     const QString finalPath = context_.exportFolder + fileName();
-    TemporaryFiles temporary;
-    const QString copyPath = finalPath + ".copy";
-    temporary.paths << copyPath << finalPath + ".compact";
     try {
-        Database registered(context_.registeredFile);
-        vacuumInto(registered, copyPath);
-    } catch (const DbError&) {
-        return Result{Outcome::Locked, context_.registeredFile + " is currently open and locked by another process.",
-                      {}, {}};
-    }
-    try {
+        SyncedFile::removeLeftovers(context_.exportFolder);
+        WorkFolder work(QStringLiteral("export"));
+        const QString copyPath = work.filePath(QStringLiteral("copy.db"));
+        {
+            Database registered(context_.registeredFile);
+            try {
+                vacuumInto(registered, copyPath);
+            } catch (const DbError&) {
+                if (!isLocked(registered))
+                    throw;
+                return Result{Outcome::Locked,
+                              context_.registeredFile + " is currently open and locked by another process.", {}, {}};
+            }
+        }
         Database copy(copyPath);
-        return exportFrom(copy, finalPath, selected);
+        return exportFrom(copy, work.filePath(QStringLiteral("compact.db")), finalPath, selected);
     } catch (const std::runtime_error& e) {
         QFile::remove(finalPath);
-        return Result{Outcome::Failed, QStringLiteral("The export failed and no file was written: %1").arg(e.what()),
+        return Result{Outcome::Failed,
+                      QStringLiteral("The export failed and no file was written: %1").arg(QString::fromUtf8(e.what())),
                       {}, {}};
     }
 }
 
-ExportRun::Result ExportRun::exportFrom(Database& copy, const QString& finalPath,
+ExportRun::Result ExportRun::exportFrom(Database& copy, const QString& compactPath, const QString& finalPath,
                                         const std::vector<ExportProgram>& programs)
 {
     ExportCheck check(request_, context_);
-    const std::vector<ExportedPair> exported = check.run(copy, programs);
+    std::vector<ExportedPair> exported = check.run(copy, programs);
     ExportPruning pruning(copy, working_, request_, context_, exported);
     int infoRows = 0;
     if (!exported.empty()) {
         pruning.selectTables();
         pruning.pruneStatusRows();
         infoRows = pruning.writeExportInfo();
+        exported = check.reachedFile(copy);
     }
-    if (infoRows == 0)
-        return Result{Outcome::NothingExported, {}, header() + check.report(), {}};
+    if (infoRows == 0 || exported.empty())
+        return Result{Outcome::NothingExported, {}, header() + check.report() + kCrLf + kNothingExported, {}};
 
     // The working database receives these rows, under the keys they have
     // before the charter re-keying, once the file exists.
@@ -154,7 +166,6 @@ ExportRun::Result ExportRun::exportFrom(Database& copy, const QString& finalPath
     pruning.dropWorkTablesAndRemapCharters();
     pruning.pruneNotesAndContacts();
 
-    const QString compactPath = finalPath + ".compact";
     vacuumInto(copy, compactPath);
     sealFile(compactPath, finalPath, context_.password);
     try {

@@ -10,11 +10,12 @@ class Recordset;
 class Database;
 
 // The certified export run: names the export file, refuses what the
-// prior-year correction state forbids, copies the registered database,
-// checks and prunes the copy, compacts and seals it into the Export folder,
-// and only then stamps LAST_EXPORT_DATE and the export information rows in
-// the working database, in one transaction. A failure leaves neither a file
-// nor a mark.
+// prior-year correction state forbids, copies the registered database into a
+// private work folder, checks and prunes the copy, compacts and seals it into
+// the Export folder, reads the sealed file back, and only then stamps
+// LAST_EXPORT_DATE of the pairs that reached the file and the export
+// information rows in the working database, in one transaction. A failure
+// leaves neither a file, a work file nor a mark, and names its cause.
 class ExportRun {
 public:
     enum class Outcome { Refused, Locked, NothingExported, Exported, Failed };
@@ -37,7 +38,8 @@ public:
     std::vector<ExportProgram> programs() const;
 
 private:
-    Result exportFrom(Database& copy, const QString& finalPath, const std::vector<ExportProgram>& programs);
+    Result exportFrom(Database& copy, const QString& compactPath, const QString& finalPath,
+                      const std::vector<ExportProgram>& programs);
     void stampWorkingDatabase(const Recordset& info, const std::vector<ExportedPair>& exported);
     QString header() const;
 

@@ -65,23 +65,21 @@ const QStringList kLeaKeys{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISC
 
 } // namespace
 
-void ImportClosing::resetDependents(Database& db, const std::vector<ExportInfoRow>& imported)
+void ImportClosing::resetDependents(Database& db, const ExportInfoRow& row)
 {
-    for (const ExportInfoRow& row : imported) {
-        for (const DependentRule& rule : dependentRules()) {
-            if (row.group.compare(QLatin1String(rule.group), Qt::CaseInsensitive) != 0 ||
-                (rule.fromPeriod != 0 && rule.fromPeriod != row.period))
-                continue;
-            const std::vector<int> periods = rule.toPeriods.empty() ? std::vector<int>{row.period} : rule.toPeriods;
-            for (int period : periods)
-                StatusStore(db).voidSavedEditCheck({.county = row.county,
-                                                    .district = row.district,
-                                                    .school = row.school,
-                                                    .year = row.year,
-                                                    .period = period,
-                                                    .form = rule.formNo},
-                                                   !rule.sameSchool, false);
-        }
+    for (const DependentRule& rule : dependentRules()) {
+        if (row.group.compare(QLatin1String(rule.group), Qt::CaseInsensitive) != 0 ||
+            (rule.fromPeriod != 0 && rule.fromPeriod != row.period))
+            continue;
+        const std::vector<int> periods = rule.toPeriods.empty() ? std::vector<int>{row.period} : rule.toPeriods;
+        for (int period : periods)
+            StatusStore(db).voidSavedEditCheck({.county = row.county,
+                                                .district = row.district,
+                                                .school = row.school,
+                                                .year = row.year,
+                                                .period = period,
+                                                .form = rule.formNo},
+                                               !rule.sameSchool, false);
     }
 }
 
@@ -97,11 +95,10 @@ bool ImportClosing::takesContact(const ImportScope& scope, int group, const clsG
     }
 }
 
-void ImportClosing::run(Database& db, const ImportSource& source, const std::vector<ExportInfoRow>& imported,
-                        const clsGlobalParam& global, const clsGlobalParam& window)
+void ImportClosing::run(Database& db, const ImportSource& source, const clsGlobalParam& global,
+                        const clsGlobalParam& window)
 {
     Transaction tx(db);
-    resetDependents(db, imported);
     const QStringList answerKeys = kLeaKeys + QStringList{"TYPE"};
     const SourceTable& answers = source.table("DarvLeaNotes");
     copyRows(db, answers, answerKeys, nonKeyColumns(answers, answerKeys));

@@ -2,7 +2,6 @@
 
 #include "exchange/ExportInfoRow.h"
 
-#include <vector>
 
 class Database;
 class ImportScope;
@@ -10,16 +9,17 @@ class ImportSource;
 class clsGlobalParam;
 
 // The steps after the last form group of an import, in one transaction:
-// dependent edit-check dates cleared, questionnaire answers, the county
-// funding model and the contacts in the user's scope taken over.
+// questionnaire answers, the county funding model and the contacts in the
+// user's scope taken over.
 class ImportClosing {
 public:
-    static void run(Database& db, const ImportSource& source, const std::vector<ExportInfoRow>& imported,
-                    const clsGlobalParam& global, const clsGlobalParam& window);
+    static void run(Database& db, const ImportSource& source, const clsGlobalParam& global,
+                    const clsGlobalParam& window);
 
     // Clears the edit-check date of every status row with records of the
-    // forms that depend on an imported one.
-    static void resetDependents(Database& db, const std::vector<ExportInfoRow>& imported);
+    // forms that depend on an imported form group; runs in the group's own
+    // transaction.
+    static void resetDependents(Database& db, const ExportInfoRow& imported);
 
     // The contact rows that a user group takes from a file.
     static bool takesContact(const ImportScope& scope, int group, const clsGlobalParam& window, int county,

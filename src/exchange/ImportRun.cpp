@@ -221,6 +221,7 @@ void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t
     copyChildRows(row, rows.back(), counts);
     writeStatusRow(row, localRowsHeld);
     takeFormNote(row);
+    ImportClosing::resetDependents(db_, row);
 }
 
 QString ImportRun::groupBlock(const QString& displayName, const Counts& c, const QStringList& failures)
@@ -264,8 +265,9 @@ QString ImportRun::ImportCertified()
                     tx.commit();
                     counts.copied += rowCounts.copied;
                     counts.overwritten += rowCounts.overwritten;
-                    imported_.push_back(row);
+                    ++tally_.imported;
                 } catch (const std::exception& e) {
+                    ++tally_.failed;
                     failures << QStringLiteral("Not imported for County %1, District %2, School %3: %4")
                                     .arg(row.county)
                                     .arg(row.district)
@@ -294,8 +296,9 @@ QString ImportRun::ImportCertified()
         }
     }
     try {
-        ImportClosing::run(db_, source_, imported_, global_, window_);
+        ImportClosing::run(db_, source_, global_, window_);
     } catch (const std::exception& e) {
+        tally_.closed = false;
         log += "Closing steps not completed: " + QString::fromUtf8(e.what()) + kCrLf;
     }
     return log;

@@ -18,8 +18,9 @@ class clsGlobalParam;
 // Merges a validated import file into the working database, program by
 // program in the order of its export information, and returns the report
 // lines. Each form group of each LEA is merged in one transaction: its rows,
-// child rows, status row and form note land together or not at all; a
-// failure is told in the report and the run goes on with the next.
+// child rows, status row, form note and the resets of its dependent forms
+// land together or not at all; a failure is told in the report and the run
+// goes on with the next.
 class ImportRun {
 public:
     // The overwrite question's answers, as the product message box gives them.
@@ -34,6 +35,15 @@ public:
 
     // The whole run; returns the log text, one block per form group.
     QString ImportCertified();
+
+    // What the run did: form groups of an LEA imported and not imported, and
+    // whether the closing steps were stored.
+    struct Tally {
+        int imported = 0;
+        int failed = 0;
+        bool closed = true;
+    };
+    const Tally& tally() const { return tally_; }
 
 private:
     struct Counts {
@@ -62,5 +72,5 @@ private:
     QDateTime runTime_;
     Ask ask_;
     std::map<QString, std::unique_ptr<ImportTableWriter>> writers_;
-    std::vector<ExportInfoRow> imported_;
+    Tally tally_;
 };

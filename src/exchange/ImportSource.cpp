@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DbError.h"
+#include "data/ShortValue.h"
 
 #include <sqlite3.h>
 
@@ -22,6 +23,9 @@ std::vector<ColumnInfo> columnsOf(Database& db, const QString& table)
                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 1)))});
     return out;
 }
+
+// Tables SQLite itself keeps in a file.
+const QStringList kEngineTables{"sqlite_sequence", "sqlite_stat1", "sqlite_stat4"};
 
 QString quoted(const QString& name)
 {
@@ -68,6 +72,24 @@ bool SourceTable::hasLeaKeys() const
     return true;
 }
 
+bool ImportSource::isBaseTable(Database& db, const QString& name)
+{
+    return db.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {name}).isValid();
+}
+
+void ImportSource::requireOwnTablesOnly(Database& file, Database& working)
+{
+    Statement st(file, "SELECT type, name, tbl_name FROM sqlite_master");
+    while (st.step()) {
+        auto text = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), i))); };
+        const QString type = text(0), name = text(1), table = text(2);
+        const bool ownTable = isBaseTable(working, table) || kEngineTables.contains(table, Qt::CaseInsensitive);
+        if (!ownTable || (type != QLatin1String("table") && type != QLatin1String("index")))
+            throw ImportRefused(QStringLiteral("The file holds %1 %2, which is no table of this program.")
+                                    .arg(type, shortValue(name)));
+    }
+}
+
 void ImportSource::load(Database& file, Database& working, const QString& table, bool required)
 {
     if (has(table))
@@ -97,9 +119,12 @@ void ImportSource::load(Database& file, Database& working, const QString& table,
         t.types.push_back(jetTypeFromDeclaration(c.declaredType));
         sizes.push_back(jetTextSize(c.declaredType));
     }
-    Statement st(file, "SELECT * FROM " + quoted(fileName));
+    Statement st(file, "SELECT * FROM " + quoted(fileName) + " LIMIT ?");
+    st.bind({kMaxRowsPerTable + 1});
     const int n = int(t.columns.size());
     while (st.step()) {
+        if (t.rows.size() == size_t(kMaxRowsPerTable))
+            throw ImportRefused(QStringLiteral("%1 holds more than %2 rows.").arg(t.name).arg(kMaxRowsPerTable));
         std::vector<QVariant> row;
         row.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {

@@ -38,8 +38,18 @@ struct SourceTable {
 // columns in the same order, and every value must fit its working column.
 class ImportSource {
 public:
-    // Loads the named tables of the file; an optional table the file lacks is
-    // left out. Throws ImportRefused.
+    // The most rows the import reads of one table.
+    static constexpr int kMaxRowsPerTable = 500000;
+
+    // Refuses a file that holds anything but tables of the working database
+    // and their indexes: views, triggers and tables of its own are never read
+    // or run. Throws ImportRefused.
+    static void requireOwnTablesOnly(Database& file, Database& working);
+    // True when the name is a table (not a view) of the database; case ignored.
+    static bool isBaseTable(Database& db, const QString& name);
+
+    // Loads the named table of the file, at most kMaxRowsPerTable rows; an
+    // optional table the file lacks is left out. Throws ImportRefused.
     void load(Database& file, Database& working, const QString& table, bool required);
 
     bool has(const QString& table) const { return tables_.contains(table.toUpper()); }

@@ -2,6 +2,8 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
+#include "data/ShortValue.h"
+#include "exchange/ImportClosing.h"
 #include "exchange/ImportGroups.h"
 #include "exchange/ImportScope.h"
 
@@ -72,17 +74,12 @@ void rekeyFilledCharters(ImportSource& source, const ImportScope& scope)
         rekey(source.table("CS_BA"), [](const SourceTable&, size_t) { return true; });
 }
 
-bool isWorkingTable(Database& working, const QString& name)
-{
-    return working.scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {name})
-        .isValid();
-}
-
 } // namespace
 
 ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working, const clsGlobalParam& global,
                                               const clsGlobalParam& window, bool priorYearCorrected)
 {
+    ImportSource::requireOwnTablesOnly(file, working);
     ImportSource source;
     for (const QString& table : kRequiredTables)
         source.load(file, working, table, true);
@@ -100,11 +97,11 @@ ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working,
         if (formsOf.contains(group.toUpper()))
             continue;
         const std::vector<int> forms = ImportGroups::formNumbers(working, group);
-        if (forms.empty() || !isWorkingTable(working, group))
-            throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(group));
+        if (forms.empty() || !ImportSource::isBaseTable(working, group))
+            throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(shortValue(group)));
         source.load(file, working, group, true);
         if (!source.table(group).hasLeaKeys())
-            throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(group));
+            throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(shortValue(group)));
         formsOf.insert(group.toUpper(), forms);
         for (const ImportGroups::ChildTable& child : ImportGroups::childTables(group)) {
             if (working.catalogueName(child.table).isEmpty())
@@ -142,6 +139,15 @@ ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working,
         if (!allowedForSome(scope, leaOf(notes, r), ImportGroups::formNumbers(working, notes.value(r, "FORM_NAME").toString())))
             throw ImportRefused(QStringLiteral("A form note lies outside the user's scope."));
     requireScope(scope, source.table("DarvLeaNotes"), {});
+    const SourceTable& contacts = source.table("ImportContactInfo");
+    for (size_t r = 0; r < contacts.rows.size(); ++r) {
+        const LeaOf l = leaOf(contacts, r);
+        // A county office's file for the charters a district fills carries the office's contact.
+        const bool fillingOffice = scope.fillsCharters() && l.district == scope.countyOfficeDistrict();
+        if (!fillingOffice &&
+            !ImportClosing::takesContact(scope, global.LogonUserGroup, window, l.county, l.district, l.school))
+            throw ImportRefused(QStringLiteral("A contact row lies outside the user's scope."));
+    }
     if (source.has("COUNTYMODEL"))
         requireScope(scope, source.table("COUNTYMODEL"), {});
     const QString refusedFlag = priorYearCorrected ? QStringLiteral("No") : QStringLiteral("Yes");

@@ -1,9 +1,11 @@
 #include "exchange/SealedFile.h"
 
+#include "platform/FileError.h"
+#include "platform/SyncedFile.h"
+
 #include <QFile>
 #include <QObject>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 #include <sodium.h>
 #include <vector>
@@ -57,28 +59,6 @@ void openInput(QFile& in)
                                   .arg(QFileInfo(in.fileName()).fileName(), in.errorString()));
 }
 
-// The output is the user's alone: certified data, sealed or opened.
-void openOutput(QSaveFile& out)
-{
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw SealedFileError(QObject::tr("The file %1 cannot be written: %2")
-                                  .arg(QFileInfo(out.fileName()).fileName(), out.errorString()));
-}
-
-void write(QSaveFile& out, const void* data, qsizetype size)
-{
-    if (out.write(static_cast<const char*>(data), size) != size)
-        throw SealedFileError(QObject::tr("The file %1 cannot be written: %2")
-                                  .arg(QFileInfo(out.fileName()).fileName(), out.errorString()));
-}
-
-void commit(QSaveFile& out)
-{
-    if (!out.commit())
-        throw SealedFileError(QObject::tr("The file %1 cannot be written: %2")
-                                  .arg(QFileInfo(out.fileName()).fileName(), out.errorString()));
-}
-
 QByteArray readChunk(QFile& in, qsizetype size)
 {
     QByteArray data = in.read(size);
@@ -100,29 +80,73 @@ SealedFileError incomplete(const QString& path)
                                        "while it was copied.").arg(QFileInfo(path).fileName()));
 }
 
-} // namespace
+// The prefix and stream header of a sealed file, checked for form.
+struct Opening {
+    QByteArray prefix;
+    QByteArray header;
+    const unsigned char* salt() const { return reinterpret_cast<const unsigned char*>(prefix.constData()) + magicSize + 1; }
+};
 
-void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password)
+Opening readOpening(QFile& in, const QString& path)
 {
-    ensureSodium();
-    QFile in(plainPath);
-    openInput(in);
-    QSaveFile out(sealedPath);
-    openOutput(out);
+    Opening o;
+    o.prefix = readChunk(in, prefixSize);
+    if (o.prefix.size() < magicSize || !o.prefix.startsWith(QByteArray(magic, magicSize)))
+        throw SealedFileError(QObject::tr("The file %1 is not an export file of this program.")
+                                  .arg(QFileInfo(path).fileName()));
+    if (o.prefix.size() < prefixSize)
+        throw incomplete(path);
+    if (static_cast<unsigned char>(o.prefix.at(magicSize)) != formatVersion)
+        throw SealedFileError(QObject::tr("The export file %1 was made by another version of this "
+                                          "program and cannot be opened.").arg(QFileInfo(path).fileName()));
+    o.header = readChunk(in, streamHeaderSize);
+    if (o.header.size() < streamHeaderSize)
+        throw incomplete(path);
+    return o;
+}
 
-    QByteArray prefix(magic, magicSize);
-    prefix.append(static_cast<char>(formatVersion));
-    std::array<unsigned char, saltSize> salt{};
-    randombytes_buf(salt.data(), salt.size());
-    prefix.append(reinterpret_cast<const char*>(salt.data()), saltSize);
+// Authenticates the stream to its final tag and the end of the file; the
+// plain bytes go to the output when there is one.
+void pullStream(QFile& in, const Opening& o, const Key& key, const QString& path, SyncedFile* out)
+{
+    crypto_secretstream_xchacha20poly1305_state state;
+    if (crypto_secretstream_xchacha20poly1305_init_pull(
+            &state, reinterpret_cast<const unsigned char*>(o.header.constData()), key.data()) != 0)
+        throw damaged(path);
+    std::vector<unsigned char> plain(chunkSize);
+    bool first = true;
+    for (;;) {
+        const QByteArray cipher = readChunk(in, chunkSize + crypto_secretstream_xchacha20poly1305_ABYTES);
+        if (cipher.isEmpty())
+            throw incomplete(path);
+        unsigned long long plainSize = 0;
+        unsigned char tag = 0;
+        if (crypto_secretstream_xchacha20poly1305_pull(
+                &state, plain.data(), &plainSize, &tag, reinterpret_cast<const unsigned char*>(cipher.constData()),
+                static_cast<unsigned long long>(cipher.size()),
+                first ? reinterpret_cast<const unsigned char*>(o.prefix.constData()) : nullptr,
+                first ? static_cast<unsigned long long>(o.prefix.size()) : 0) != 0)
+            throw damaged(path);
+        if (out)
+            out->write(reinterpret_cast<const char*>(plain.data()), static_cast<qsizetype>(plainSize));
+        first = false;
+        if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
+            if (!in.atEnd())
+                throw damaged(path);
+            break;
+        }
+    }
+    sodium_memzero(&state, sizeof state);
+    sodium_memzero(plain.data(), plain.size());
+}
 
-    ScopedKey key;
-    deriveKey(key, password, salt.data());
+void push(SyncedFile& out, QFile& in, const QByteArray& prefix, const Key& key)
+{
     crypto_secretstream_xchacha20poly1305_state state;
     std::array<unsigned char, streamHeaderSize> header{};
-    crypto_secretstream_xchacha20poly1305_init_push(&state, header.data(), key.key.data());
-    write(out, prefix.constData(), prefix.size());
-    write(out, header.data(), header.size());
+    crypto_secretstream_xchacha20poly1305_init_push(&state, header.data(), key.data());
+    out.write(prefix);
+    out.write(reinterpret_cast<const char*>(header.data()), header.size());
 
     std::vector<unsigned char> cipher(chunkSize + crypto_secretstream_xchacha20poly1305_ABYTES);
     bool first = true;
@@ -137,84 +161,84 @@ void sealFile(const QString& plainPath, const QString& sealedPath, const QString
             first ? reinterpret_cast<const unsigned char*>(prefix.constData()) : nullptr,
             first ? static_cast<unsigned long long>(prefix.size()) : 0,
             last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
-        write(out, cipher.data(), static_cast<qsizetype>(cipherSize));
+        out.write(reinterpret_cast<const char*>(cipher.data()), static_cast<qsizetype>(cipherSize));
         if (last)
             break;
         first = false;
         chunk = next;
     }
     sodium_memzero(&state, sizeof state);
-    commit(out);
 }
 
-namespace {
-
-// Reads the sealed file through to its final tag, handing each plain chunk to
-// the sink (none when only checking); throws at the first fault.
-void readSealedFile(const QString& sealedPath, const QString& password, QSaveFile* out)
+// The written file read back: its size, its prefix and every chunk's authentication.
+void readBack(const QString& path, const QByteArray& prefix, qint64 size, const Key& key)
 {
-    ensureSodium();
-    QFile in(sealedPath);
+    QFile in(path);
     openInput(in);
-
-    const QByteArray prefix = readChunk(in, prefixSize);
-    if (prefix.size() < magicSize || !prefix.startsWith(QByteArray(magic, magicSize)))
-        throw SealedFileError(QObject::tr("The file %1 is not an export file of this program.")
-                                  .arg(QFileInfo(sealedPath).fileName()));
-    if (prefix.size() < prefixSize)
-        throw incomplete(sealedPath);
-    if (static_cast<unsigned char>(prefix.at(magicSize)) != formatVersion)
-        throw SealedFileError(QObject::tr("The export file %1 was made by another version of this "
-                                          "program and cannot be opened.").arg(QFileInfo(sealedPath).fileName()));
-    const QByteArray header = readChunk(in, streamHeaderSize);
-    if (header.size() < streamHeaderSize)
-        throw incomplete(sealedPath);
-
-    ScopedKey key;
-    deriveKey(key, password, reinterpret_cast<const unsigned char*>(prefix.constData()) + magicSize + 1);
-    crypto_secretstream_xchacha20poly1305_state state;
-    if (crypto_secretstream_xchacha20poly1305_init_pull(
-            &state, reinterpret_cast<const unsigned char*>(header.constData()), key.key.data()) != 0)
-        throw damaged(sealedPath);
-
-    std::vector<unsigned char> plain(chunkSize);
-    bool first = true;
-    for (;;) {
-        const QByteArray cipher = readChunk(in, chunkSize + crypto_secretstream_xchacha20poly1305_ABYTES);
-        if (cipher.isEmpty())
-            throw incomplete(sealedPath);
-        unsigned long long plainSize = 0;
-        unsigned char tag = 0;
-        if (crypto_secretstream_xchacha20poly1305_pull(
-                &state, plain.data(), &plainSize, &tag, reinterpret_cast<const unsigned char*>(cipher.constData()),
-                static_cast<unsigned long long>(cipher.size()),
-                first ? reinterpret_cast<const unsigned char*>(prefix.constData()) : nullptr,
-                first ? static_cast<unsigned long long>(prefix.size()) : 0) != 0)
-            throw damaged(sealedPath);
-        if (out)
-            write(*out, plain.data(), static_cast<qsizetype>(plainSize));
-        first = false;
-        if (tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) {
-            if (!in.atEnd())
-                throw damaged(sealedPath);
-            break;
-        }
-    }
-    sodium_memzero(&state, sizeof state);
-    sodium_memzero(plain.data(), plain.size());
+    if (in.size() != size)
+        throw SealedFileError(QObject::tr("The file %1 holds %2 of its %3 bytes.").arg(path).arg(in.size()).arg(size));
+    const Opening o = readOpening(in, path);
+    if (o.prefix != prefix)
+        throw damaged(path);
+    pullStream(in, o, key, path, nullptr);
 }
 
 } // namespace
 
+void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password)
+{
+    ensureSodium();
+    QFile in(plainPath);
+    openInput(in);
+
+    QByteArray prefix(magic, magicSize);
+    prefix.append(static_cast<char>(formatVersion));
+    std::array<unsigned char, saltSize> salt{};
+    randombytes_buf(salt.data(), salt.size());
+    prefix.append(reinterpret_cast<const char*>(salt.data()), saltSize);
+    ScopedKey key;
+    deriveKey(key, password, salt.data());
+
+    try {
+        SyncedFile out(sealedPath);
+        push(out, in, prefix, key.key);
+        out.commit();
+        try {
+            readBack(sealedPath, prefix, out.size(), key.key);
+        } catch (const SealedFileError& e) {
+            QFile::remove(sealedPath);
+            throw SealedFileError(QObject::tr("The export file %1 did not read back whole and was removed: %2")
+                                      .arg(QFileInfo(sealedPath).fileName(), e.message()));
+        }
+    } catch (const FileError& e) {
+        throw SealedFileError(e.message());
+    }
+}
+
 void openSealedFile(const QString& sealedPath, const QString& plainPath, const QString& password)
 {
-    QSaveFile out(plainPath);
-    openOutput(out);
-    readSealedFile(sealedPath, password, &out);
-    commit(out);
+    ensureSodium();
+    QFile in(sealedPath);
+    openInput(in);
+    const Opening o = readOpening(in, sealedPath);
+    ScopedKey key;
+    deriveKey(key, password, o.salt());
+    try {
+        SyncedFile out(plainPath);
+        pullStream(in, o, key.key, sealedPath, &out);
+        out.commit();
+    } catch (const FileError& e) {
+        throw SealedFileError(e.message());
+    }
 }
 
 void checkSealedFile(const QString& sealedPath, const QString& password)
 {
-    readSealedFile(sealedPath, password, nullptr);
+    ensureSodium();
+    QFile in(sealedPath);
+    openInput(in);
+    const Opening o = readOpening(in, sealedPath);
+    ScopedKey key;
+    deriveKey(key, password, o.salt());
+    pullStream(in, o, key.key, sealedPath, nullptr);
 }

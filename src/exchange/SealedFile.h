@@ -19,8 +19,10 @@ private:
 // XChaCha20-Poly1305 stream of chunks. Any change to the file, a missing end or
 // a wrong password makes opening fail.
 //
-// Both write their output under a temporary name and move it into place only
-// when everything succeeded, so a failure leaves no output file behind.
+// Both write their output under a work name, synced, and give it its name only
+// when everything succeeded, so a failure leaves no output file behind. The
+// sealed file is read back (its size and every chunk's authentication) before
+// sealFile returns.
 void sealFile(const QString& plainPath, const QString& sealedPath, const QString& password);
 void openSealedFile(const QString& sealedPath, const QString& plainPath, const QString& password);
 // Reads the whole file and checks its header and authentication under the

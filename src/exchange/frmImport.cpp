@@ -110,5 +110,5 @@ void frmImport::runImport(const QString& path)
         prompter().inform(CertifiedImport::failureMessage(), kProductTitle);
         return;
     }
-    showReport(CertifiedImport::report(path, runTime, outcome.log));
+    showReport(CertifiedImport::report(path, runTime, outcome));
 }

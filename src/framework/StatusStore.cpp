@@ -173,7 +173,7 @@ Recordset StatusStore::certification(const LeaKey& row)
 {
     Recordset rs = clsDataAccess::read(
         db_,
-        QStringLiteral("SELECT NUM_RECORD, PY_FORMS_CORRECTED, COALESCE(NUM_RECORD > 0 AND NUM_ERROR = 0 AND "
+        QStringLiteral("SELECT NUM_RECORD, PY_FORMS_CORRECTED, CERTIFICATE_NUMBER, COALESCE(NUM_RECORD > 0 AND NUM_ERROR = 0 AND "
                        "LAST_MODIFIED_DATE IS NOT NULL AND LAST_EDIT_CHECK_DATE >= LAST_MODIFIED_DATE, 0) AS CERTIFIED "
                        "FROM LEA_FORMS_STATUS WHERE ") +
             LeaKey::statusClause(),

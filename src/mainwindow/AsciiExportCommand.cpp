@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "exchange/AsciiExport.h"
 #include "mainwindow/MainWindowModel.h"
+#include "platform/FilterSuffix.h"
 #include "platform/Prompter.h"
 
 namespace {
@@ -57,8 +58,10 @@ void AsciiExportCommand::mnuNew_ExportASCII_Click(MainWindowModel& m)
     }
     const QStringList& program = programs.front();
     const QString name = AsciiExport::cleanDisplayName(program.value(0));
-    const auto path = prompter().saveFile(QStringLiteral("Save As"), gGlobal().ExportPath() + name,
-                                          QStringLiteral("Text (*.txt)|*.txt"));
+    const QString filter = QStringLiteral("Text (*.txt)|*.txt");
+    const auto chosen = prompter().saveFile(QStringLiteral("Save As"), withFilterSuffix(gGlobal().ExportPath() + name, filter),
+                                            filter);
+    const std::optional<QString> path = chosen ? std::optional(withFilterSuffix(*chosen, filter)) : std::nullopt;
     if (path && !path->isEmpty()) {
         const clsGlobalParam& g = gGlobal();
         const AsciiExportRequest request{program.value(2), program.value(1).toInt(), *path, g.ReportYear,

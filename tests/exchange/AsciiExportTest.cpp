@@ -3,8 +3,11 @@
 #include "data/clsDataAccess.h"
 #include "data/clsTableCols.h"
 #include "exchange/AsciiColumnTags.h"
+#include "platform/SyncedFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <QLocale>
 
 namespace {
@@ -98,6 +101,22 @@ TEST_F(AsciiExportTest, WritesNumbersWithAPointUnderACommaLocale)
     exportRows("ATT_SD", 21, {kFennick});
     QLocale::setDefault(previous);
     EXPECT_TRUE(fileLines(program.folder() + "/Export/export.txt")[1].startsWith("ATT_SD,2003,2,41,68841,0,1234.5,"));
+}
+
+// A write that fails on its last flush is an error naming the cause, with no
+// file left (and an earlier file of the name kept).
+TEST_F(AsciiExportTest, FailedLastFlushIsToldAndLeavesNoFile)
+{
+    addAttSd(41, 68841, 1234.5);
+    SyncedFile::lastFlushFault = [] { return ENOSPC; };
+    try {
+        exportRows("ATT_SD", 21, {kFennick});
+        ADD_FAILURE() << "the export did not fail";
+    } catch (const AsciiExportError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("No space left on device")) << e.what();
+    }
+    SyncedFile::lastFlushFault = {};
+    EXPECT_TRUE(QDir(program.folder() + "/Export").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(AsciiExportTest, TagsOfAOneColumnFormCarryNoColumnLetter)

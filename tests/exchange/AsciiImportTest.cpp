@@ -142,6 +142,11 @@ TEST_F(AsciiImportTest, RefusesABrokenFileWithNothingChanged)
     expectRefused(attSdFile("68858"), "Line 2: LEA 41-68858-0 lies outside your scope.");
     expectRefused(wrongPeriod, "Line 2: PERIOD_ID 1 is not the period in work.");
     expectRefused(attSdFile() + QStringList{"", "ATT_SD,x"}, "Line 3: the line holds no values.");
+    // A huge value is quoted by its first 60 characters only.
+    const QString huge(1024 * 1024, QLatin1Char('9'));
+    expectRefused(attSdFile("68841", "x" + huge),
+                  "Line 2: The value \"x" + huge.left(59) + "...\" does not fit column ELEM_REGSCHL_KINDER (Double).");
+    expectRefused({huge + ",x"}, "Line 1: the file names table " + huge.left(60) + "..., which the database does not have.");
 }
 
 TEST_F(AsciiImportTest, RefusesAChildSectionOfAnotherTableWithNothingChanged)

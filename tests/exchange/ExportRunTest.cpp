@@ -4,9 +4,14 @@
 #include "exchange/ExportFileName.h"
 #include "exchange/ExportRun.h"
 #include "exchange/SealedFile.h"
+#include "platform/RunTag.h"
+#include "platform/SyncedFile.h"
+#include "platform/WorkFolder.h"
+#include "support/EndedRun.h"
 #include "support/TestProgram.h"
 
 #include <QDir>
+#include <cerrno>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
@@ -322,9 +327,87 @@ TEST_F(ExportRunTest, NothingCertifiedGivesReportWithoutFile)
     EXPECT_EQ(result.report, "Export Date & Time: Jan-15-2004  14:05:09\r\n\r\n"
                              "Export Group: Test Form\r\n"
                              "\t\tLEA: 69005\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
-                             "\t\tLEA: 68858\t\t-- No Records to Export.\r\n");
+                             "\t\tLEA: 68858\t\t-- No Records to Export.\r\n"
+                             "\r\nNo records were exported and no file was written.");
     EXPECT_TRUE(exportFolder().isEmpty());
     EXPECT_EQ(workingValue("SELECT COUNT(*) FROM EXPORT_FILE_INFO"), 0);
+}
+
+// A form that stands as certified without a certificate number does not go
+// out: the log says so, and only what reached the file is counted and stamped.
+TEST_F(ExportRunTest, LogCountsOnlyWhatReachedTheFile)
+{
+    countyOffice();
+    request.formNos = {21};
+    request.programType = 3;
+    request.leas = {district(68841, "Fennick"), district(69005, "Tamsin")};
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = NULL WHERE FORM_NO = 21");
+    const QString noNumber = "-- Not Exported: the form has no certificate number.\r\n";
+    ExportRun::Result result = exportNow();
+    EXPECT_EQ(result.outcome, ExportRun::Outcome::NothingExported);
+    EXPECT_TRUE(result.report.contains("\t\tLEA: 68841\t\t" + noNumber)) << result.report.toStdString();
+    EXPECT_FALSE(result.report.contains("Records Exported"));
+    EXPECT_TRUE(result.report.endsWith("\r\nNo records were exported and no file was written."));
+    EXPECT_TRUE(exportFolder().isEmpty());
+    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE LAST_EXPORT_DATE IS NOT NULL"), 0);
+
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 5 WHERE FORM_NO = 21 AND "
+                         "SCHOOL_DISTRICT_ID = 68841");
+    result = exportNow();
+    ASSERT_EQ(result.outcome, ExportRun::Outcome::Exported) << result.message.toStdString();
+    EXPECT_TRUE(result.report.contains("Certified Data FileName: " + result.filePath + "\r\n"));
+    EXPECT_TRUE(result.report.contains("\t\tLEA: 68841\t\t-- Number of Records Exported = "));
+    EXPECT_TRUE(result.report.contains("\t\tLEA: 69005\t\t" + noNumber));
+    EXPECT_EQ(workingValue("SELECT group_concat(SCHOOL_DISTRICT_ID || ':' || FORM_NO) FROM LEA_FORMS_STATUS "
+                           "WHERE LAST_EXPORT_DATE IS NOT NULL"),
+              "68841:21");
+}
+
+// A write that fails on its last flush, or a copy that fails, is told with
+// its own cause; no file, work file or mark is left.
+TEST_F(ExportRunTest, FailedWriteOrCopyNamesItsCauseAndLeavesNothing)
+{
+    countyOffice();
+    request.formNos = {21};
+    request.leas = {district(68841, "Fennick")};
+    SyncedFile::lastFlushFault = [] { return ENOSPC; };
+    ExportRun::Result result = exportNow();
+    SyncedFile::lastFlushFault = {};
+    EXPECT_EQ(result.outcome, ExportRun::Outcome::Failed);
+    EXPECT_TRUE(result.message.contains("No space left on device")) << result.message.toStdString();
+    EXPECT_TRUE(exportFolder().isEmpty()) << exportFolder().join(",").toStdString();
+    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE LAST_EXPORT_DATE IS NOT NULL"), 0);
+    EXPECT_TRUE(QDir(WorkFolder::root()).entryList({"export" + RunTag::own()}, QDir::Dirs).isEmpty());
+
+    ExportContext c = context();
+    c.registeredFile = program.folder() + "/not-a-database.mdb";
+    QFile garbage(c.registeredFile);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    result = ExportRun(program.db(), request, c).run();
+    EXPECT_EQ(result.outcome, ExportRun::Outcome::Failed);
+    EXPECT_TRUE(result.message.contains("file is not a database")) << result.message.toStdString();
+}
+
+// The work copies live in a private work folder; what a killed run left
+// there and in the Export folder goes when the next export starts.
+TEST_F(ExportRunTest, NextStartRemovesWhatAKilledRunLeft)
+{
+    countyOffice();
+    request.formNos = {21};
+    request.leas = {district(68841, "Fennick")};
+    const QString staleFolder = WorkFolder::root() + "/export" + endedRunTag();
+    QDir().mkpath(staleFolder);
+    QFile(staleFolder + "/copy.db").open(QIODevice::WriteOnly);
+    const QString staleSealed = program.folder() + "/Export/.TallyrollV3_18_2_41.part" + endedRunTag();
+    QFile(staleSealed).open(QIODevice::WriteOnly);
+    const ExportRun::Result result = exportNow();
+    ASSERT_EQ(result.outcome, ExportRun::Outcome::Exported) << result.message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(staleFolder));
+    EXPECT_FALSE(QFileInfo::exists(staleSealed));
+    EXPECT_EQ(exportFolder(), QStringList{QFileInfo(result.filePath).fileName()});
+    EXPECT_TRUE(QDir(WorkFolder::root()).entryList({"export" + RunTag::own()}, QDir::Dirs).isEmpty());
 }
 
 TEST_F(ExportRunTest, CorrectedLeasAreRefusedOutsideCorrectionMode)

@@ -105,6 +105,8 @@ TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
     EXPECT_TRUE(outcome.log.contains("Not imported for County 41, District 68841, School 6110027"));
     EXPECT_TRUE(outcome.log.contains("disk is full"));
     EXPECT_TRUE(outcome.log.contains("Number of Records Overwritten = 1\r\n"));
+    EXPECT_EQ(outcome.tally.imported, 2);
+    EXPECT_EQ(outcome.tally.failed, 1);
 }
 
 // The district's attendance is exported from one installation and imported
@@ -337,13 +339,43 @@ TEST(ImportClosing, AnswersNotesAndContactsComeOver)
               "Maren Oakes,Maren Oakes");
 }
 
-TEST(CertifiedImport, ReportNamesTheChosenFileAndEndsTheRun)
+TEST(CertifiedImport, ReportNamesTheChosenFileAndEndsTheRunOnlyWhenNothingFailed)
 {
     const QDateTime at(QDate(2004, 1, 20), QTime(9, 5, 7));
-    EXPECT_EQ(CertifiedImport::report("/home/u/Import/TallyrollV3_18_2_41", at, QString()),
-              "Import Date & Time: Jan-20-2004  09:05:07\r\n\r\n"
-              "Certified Data FileName: /home/u/Import/TallyrollV3_18_2_41\r\n\r\n"
-              "\r\nImport Operation Completed.");
+    CertifiedImport::Outcome outcome;
+    outcome.tally.imported = 3;
+    const QString head = "Import Date & Time: Jan-20-2004  09:05:07\r\n\r\n"
+                         "Certified Data FileName: /home/u/Import/TallyrollV3_18_2_41\r\n\r\n";
+    EXPECT_EQ(CertifiedImport::report("/home/u/Import/TallyrollV3_18_2_41", at, outcome),
+              head + "\r\nForm Groups Imported = 3\r\nForm Groups Not Imported = 0\r\n\r\nImport Operation Completed.");
+    outcome.tally.failed = 1;
+    const QString failed = CertifiedImport::report("/home/u/Import/TallyrollV3_18_2_41", at, outcome);
+    EXPECT_TRUE(failed.startsWith(head + "\r\nForm Groups Imported = 3\r\nForm Groups Not Imported = 1\r\n\r\n"
+                                         "Import Operation Not Completed"));
+    EXPECT_FALSE(failed.contains("Import Operation Completed."));
+    outcome.tally.failed = 0;
+    outcome.tally.closed = false;
+    EXPECT_FALSE(CertifiedImport::report("f", at, outcome).contains("Import Operation Completed."));
+}
+
+// The resets of a group's dependent forms land with its rows or not at all.
+TEST(ImportRun, DependentResetsBelongToTheirGroup)
+{
+    ImportFixture f;
+    ImportFixture::putAttSd(f.file(), 41, 68841, 0, 9);
+    ImportFixture::putStatus(f.file(), 41, 68841, 0, 21);
+    f.putInfo("ATT_SD", 41, 68841, 0);
+    ImportFixture::putStatus(f.working(), 41, 68841, 0, 95, {{"LAST_EDIT_CHECK_DATE", kChecked}, {"NUM_RECORD", 4}});
+    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.FORM_NO = 95"
+                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;");
+    const auto outcome = f.runImport();
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    EXPECT_FALSE(f.working().scalar("SELECT 1 FROM ATT_SD").isValid());
+    EXPECT_FALSE(f.working().scalar("SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 21").isValid());
+    EXPECT_TRUE(f.working().scalar("SELECT 1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 95 AND LAST_EDIT_CHECK_DATE IS NOT NULL").isValid());
+    EXPECT_EQ(outcome.tally.imported, 0);
+    EXPECT_EQ(outcome.tally.failed, 1);
+    EXPECT_FALSE(CertifiedImport::report("f", f.runTime, outcome).contains("Import Operation Completed."));
 }
 
 } // namespace

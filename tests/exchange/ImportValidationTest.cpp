@@ -1,4 +1,5 @@
 #include "exchange/ImportFixture.h"
+#include "data/DbError.h"
 #include "exchange/ImportScope.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
         Crafted{"an information row without its status row",
                 [](ImportFixture& f) { f.file().execute("DELETE FROM LEA_FORMS_STATUS"); }, "has no status row"},
         Crafted{"no contact table", [](ImportFixture& f) { f.file().execute("DROP TABLE ImportContactInfo"); }, "no table ImportContactInfo"},
-        Crafted{"no export information", [](ImportFixture& f) { f.file().execute("DELETE FROM EXPORT_FILE_INFO"); }, "names no form group"}),
+        Crafted{"no export information", [](ImportFixture& f) { f.file().execute("DELETE FROM EXPORT_FILE_INFO"); }, "names no form group"},
+        Crafted{"another LEA's contact",
+                [](ImportFixture& f) {
+                    insertRow(f.file(), "ImportContactInfo",
+                              {{"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 68858}, {"SCHOOL_ID", 0}, {"FISCAL_YEAR", 2003},
+                               {"PERIOD_ID", 2}, {"CONTACT", "Not Yours"}});
+                }, "contact row lies outside"},
+        Crafted{"an endless view beside the tables",
+                [](ImportFixture& f) {
+                    f.file().executeScript("CREATE VIEW ENDLESS AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                           "SELECT i + 1 FROM n) SELECT i FROM n;");
+                }, "holds view ENDLESS"},
+        Crafted{"an endless view in a table's place",
+                [](ImportFixture& f) {
+                    f.file().executeScript("CREATE TABLE KEEP AS SELECT * FROM DarvLeaNotes; DROP TABLE DarvLeaNotes; "
+                                           "CREATE VIEW DarvLeaNotes AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                           "SELECT i + 1 FROM n) SELECT k.* FROM n, KEEP k; DROP TABLE KEEP;");
+                }, "holds view DarvLeaNotes"},
+        Crafted{"a trigger",
+                [](ImportFixture& f) {
+                    f.file().executeScript("CREATE TRIGGER LOUD AFTER UPDATE ON ATT_SD BEGIN SELECT 1; END;");
+                }, "holds trigger LOUD"},
+        Crafted{"a table of its own", [](ImportFixture& f) { f.file().executeScript("CREATE TABLE EXTRA (x);"); },
+                "holds table EXTRA"},
+        Crafted{"a huge field",
+                [](ImportFixture& f) {
+                    f.file().execute("UPDATE LEA_FORMS_STATUS SET PY_FORMS_CORRECTED = ?",
+                                     {QString(1024 * 1024, QLatin1Char('x'))});
+                }, "The text \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is longer than the 3 "
+                   "characters column PY_FORMS_CORRECTED holds."}),
     [](const auto& info) { return testName(info.param.name); });
+
+// An opened import file is read-only and runs none of what its schema defines.
+TEST(ImportValidation, OpenedFileIsReadOnlyAndRunsNoViewOrTrigger)
+{
+    ImportFixture f;
+    f.file().executeScript("CREATE VIEW V AS SELECT COUNT(*) FROM ATT_SD; "
+                           "CREATE TRIGGER T AFTER UPDATE ON ATT_SD BEGIN SELECT 1; END;");
+    Database opened = Database::openUntrusted(f.file().path());
+    EXPECT_THROW(opened.scalar("SELECT * FROM V"), DbError);
+    EXPECT_THROW(opened.execute("DELETE FROM ATT_SD"), DbError);
+    EXPECT_THROW(opened.scalar("SELECT load_extension('x')"), DbError);
+    EXPECT_EQ(opened.scalar("SELECT COUNT(*) FROM ATT_SD").toInt(), 0);
+}
 
 TEST(ImportValidation, CorrectionModeTakesOnlyCorrectedForms)
 {

@@ -1,9 +1,11 @@
 #include "exchange/SealedFile.h"
+#include "platform/SyncedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,29 @@ TEST_F(SealedFileTest, DamagedFilesAreRefusedAndWriteNothing)
     writeAll(sealed(), good);
     EXPECT_EQ(checkError("pw"), "");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"plain.db", "sealed.mdb"}));
+}
+
+// A write that fails on its last flush is told with the system's reason, and
+// neither the file nor its work file is left; nor is an opened copy.
+TEST_F(SealedFileTest, FailedLastFlushLeavesNoFile)
+{
+    writeAll(plain(), randomBytes(150 * 1024));
+    sealFile(plain(), sealed(), "pw");
+    const QString other = dir.filePath("other.mdb");
+    SyncedFile::lastFlushFault = [] { return ENOSPC; };
+    for (auto write : std::initializer_list<std::function<void()>>{
+             [&] { sealFile(plain(), other, "pw"); }, [&] { openSealedFile(sealed(), opened(), "pw"); }}) {
+        try {
+            write();
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const SealedFileError& e) {
+            EXPECT_TRUE(e.message().contains("No space left on device")) << e.message().toStdString();
+        }
+    }
+    SyncedFile::lastFlushFault = {};
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"plain.db", "sealed.mdb"}));
 }
 
 TEST_F(SealedFileTest, FailureToSealLeavesNoFile)

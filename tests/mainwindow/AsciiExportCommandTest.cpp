@@ -70,6 +70,22 @@ TEST_F(AsciiExportCommandTest, WritesTheOneSelectedProgramAndShowsTheLog)
     EXPECT_FALSE(model.controls.formsGridEnabled);
 }
 
+// The proposed name and a name typed without an extension get the filter's ".txt".
+TEST_F(AsciiExportCommandTest, TheFileGetsTheExtensionItsFilterNames)
+{
+    selectForm("ATT_SD");
+    const QString typed = program.folder() + "/Export/attendance";
+    program.prompts().answerText(typed);
+    const QString log = run();
+    EXPECT_TRUE(log.contains("ASCII Data FileName: " + path())) << log.toStdString();
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_FALSE(QFile::exists(typed));
+    const auto shown = program.prompts().shown();
+    const auto save = std::find_if(shown.begin(), shown.end(), [](const auto& s) { return s.kind == "save"; });
+    ASSERT_NE(save, shown.end());
+    EXPECT_TRUE(save->text.endsWith("School District ADA.txt")) << save->text.toStdString();
+}
+
 TEST_F(AsciiExportCommandTest, RefusesMoreThanOneProgramAndACancelledSave)
 {
     model.cmdSelection_Click(0);
