@@ -83,7 +83,7 @@ TEST_F(AsciiExportCommandTest, TheFileGetsTheExtensionItsFilterNames)
     const auto shown = program.prompts().shown();
     const auto save = std::find_if(shown.begin(), shown.end(), [](const auto& s) { return s.kind == "save"; });
     ASSERT_NE(save, shown.end());
-    EXPECT_TRUE(save->text.endsWith("School District ADA.txt")) << save->text.toStdString();
+    EXPECT_TRUE(save->text.endsWith("/Export/District Attendance.txt")) << save->text.toStdString();
 }
 
 TEST_F(AsciiExportCommandTest, RefusesMoreThanOneProgramAndACancelledSave)
