@@ -2,7 +2,6 @@
 
 #include "RuleLines.h"
 
-#include <limits>
 
 namespace {
 
@@ -94,21 +93,6 @@ const Line kHours[] = {
 const Line kHoursTotal = {"B-8", "Total Supplemental Instructional Hours", "ELEM_SUPPL_INS_HR_TOT",
                           "HIGH_SUPPL_INS_HR_TOT"};
 
-// A track's ADA by grade span, each followed by its classroom-based part; the
-// column is the track letter and this name.
-const struct {
-    const char* line;
-    const char* caption;
-    const char* column;
-} kTrackLines[] = {
-    {"C-3", "Kindergarten", "KADA"},   {"C-4", "Classroom-based Kindergarten", "KClassADA"},
-    {"C-5", "Grades 1 - 3", "G1to3ADA"}, {"C-6", "Classroom-based Grades 1 - 3", "G1to3ClassADA"},
-    {"C-7", "Grades 4 - 6", "G4to6ADA"}, {"C-8", "Classroom-based Grades 4 - 6", "G4to6ClassADA"},
-    {"C-9", "Grades 7 - 8", "G7to8ADA"}, {"C-10", "Classroom-based Grades 7 - 8", "G7to8ClassADA"},
-    {"C-11", "Grades 9 - 12", "G9to12ADA"}, {"C-12", "Classroom-based Grades 9 - 12", "G9to12ClassADA"},
-};
-const char* const kTracks[] = {"A", "B", "C", "D", "E"};
-
 // One section of ADA: its lines in pairs, then its ADA totals and the totals of
 // their classroom-based parts. Adds the columns, the two totals of each side
 // and each part with its whole to the classroom pairs.
@@ -141,7 +125,6 @@ void addSection(TableRules& t, const Line (&lines)[N], const Line (&totals)[2], 
 // day counts lie within a year, and a single-track school reports its days.
 TableRules charterRevenueLimit()
 {
-    constexpr double kNoLimit = std::numeric_limits<double>::infinity();
     TableRules t;
     t.table = QStringLiteral("ATT_CS_RL");
     t.formNo = 41;
@@ -157,34 +140,8 @@ TableRules charterRevenueLimit()
     t.totals.push_back({kHoursTotal.high, hoursHigh});
     values << hoursElem << hoursHigh;
 
-    QStringList days{QStringLiteral("NumberOfSchDayST")};
-    t.columns.push_back({days.front(), QStringLiteral("C-1"), lineSort(QStringLiteral("C-1")), 1,
-                         QStringLiteral("Number of school days, single track")});
-    for (const char* track : kTracks) {
-        const QString letter = QString::fromLatin1(track);
-        days << letter + QStringLiteral("NumberOfSchDayMT");
-        t.columns.push_back({days.back(), QStringLiteral("C-2"), lineSort(QStringLiteral("C-2")), 1,
-                             QStringLiteral("Number of school days, track ") + letter});
-        for (size_t i = 0; i < std::size(kTrackLines); ++i) {
-            const auto& l = kTrackLines[i];
-            const QString column = letter + QString::fromLatin1(l.column);
-            t.columns.push_back({column, QString::fromLatin1(l.line), lineSort(QString::fromLatin1(l.line)), 1,
-                                 QString::fromLatin1(l.caption) + QStringLiteral(", track ") + letter});
-            values << column;
-            if (i % 2 == 1)
-                classroomPairs << column << letter + QString::fromLatin1(kTrackLines[i - 1].column);
-        }
-    }
-
-    t.checks = {
-        {"ATT_CS_RL_NEGATIVE", CheckKind::Range, values, 0, kNoLimit, "E", "%1 (line %2) cannot be negative: %3."},
-        {"ATT_CS_RL_DAYS", CheckKind::Range, days, 0, 366, "E", "%1 (line %2) of %3 days lies outside 0 to %4 days."},
-        {"ATT_CS_RL_CLASSROOM", CheckKind::PartAbove, classroomPairs, 0, 0, "E",
-         "%1 (line %2) of %3 is above the ADA of %4 it is part of."},
-    };
-    CheckRule singleTrackDays{"ATT_CS_RL_SINGLE_TRACK", CheckKind::NoneAbove, {days.front()}, 0, kNoLimit, "E",
-                              "%1 (line %2): a single-track school must report its school days."};
-    singleTrackDays.whenParameter = QStringLiteral("SingleTrack");
-    t.checks.push_back(singleTrackDays);
+    QStringList days;
+    addDaysPage(t, days, values, classroomPairs);
+    addCharterChecks(t, values, days, classroomPairs);
     return t;
 }

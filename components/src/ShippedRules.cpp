@@ -1,6 +1,7 @@
 #include "ShippedRules.h"
 
 #include "CharterRevenueLimitRules.h"
+#include "CountyCharterBlockGrantRules.h"
 #include "RuleLines.h"
 
 namespace {
@@ -299,5 +300,6 @@ TableRules basicAidSupplement()
 std::vector<TableRules> shippedTableRules()
 {
     return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25),
-            charterBlockGrant(), basicAidSupplement(), charterRevenueLimit()};
+            charterBlockGrant(), basicAidSupplement(), charterRevenueLimit(),
+            countyCharterBlockGrant()};
 }

@@ -119,13 +119,19 @@ void EntryFormCore::voidDependentChecks(Database& db) const
         store.clearEditCheck(key_.atDistrict().forForm(form));
 }
 
-qint32 EntryFormCore::certificateOf(Recordset& rows) const
+void EntryFormCore::certify(Recordset& rows, StatusCounts& counts) const
 {
     const int position = rows.AbsolutePosition();
-    const qint32 certificate = CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder({}, description_.table));
+    if (description_.certificate) {
+        const FormCertificate c = description_.certificate(rows, key_);
+        counts.certKey = c.number;
+        counts.numRecord = c.count;
+    } else {
+        counts.certKey = CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder({}, description_.table));
+        counts.numRecord = rows.RecordCount();
+    }
     if (position > 0)
         rows.setAbsolutePosition(position);
-    return certificate;
 }
 
 bool EntryFormCore::calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const
@@ -171,9 +177,8 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
     clsDataAccess::writeBack(db, rows);
 
     StatusCounts& counts = outcome.counts;
-    counts.certKey = certificateOf(rows);
+    certify(rows, counts);
     counts.lastModified = QDateTime::currentDateTime();
-    counts.numRecord = rows.RecordCount();
     if (!description_.components) {
         counts.editCheckDate = counts.lastModified;
         counts.numError = 0;
@@ -237,13 +242,15 @@ EntryOutcome EntryFormCore::deleteCurrent()
 
 void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcome)
 {
+    if (description_.deleteStep)
+        description_.deleteStep(db, key_);
     work.records().Delete();
     clsDataAccess::writeBack(db, work.records());
     work.load(db, key_);
     StatusStore store(db);
-    if (work.count() > 0) {
-        outcome.counts.certKey = certificateOf(work.records());
-        outcome.counts.numRecord = work.count();
+    const bool keepsStatus = work.count() > 0 || description_.lastDeleteKeepsStatus;
+    if (keepsStatus) {
+        certify(work.records(), outcome.counts);
         outcome.counts.lastModified = QDateTime::currentDateTime();
         store.setAfterDelete(key_, outcome.counts);
     } else {
@@ -252,7 +259,7 @@ void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcom
         store.reset(key_);
     }
     voidDependentChecks(db);
-    if (work.count() == 0)
+    if (!keepsStatus)
         FormNotes::DarvNotesDeletion(key_.year, key_.district, key_.county, key_.school, description_.table,
                                      key_.period);
 }

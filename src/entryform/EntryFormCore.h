@@ -88,7 +88,8 @@ private:
     // the rows are put back as typed and the form's edit check is voided, and
     // the save writes no key, certificate number or status counts.
     bool calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const;
-    qint32 certificateOf(Recordset& rows) const;
+    // The certificate number and record count over the rows (the description's, else the table's own).
+    void certify(Recordset& rows, StatusCounts& counts) const;
     void committed(RowSet rows, const EntryOutcome& outcome);
 
     ScreenDescription description_;

@@ -12,6 +12,7 @@
 class Database;
 class Recordset;
 class clsGlobalParam;
+struct LeaKey;
 
 // An entry screen as data: its table and form, the forms its saves void, the
 // extra key columns of its rows, and its pages with their lines. The page
@@ -35,6 +36,11 @@ struct ScreenCell {
     bool parentheses = true;
     // The printed form shows the value as it comes (a date, an answer), without a number format.
     bool printedAsText = false;
+    // A grey box of this name (no column) that shows 0 in its line's format
+    // and is bound to nothing.
+    QString placeholder{};
+    // The box's focus brings the page back to its top.
+    bool focusToTop = false;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -185,6 +191,12 @@ struct RowSteps {
     std::function<int(const QVariantList& keys)> pageOfNewRow;
 };
 
+// A form's certificate number and the count of rows it covers.
+struct FormCertificate {
+    qint32 number = 0;
+    int count = 0;
+};
+
 struct ScreenDescription {
     QString table;
     int formNo = 0;
@@ -225,6 +237,23 @@ struct ScreenDescription {
     // The help topic of the current page when it depends on more than the page.
     std::function<int(const ScreenPage& page, const clsGlobalParam& global)> helpTopic;
     RowSteps rows;
+    // The certificate number and record count over the form's rows after a
+    // save or delete (rows: the table's rows of the LEA); empty: the table's
+    // rows in key order and their count. Runs inside the transaction.
+    std::function<FormCertificate(Recordset& rows, const LeaKey& key)> certificate;
+    // Runs inside a delete's transaction before the row goes (rows of other tables).
+    std::function<void(Database& db, const LeaKey& key)> deleteStep;
+    // The question before a delete; empty: "Do you really want to delete?".
+    std::function<QString(const LeaKey& key, Database& db)> deleteQuestion;
+    // Deleting the last row keeps the status row, set from the certificate
+    // over what remains, and the form's notes.
+    bool lastDeleteKeepsStatus = false;
+    // A window of a form's own beside its screen (the ADA allocation): this
+    // caption instead of the form's, the Help menu alone and no Check/Save.
+    QString fixedCaption;
+    // The window's size at opening, in pixels.
+    int windowWidth = 740;
+    int windowHeight = 520;
     // The button bar's width and that of its inner panel.
     int barWidth = 8775;
     int barPanelWidth = 8700;

@@ -3,6 +3,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
+#include "screens/att_cs_bg_coe/frmAttCsBgCoe.h"
 #include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_cs_rl/frmATT_CS_RL.h"
@@ -53,4 +54,5 @@ void registerEntryScreens()
         });
     EntryScreenRegistry::add(QStringLiteral("ATT_CS_RL"), [] { return std::make_unique<frmATT_CS_RL>(); });
     ReportFactory::registerDesigner(rptATT_CS_RL::designerName(), [] { return std::make_unique<rptATT_CS_RL>(); });
+    EntryScreenRegistry::add(QStringLiteral("ATTCSBGCOE"), [] { return std::make_unique<frmAttCsBgCoe>(); });
 }

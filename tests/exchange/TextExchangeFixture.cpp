@@ -10,7 +10,11 @@
 #include <QFile>
 
 namespace {
+// Narrower tables of the same keys; the schema's block-grant tables make way for them.
 const char* const kGroupTables = R"(
+DROP TABLE AttCsBgCoe;
+DROP TABLE AttCsBgCoeAda;
+DELETE FROM TABLE_INFO WHERE table_name = 'AttCsBgCoe';
 CREATE TABLE AttCsBgCoe (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, COUNTY_ID LONG NOT NULL,
     SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, DATER DATETIME, ADA_TOTAL DOUBLE, CERT_KEY LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID));

@@ -65,25 +65,6 @@ protected:
             .scalar("SELECT COUNT(*) FROM ATT_CS_RL WHERE PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ?", {period, district})
             .toInt();
     }
-    static void showPage(frmATT_CS_RL& w, int page)
-    {
-        QApplication::setActiveWindow(&w);
-        for (int turns = 0; turns < w.selector()->pageCount() && w.selector()->CurrentIndex() != page + 1; ++turns) {
-            w.selector()->NextControl();
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-        }
-    }
-    // The column of the box that takes the focus when Enter, the screen's Tab, leaves the column's box.
-    static QString tabFrom(frmATT_CS_RL& w, const char* column)
-    {
-        NumericBox* from = box(w, column, kAda);
-        QApplication::setActiveWindow(&w);
-        from->setFocus();
-        key(from, Qt::Key_Return);
-        const QWidget* to = QApplication::focusWidget();
-        return to ? to->objectName().mid(3) : QString();
-    }
 };
 
 } // namespace
@@ -93,18 +74,6 @@ protected:
 // key, a checksum every save writes, is left out.
 TEST_F(CharterRevenueLimit, SavingADemoRowUneditedKeepsEveryValue)
 {
-    auto rowText = [&](const QVariant& period, const QVariant& school) {
-        const Recordset row = clsDataAccess::read(
-            program.db(), "SELECT * FROM ATT_CS_RL WHERE PERIOD_ID = ? AND SCHOOL_ID = ?", {period, school});
-        QStringList text;
-        for (int i = 0; i < row.fieldCount(); ++i) {
-            if (row.field(i).name == "CERT_KEY")
-                continue;
-            const QVariant v = row.value(i);
-            text << row.field(i).name + "=" + (v.isValid() ? v.toString() : QStringLiteral("NULL"));
-        }
-        return text.join('\n').toStdString();
-    };
     Recordset demo = clsDataAccess::read(
         program.db(), "SELECT R.SCHOOL_DISTRICT_ID, R.SCHOOL_ID, R.PERIOD_ID, C.CONTACT FROM ATT_CS_RL R JOIN CONTACTS C"
                       " ON C.SCHOOL_ID = R.SCHOOL_ID ORDER BY R.SCHOOL_ID, R.PERIOD_ID");
@@ -113,7 +82,7 @@ TEST_F(CharterRevenueLimit, SavingADemoRowUneditedKeepsEveryValue)
         const QVariant period = r.value("PERIOD_ID");
         const QVariant school = r.value("SCHOOL_ID");
         SCOPED_TRACE(school.toString().toStdString() + " period " + period.toString().toStdString());
-        const std::string before = rowText(period, school);
+        const std::string before = storedRow("ATT_CS_RL", period, school);
         const QVariant modified = status("LAST_MODIFIED_DATE", 41, r.value("SCHOOL_DISTRICT_ID").toInt(),
                                          period.toInt(), school.toInt());
         logonAs(r.value("CONTACT").toString(), period.toString());
@@ -126,7 +95,7 @@ TEST_F(CharterRevenueLimit, SavingADemoRowUneditedKeepsEveryValue)
         EXPECT_NE(status("LAST_MODIFIED_DATE", 41, r.value("SCHOOL_DISTRICT_ID").toInt(), period.toInt(),
                          school.toInt()),
                   modified);
-        EXPECT_EQ(rowText(period, school), before);
+        EXPECT_EQ(storedRow("ATT_CS_RL", period, school), before);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "framework/FormDispatcher.h"
 #include "framework/FrameworkHooks.h"
+#include "framework/ctlTabCombo.h"
 #include "framework/PyCorrection.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ProgramWiring.h"
@@ -154,6 +155,42 @@ protected:
             QApplication::processEvents();
             EXPECT_TRUE(w.grab().save(folder + "/" + name + ".png"));
         }
+    }
+    // Moves the page selector on until it shows the page (0 the first).
+    static void showPage(EntryHostWindow& w, int page)
+    {
+        QApplication::setActiveWindow(&w);
+        for (int turns = 0; turns < w.selector()->pageCount() && w.selector()->CurrentIndex() != page + 1; ++turns) {
+            w.selector()->NextControl();
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+        }
+    }
+    // The column of the box that takes the focus when Enter, the screen's Tab, leaves the column's box on page 1.
+    static QString tabFrom(EntryHostWindow& w, const char* column)
+    {
+        NumericBox* from = box(w, column);
+        QApplication::setActiveWindow(&w);
+        from->setFocus();
+        key(from, Qt::Key_Return);
+        const QWidget* to = QApplication::focusWidget();
+        return to ? to->objectName().mid(3) : QString();
+    }
+    // The stored row of the school and period as text, column by column; the
+    // row's key, a checksum every save writes, is left out.
+    std::string storedRow(const char* table, const QVariant& period, const QVariant& school)
+    {
+        const Recordset row = clsDataAccess::read(
+            program.db(), QStringLiteral("SELECT * FROM %1 WHERE PERIOD_ID = ? AND SCHOOL_ID = ?").arg(QLatin1String(table)),
+            {period, school});
+        QStringList text;
+        for (int i = 0; i < row.fieldCount(); ++i) {
+            if (row.field(i).name == "CERT_KEY")
+                continue;
+            const QVariant v = row.value(i);
+            text << row.field(i).name + "=" + (v.isValid() ? v.toString() : QStringLiteral("NULL"));
+        }
+        return text.join('\n').toStdString();
     }
     static void click(EntryHostWindow& w, const char* button) { w.findChild<QPushButton*>(button)->click(); }
     static QAction* menuItem(EntryHostWindow& w, const char* name) { return w.findChild<QAction*>(name); }

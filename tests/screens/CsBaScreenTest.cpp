@@ -11,6 +11,7 @@
 #include "screens/ScreenChecks.h"
 #include "screens/common/EntryHostWindow.h"
 #include "screens/cs_ba/BlockGrantPrerequisite.h"
+#include "support/ResidenceDialog.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -86,23 +87,6 @@ protected:
     {
         return w.page(0)->findChild<QLabel*>(QString::fromLatin1(label))->text();
     }
-    void chooseInAddDialog(const QString& county, const QString& district)
-    {
-        QTimer::singleShot(0, [county, district] {
-            auto* dialog = qobject_cast<frmNewRec*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
-            if (!county.isEmpty()) {
-                auto* c = dialog->findChild<DataCombo*>("dcoRES_COUNTY_ID");
-                c->setCurrentIndex(c->findText(county));
-                auto* d = dialog->findChild<DataCombo*>("dcoRES_SCHOOL_DISTRICT_ID");
-                d->setCurrentIndex(d->findText(district));
-                dialog->cmdAddNew_Click();
-            }
-            if (dialog->isVisible())
-                dialog->cmdCancel_Click();
-        });
-    }
-
     TestProgram program;
     int reportedErrors = -1;
 };

@@ -1,5 +1,6 @@
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 
+#include "screens/charter/DaysPageDescription.h"
 #include "screens/charter/PriorPeriodPrerequisite.h"
 
 namespace {
@@ -221,46 +222,6 @@ ScreenPage hoursPage()
     return p;
 }
 
-// Page 3: the twelve boxes of the days page; the screen moves their values itself.
-ScreenPage daysPage()
-{
-    ScreenPage p = page("ctlATT_CS_RL_33", "ctlATT_CS_RL_3", "Days of Operation", 74, 7080);
-    p.columnHeadings = false;
-    p.bound = false;
-    struct Day {
-        const char* code;
-        const char* caption;
-        const char* column;
-        int top;
-    };
-    static const Day days[] = {
-        {"C-1", "Number of school days from July 1 through June 30", "NumberOfSchDayST", 480},
-        {"C-2", "Number of school days from July 1 through June 30", "NumberOfSchDayMT", 2160},
-        {"C-3", "Kindergarten", "KADA", 2880},
-        {"C-4", "Classroom-based", "KClassADA", 3270},
-        {"C-5", "Grades 1 - 3", "G1to3ADA", 3660},
-        {"C-6", "Classroom-based", "G1to3ClassADA", 4050},
-        {"C-7", "Grades 4 - 6", "G4to6ADA", 4440},
-        {"C-8", "Classroom-based", "G4to6ClassADA", 4830},
-        {"C-9", "Grades 7 -  8", "G7to8ADA", 5220},
-        {"C-10", "Classroom-based", "G7to8ClassADA", 5610},
-        {"C-11", "Grades 9 - 12", "G9to12ADA", 6000},
-        {"C-12", "Classroom-based", "G9to12ClassADA", 6360},
-    };
-    for (const Day& d : days) {
-        if (QLatin1String(d.code) == QLatin1String("C-3"))
-            p.items.push_back(heading("ADA reported at P-2", 2640));
-        const bool count = d.top <= 2160;
-        Row r{d.code, d.caption, d.top, {}, {d.column}};
-        r.decimals = count ? 0 : 2;
-        r.digits = count ? 3 : 7;
-        ScreenLine l = lineOf(r, true);
-        l.cells[1].tag = QStringLiteral("A");
-        p.items.push_back(l);
-    }
-    return p;
-}
-
 } // namespace
 
 namespace AttCsRlScreen {
@@ -275,7 +236,8 @@ const ScreenDescription& description()
         s.captionWithSchool = true;
         s.grid.boxLefts = {6825, 8445};
         s.grid.codeLeft = 6105;
-        s.pages = {adaPage(), hoursPage(), daysPage()};
+        s.pages = {adaPage(), hoursPage(),
+                   DaysPageDescription::page(QStringLiteral("ctlATT_CS_RL_33"), QStringLiteral("ctlATT_CS_RL_3"), 74)};
         s.checkRefusal = &PriorPeriodPrerequisite::refusal;
         s.printsUnsaved = true;
         return s;

@@ -16,9 +16,4 @@ QString refusal(const CharterEntry& e, const LeaKey& key, Database& db)
     return CharterEntryRules::dateRefusal(e);
 }
 
-EntryFormCore::Hooks hooks(std::function<CharterEntry()> entry, const LeaKey& key)
-{
-    return CharterEntryRules::hooks(std::move(entry), key, &refusal, &CharterEntryRules::voidAnnualCheck);
-}
-
 } // namespace RevenueLimitRules

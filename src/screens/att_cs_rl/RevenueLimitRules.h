@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/charter/CharterEntry.h"
+#include "screens/charter/CharterHostWindow.h"
 
 // The save rules of the revenue-limit screen that its table cannot hold. Its
 // one row per school keeps the answers, the start date and the days, as the
@@ -8,15 +9,11 @@
 namespace RevenueLimitRules {
 
 // The entry's record type: every row of the screen holds the days.
-constexpr int kRowType = 2;
+constexpr int kRowType = CharterHostWindow::kRowType;
 
 // The first failing check's message, or empty: a track mode at Annual and for
 // a ceased school, days of a ceased school, the first-year answer, at Annual
 // no tracks without second-period data, then the start date of a first year.
 QString refusal(const CharterEntry& entry, const LeaKey& key, Database& db);
-
-// The core's hooks over the entry the screen shows at the time of the save;
-// a P-2 save voids the edit check of the Annual form.
-EntryFormCore::Hooks hooks(std::function<CharterEntry()> entry, const LeaKey& key);
 
 } // namespace RevenueLimitRules

@@ -1,158 +1,29 @@
 #include "screens/att_cs_rl/frmATT_CS_RL.h"
 
-#include "app/Product.h"
-#include "platform/Prompter.h"
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/att_cs_rl/RevenueLimitRules.h"
-#include "screens/charter/CharterState.h"
-#include "screens/charter/DateText.h"
 #include "screens/charter/DaysPage.h"
-#include "screens/charter/FirstYearBlock.h"
-#include "screens/charter/MaskedDateBox.h"
-#include "screens/charter/TrackEvents.h"
-#include "platform/NumericBox.h"
-#include "screens/common/EntryPage.h"
-
-#include <QScopedValueRollback>
 
 namespace {
 
-enum PageIndex { kAda = 0, kDays = 2 };
+CharterScreenRules rules()
+{
+    CharterScreenRules r;
+    r.block.ceaseTop = 120;
+    r.block.firstYearTop = 360;
+    r.block.dateTop = 600;
+    r.block.labelA = true;
+    // The cease pair stands in a frame 120 twips in from the page's edge.
+    r.block.ceaseYesLeft = 8445;
+    r.block.ceaseNoLeft = 9305;
+    r.block.firstYearNoLeft = 9300;
+    r.refusal = &RevenueLimitRules::refusal;
+    return r;
+}
 
 } // namespace
 
-frmATT_CS_RL::frmATT_CS_RL(QWidget* parent) : EntryHostWindow(AttCsRlScreen::description(), parent)
-{
-    EntryPage* ada = page(kAda);
-    BlockLayout layout;
-    layout.ceaseTop = 120;
-    layout.firstYearTop = 360;
-    layout.dateTop = 600;
-    layout.labelA = true;
-    // The cease pair stands in a frame 120 twips in from the page's edge.
-    layout.ceaseYesLeft = 8445;
-    layout.ceaseNoLeft = 9305;
-    layout.firstYearNoLeft = 9300;
-    block_ = new FirstYearBlock(ada->picChild(), layout, this);
-    QWidget::setTabOrder(ada->entryStop(), block_->dateBox());
-    if (!ada->boxes().empty())
-        QWidget::setTabOrder(block_->dateBox(), ada->boxes().front());
-    days_ = new DaysPage(page(kDays), this);
-    connect(days_, &DaysPage::userChanged, &host(), &EntryHost::markEdited);
-    tracks_ = new TrackEvents(
-        days_, [this] { return row(); }, [this] { return host().core().dirty(); }, this);
-    wireBlock();
-    connect(&host(), &EntryHost::shown, this, &frmATT_CS_RL::shown);
-    connect(&host(), &EntryHost::laidOut, this, &frmATT_CS_RL::applyPageRules);
-    host().core().setHooks(RevenueLimitRules::hooks([this] { return entry(); }, host().core().key()));
-    host().setCheckParameters(
-        [this](const clsGlobalParam&) { return CharterEntryRules::checkParameters(days_->entry()); });
-    // The row was read and the pages filled while the window was built.
-    shown(EntryHost::Shown::Load);
-}
-
-void frmATT_CS_RL::wireBlock()
-{
-    connect(block_, &FirstYearBlock::userChanged, &host(), &EntryHost::markEdited);
-    connect(block_, &FirstYearBlock::OptionDayYesPicked, this, [this] {
-        charterState().gCeaseOperation = true;
-        const int period = host().GParam.ReportPeriod;
-        if (!showing_ && period != 3 && !host().core().onRow())
-            prompter().message(QStringLiteral("If you select Yes, days of operation must be reported."),
-                               kProductTitle, Prompter::Icon::Information, Prompter::Buttons::Ok);
-        days_->applyRule(period, true, std::nullopt);
-    });
-    connect(block_, &FirstYearBlock::OptionDayNoPicked, this, [this] {
-        charterState().gCeaseOperation = false;
-        clearDays();
-    });
-}
-
-const Recordset* frmATT_CS_RL::row() const
-{
-    auto& core = const_cast<frmATT_CS_RL*>(this)->host().core();
-    return core.onRow() ? &core.rows().records() : nullptr;
-}
-
-CharterEntry frmATT_CS_RL::entry() const
-{
-    return CharterEntryRules::entryOf(RevenueLimitRules::kRowType, *block_, *days_);
-}
-
-void frmATT_CS_RL::shown(EntryHost::Shown reason)
-{
-    const QScopedValueRollback<bool> quiet(showing_, true);
-    charterState().gTrackRestore = false;
-    const Recordset* r = row();
-    switch (reason) {
-    case EntryHost::Shown::Save:
-    case EntryHost::Shown::CheckRefused:
-        // The save wrote the date as a date; the answers and page 3 stay as shown.
-        block_->setDater(DateText::textOfStored(r->value(QStringLiteral("Dater"))));
-        break;
-    case EntryHost::Shown::Delete:
-        block_->setOptionNo(true);
-        block_->setDater(DateText::kBlank);
-        showCease();
-        showDays(false);
-        break;
-    default:
-        if (r)
-            block_->setDater(DateText::textOfStored(r->value(QStringLiteral("Dater"))));
-        else
-            block_->setDater(DateText::kBlank);
-        // Without a row the question stays unanswered at load; Cancel answers No.
-        showFirstYear(r || reason == EntryHost::Shown::Cancel);
-        showCease();
-        showDays(reason == EntryHost::Shown::Cancel);
-        break;
-    }
-    host().layoutPages();
-    if (reason == EntryHost::Shown::Save)
-        days_->refreshSingleTrack();
-}
-
-void frmATT_CS_RL::showFirstYear(bool answered)
-{
-    block_->setOptionYes(false);
-    block_->setOptionNo(false);
-    if (!answered)
-        return;
-    if (DateText::dateOf(block_->Dater()).isValid())
-        block_->setOptionYes(true);
-    else
-        block_->setOptionNo(true);
-}
-
-// The stored answer at P-1 and P-2; Yes at Annual, with or without a row.
-void frmATT_CS_RL::showCease()
-{
-    const Recordset* r = row();
-    const bool ceased =
-        host().GParam.ReportPeriod == 3 || (r && r->value(QStringLiteral("OptionDay")).toInt() == 1);
-    charterState().gCeaseOperation = ceased;
-    block_->setOptionDayYes(ceased);
-    block_->setOptionDayNo(!ceased);
-}
-
-void frmATT_CS_RL::clearDays()
-{
-    days_->clearValues();
-    days_->refillTracks();
-    days_->setSingleTrack(false);
-    days_->setMultiTrack(false);
-    days_->applyRule(host().GParam.ReportPeriod, charterState().gCeaseOperation, std::nullopt);
-}
-
-// Page 3 as the row keeps it, whatever the period and cease answer; empty
-// without a row.
-void frmATT_CS_RL::showDays(bool keepTrack)
-{
-    if (!row())
-        clearDays();
-    else
-        tracks_->showRow(keepTrack);
-}
+frmATT_CS_RL::frmATT_CS_RL(QWidget* parent) : CharterHostWindow(AttCsRlScreen::description(), rules(), parent) {}
 
 // The days page moves on to its first box only at Annual, on a stored row
 // with a track mode chosen; elsewhere the focus stays on the page.
@@ -160,14 +31,6 @@ bool frmATT_CS_RL::entersPage(int index)
 {
     if (index != kDays)
         return true;
-    return host().GParam.ReportPeriod == 3 && host().core().onRow() && (days_->SingleTrack() || days_->MultiTrack());
-}
-
-void frmATT_CS_RL::applyPageRules()
-{
-    if (!block_ || !days_)
-        return;
-    const int period = host().GParam.ReportPeriod;
-    block_->applyRule(period, RevenueLimitRules::kRowType);
-    days_->applyRule(period, charterState().gCeaseOperation, std::nullopt);
+    return host().GParam.ReportPeriod == 3 && host().core().onRow() &&
+           (daysPage()->SingleTrack() || daysPage()->MultiTrack());
 }

@@ -22,6 +22,17 @@ CharterEntry entryOf(int recordType, const FirstYearBlock& block, const DaysPage
     return e;
 }
 
+QString ceasedDaysRefusal(const CharterEntry& e)
+{
+    if (!e.ceased)
+        return {};
+    if (!e.days.singleTrack && !e.days.multiTrack)
+        return QStringLiteral("Please select a track");
+    if (e.days.singleTrackDays == 0 && e.days.measure(QStringLiteral("NumberOfSchDayMT")) == 0)
+        return QStringLiteral("Days of Operation must be reported");
+    return {};
+}
+
 QString dateRefusal(const CharterEntry& e)
 {
     if (!e.firstYearYes)

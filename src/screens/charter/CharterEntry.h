@@ -27,6 +27,11 @@ namespace CharterEntryRules {
 // the block's first-year answer and date, and the days page.
 CharterEntry entryOf(int recordType, const FirstYearBlock& block, const DaysPage& days);
 
+// A school that ceased operation: without a track mode "Please select a
+// track", without single-track days or days on the track on view "Days of
+// Operation must be reported"; else empty.
+QString ceasedDaysRefusal(const CharterEntry& entry);
+
 // With the first-year answer Yes, the start date's refusal ("Invalid date
 // provided" or the fiscal-year range), or empty.
 QString dateRefusal(const CharterEntry& entry);

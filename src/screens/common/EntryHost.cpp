@@ -46,13 +46,13 @@ EntryHost::EntryHost(const ScreenDescription& description, std::vector<EntryPage
 
 EntryHost::~EntryHost() = default;
 
-void EntryHost::load()
+void EntryHost::load(const clsGlobalParam* source)
 {
     BusyBracket busy(busyWidget_);
     GParam = clsGlobalParam();
     if (description_.beforeCopy)
         description_.beforeCopy(gGlobal());
-    gGlobal().CopyTo(GParam);
+    (source ? *source : gGlobal()).CopyTo(GParam);
     if (description_.afterCopy)
         description_.afterCopy(GParam);
     core_ = std::make_unique<EntryFormCore>(description_, LeaKey::of(GParam), StatusCounts::of(GParam));
@@ -206,8 +206,13 @@ void EntryHost::Delete()
         inform(QStringLiteral("No record(s) to delete"));
         return;
     }
-    if (prompter().message(QStringLiteral("Do you really want to delete?"), QStringLiteral("Delete?"),
-                           Prompter::Icon::Question, Prompter::Buttons::YesNo,
+    QString question = QStringLiteral("Do you really want to delete?");
+    if (description_.deleteQuestion &&
+        !ErrorBox::guard(description_.windowName, QStringLiteral("cmdDelete_Click"), [&] {
+            question = description_.deleteQuestion(core_->key(), clsMyAdoUtils::shared()->Conn());
+        }))
+        return;
+    if (prompter().message(question, QStringLiteral("Delete?"), Prompter::Icon::Question, Prompter::Buttons::YesNo,
                            Prompter::Answer::No) != Prompter::Answer::Yes)
         return;
     EntryOutcome outcome;

@@ -30,8 +30,9 @@ public:
     // The widget disabled while a long operation runs (the host window).
     void setBusyWidget(QWidget* w) { busyWidget_ = w; }
 
-    // Copies the global parameter object, reads the rows, fills the pages.
-    void load();
+    // Copies the parameter object (the program-wide one unless another is
+    // given), reads the rows, fills the pages.
+    void load(const clsGlobalParam* source = nullptr);
     // Grade-span and LEA rules of every page.
     void layoutPages();
     // The pages from the row on show, or blank without one.
@@ -63,6 +64,11 @@ public:
     void setCheckParameters(std::function<QVariantMap(const clsGlobalParam& screen)> parameters)
     {
         description_.checkParameters = std::move(parameters);
+    }
+    // The test before the edit check where it reads what the window shows.
+    void setCheckRefusal(std::function<QString(const clsGlobalParam& screen, Database& db)> refusal)
+    {
+        description_.checkRefusal = std::move(refusal);
     }
     // Save and Check/Save. False when the save was refused: the user has
     // been told why once, the screen stays dirty and nothing was written.

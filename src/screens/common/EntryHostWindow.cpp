@@ -30,7 +30,8 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QK
 
 } // namespace
 
-EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent) : QDialog(parent)
+EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent, const clsGlobalParam* copyOf)
+    : QDialog(parent)
 {
     setObjectName(description.windowName);
     setModal(true);
@@ -64,12 +65,13 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     connect(ctlTabCombo1_, &ctlTabCombo::TabClick, this, [this] { ctlTabCombo1_->setFocus(); });
 
     // Wider than designed where the fonts make a page wider than its design.
-    int width = 740;
+    int width = description.windowWidth;
     for (const EntryPage* p : host_->pages())
         width = std::max(width, p->widthShowingAll() + 1);
-    resize(width, 520);
-    host_->load();
-    setWindowTitle(captionOf(host_->GParam, description.captionWithSchool));
+    resize(width, description.windowHeight);
+    host_->load(copyOf);
+    setWindowTitle(description.fixedCaption.isEmpty() ? captionOf(host_->GParam, description.captionWithSchool)
+                                                      : description.fixedCaption);
     ShowWaitMsg(QString());
     UseCtl();
     host_->showRow();
@@ -109,8 +111,9 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
     };
     const bool severalRows = !description.oneRowPerLea();
     for (const Button& b : buttons) {
-        // A screen of several rows has its Delete on the row bar.
-        if (severalRows && QLatin1String(b.name) == QLatin1String("cmdDelete"))
+        // A screen of several rows has its Delete on the row bar; a window of its own has no Check/Save.
+        if ((severalRows && QLatin1String(b.name) == QLatin1String("cmdDelete")) ||
+            (!description.fixedCaption.isEmpty() && QLatin1String(b.name) == QLatin1String("cmdEditCheck")))
             continue;
         auto* button = new QPushButton(QString::fromLatin1(b.caption), picControl);
         button->setObjectName(QString::fromLatin1(b.name));
@@ -216,8 +219,10 @@ void EntryHostWindow::showCommands()
     for (const auto& [name, on] : states)
         if (QPushButton* b = button(QString::fromLatin1(name)))
             b->setEnabled(on);
-    saveItem_->setEnabled(c.save);
-    checkItem_->setEnabled(c.save && host_->description().components);
+    if (saveItem_)
+        saveItem_->setEnabled(c.save);
+    if (checkItem_)
+        checkItem_->setEnabled(c.save && host_->description().components);
     if (c.pages)
         ctlTabCombo1_->cboCTL_Enable();
     else
@@ -246,6 +251,16 @@ void EntryHostWindow::changeEvent(QEvent* event)
 void EntryHostWindow::buildMenus(QWidget* barWidget, const ScreenDescription& description)
 {
     auto* bar = static_cast<QMenuBar*>(barWidget);
+    if (description.fixedCaption.isEmpty())
+        buildFormMenus(bar, description);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addItem(help, "mnuHelp_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
+            this, [this] { showHelp(); });
+}
+
+void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& description)
+{
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     saveItem_ = addItem(file, "mnuFile_Save", QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -267,10 +282,6 @@ void EntryHostWindow::buildMenus(QWidget* barWidget, const ScreenDescription& de
     note->setObjectName(QStringLiteral("mnuNote"));
     connect(addItem(note, "mnuNote_Add", QStringLiteral("Add &Note"), QKeySequence(QStringLiteral("Ctrl+N"))),
             &QAction::triggered, this, [this] { FormNotes::ShowFormNote(host_->GParam); });
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, "mnuHelp_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
-            this, [this] { showHelp(); });
 }
 
 void EntryHostWindow::UseCtl()

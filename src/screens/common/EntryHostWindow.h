@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class ctlTabCombo;
 
@@ -14,7 +15,9 @@ class ctlTabCombo;
 class EntryHostWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit EntryHostWindow(const ScreenDescription& description, QWidget* parent = nullptr);
+    // copyOf: the parameter object the screen copies, the program-wide one when null.
+    explicit EntryHostWindow(const ScreenDescription& description, QWidget* parent = nullptr,
+                             const clsGlobalParam* copyOf = nullptr);
 
     EntryHost& host() { return *host_; }
     ctlTabCombo* selector() const { return ctlTabCombo1_; }
@@ -46,6 +49,7 @@ protected:
 
 private:
     void buildMenus(QWidget* bar, const ScreenDescription& description);
+    void buildFormMenus(QMenuBar* bar, const ScreenDescription& description);
     void buildButtons(const ScreenDescription& description);
     void buildRowBar(QWidget* panel, int shift);
     void showCommands();

@@ -86,13 +86,22 @@ void EntryPage::build()
     QWidget* previous = entryStop_;
     for (const PageBox& b : base_.boxes) {
         auto* box = new NumericBox(picChild_);
-        box->setObjectName(QStringLiteral("txt") + b.column);
         box->setDecimals(b.decimals);
         if (b.digits > 0)
             box->setDigitLimit(b.digits);
         box->setNegativeInParentheses(b.parentheses);
         box->setToolTip(b.toolTip);
+        boxes_.push_back(box);
+        if (!b.placeholder.isEmpty()) {
+            box->setObjectName(b.placeholder);
+            box->setValue(0.0);
+            DisableControl(box);
+            continue;
+        }
+        box->setObjectName(QStringLiteral("txt") + b.column);
         tags_.insert(box, b.tag);
+        if (b.focusToTop)
+            toTop_.insert(box);
         if (b.startsEnabled)
             EnableControl(box);
         else
@@ -102,7 +111,6 @@ void EntryPage::build()
         connect(box, &NumericBox::changed, this, [this, box, column] { boxChanged(box, column); });
         setTabOrder(previous, box);
         previous = box;
-        boxes_.push_back(box);
         byColumn_.insert(b.column.toUpper(), box);
     }
     setTabOrder(previous, endStop_);
@@ -165,6 +173,8 @@ void EntryPage::showValues(const std::function<QVariant(const QString& column)>&
 {
     const QScopedValueRollback<bool> byCode(settingByCode_, true);
     for (const PageBox& b : spec_.boxes) {
+        if (!b.placeholder.isEmpty())
+            continue;
         const QVariant v = valueOf(b.column);
         byColumn_.value(b.column.toUpper())->setValue(v.isValid() ? v.toDouble() : 0.0);
     }
@@ -205,7 +215,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
     } else {
         // The page's own tags: every box opens again but one tagged "disabled".
         for (NumericBox* b : boxes_)
-            if (tags_.value(b).contains(QLatin1String("disabled")))
+            if (!tags_.contains(b) || tags_.value(b).contains(QLatin1String("disabled")))
                 DisableControl(b);
             else
                 EnableControl(b);
@@ -309,6 +319,8 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
             emit OnReachEnd();
         } else if (auto* b = qobject_cast<NumericBox*>(watched)) {
             scrollIntoView(b);
+            if (toTop_.contains(b))
+                vScroll_->setValue(0);
             QTimer::singleShot(0, b, [b] { b->selectAll(); });
         }
     }

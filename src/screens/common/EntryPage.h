@@ -4,6 +4,7 @@
 #include "screens/common/PageSpec.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -46,6 +47,7 @@ public:
     // Every box by code from the values by column; a null value shows as 0.
     void showValues(const std::function<QVariant(const QString& column)>& valueOf);
     NumericBox* box(const QString& column) const;
+    // Every box, placeholders included, in tab order.
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
     bool hasOpenBox() const;
 
@@ -105,7 +107,8 @@ private:
     std::vector<NumericBox*> boxes_;
     std::unique_ptr<ResidenceHeader> residence_;
     QHash<QString, NumericBox*> byColumn_;
-    QHash<const NumericBox*, QString> tags_;
+    QHash<const NumericBox*, QString> tags_; // the bound boxes' tags
+    QSet<const NumericBox*> toTop_;
     // Set while code writes into the boxes; cleared when the write returns.
     bool settingByCode_ = false;
 };

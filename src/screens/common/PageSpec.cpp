@@ -8,7 +8,7 @@
 const PageBox* PageSpec::box(const QString& column) const
 {
     for (const PageBox& b : boxes)
-        if (b.column.compare(column, Qt::CaseInsensitive) == 0)
+        if (b.placeholder.isEmpty() && b.column.compare(column, Qt::CaseInsensitive) == 0)
             return &b;
     return nullptr;
 }
@@ -45,10 +45,12 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                    grid.boxLefts[sign.column] - sign.left, 300, true, true, int(sign.column)});
         for (size_t c = 0; c < l.cells.size() && c < columns.size(); ++c) {
             const ScreenCell& cell = l.cells[c];
-            if (!cell.column.isEmpty())
-                columns[c].push_back({cell.column, cell.tag, cell.toolTip, grid.boxLefts[c] + l.shift, l.top,
-                                      grid.boxWidth, grid.boxHeight, cell.decimalsIn(l.decimals), cell.digits,
-                                      cell.parentheses, cell.startsEnabled(page.gradeTags), c});
+            if (!cell.column.isEmpty() || !cell.placeholder.isEmpty())
+                columns[c].push_back({cell.column, cell.placeholder, cell.tag, cell.toolTip,
+                                      grid.boxLefts[c] + l.shift, l.top, grid.boxWidth, grid.boxHeight,
+                                      cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
+                                      cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c,
+                                      cell.focusToTop});
         }
     }
     for (const std::vector<PageBox>& column : columns)

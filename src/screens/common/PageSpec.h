@@ -26,6 +26,7 @@ struct PageLabel {
 
 struct PageBox {
     QString column;  // the box is "txt" + column and binds to that column
+    QString placeholder; // else a grey box of this name, bound to nothing
     QString tag;     // grade codes that open it, "disabled", or empty
     QString toolTip;
     int left = 0;
@@ -37,6 +38,7 @@ struct PageBox {
     bool parentheses = true;
     bool startsEnabled = false;
     size_t gridColumn = 0;
+    bool focusToTop = false; // its focus brings the page back to its top
 };
 
 struct PageSpec {

@@ -1,0 +1,58 @@
+#include "screens/charter/DaysPageDescription.h"
+
+namespace DaysPageDescription {
+
+ScreenPage page(const QString& control, const QString& className, int helpTopic)
+{
+    ScreenPage p = ScreenPage::named(control, className, QStringLiteral("Days of Operation"), helpTopic, 7080);
+    p.gradeTags = false;
+    p.columnHeadings = false;
+    p.bound = false;
+    struct Day {
+        const char* code;
+        const char* caption;
+        const char* column;
+        int top;
+    };
+    static const Day days[] = {
+        {"C-1", "Number of school days from July 1 through June 30", "NumberOfSchDayST", 480},
+        {"C-2", "Number of school days from July 1 through June 30", "NumberOfSchDayMT", 2160},
+        {"C-3", "Kindergarten", "KADA", 2880},
+        {"C-4", "Classroom-based", "KClassADA", 3270},
+        {"C-5", "Grades 1 - 3", "G1to3ADA", 3660},
+        {"C-6", "Classroom-based", "G1to3ClassADA", 4050},
+        {"C-7", "Grades 4 - 6", "G4to6ADA", 4440},
+        {"C-8", "Classroom-based", "G4to6ClassADA", 4830},
+        {"C-9", "Grades 7 -  8", "G7to8ADA", 5220},
+        {"C-10", "Classroom-based", "G7to8ClassADA", 5610},
+        {"C-11", "Grades 9 - 12", "G9to12ADA", 6000},
+        {"C-12", "Classroom-based", "G9to12ClassADA", 6360},
+    };
+    for (const Day& d : days) {
+        if (QLatin1String(d.code) == QLatin1String("C-3")) {
+            ScreenHeading h;
+            h.caption = QStringLiteral("ADA reported at P-2");
+            h.top = 2640;
+            h.width = 6000;
+            p.items.push_back(h);
+        }
+        // The day counts are whole days of three digits, the ADA two decimals.
+        const bool count = d.top <= 2160;
+        ScreenLine l;
+        l.code = QString::fromLatin1(d.code);
+        l.caption = QString::fromLatin1(d.caption);
+        l.captionTip = l.caption + QLatin1Char(':');
+        l.top = d.top;
+        l.decimals = count ? 0 : 2;
+        ScreenCell cell;
+        cell.column = QString::fromLatin1(d.column);
+        cell.tag = QStringLiteral("A");
+        cell.toolTip = l.captionTip;
+        cell.digits = count ? 3 : 7;
+        l.cells = {ScreenCell(), cell};
+        p.items.push_back(l);
+    }
+    return p;
+}
+
+} // namespace DaysPageDescription
