@@ -496,8 +496,7 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 -- Charter at Annual on one track. Before Annual a school that runs on reports no days;
 -- at Annual the cease answer is Yes as the save stores it. The totals A-41, A-42 and
 -- B-7 are those the calculation gives; every other box and track column is 0 where
--- empty. The P-2 form passed its check; its certificate covers its row and the three
--- allocation rows.
+-- empty. The P-2 form passed its check.
 INSERT INTO AttCsBgCoe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, KindergartenElementary, KClassRoomADAElem, Grades1to3High, G1to3ClassRoomADAElem, Grades4to6Elementary, G4to6ClassRoomADAElem, Grades7to8Elementary, G7to8ClassRoomADAElem, Grades9to12Elementary, G9to12ClassRoomADAHigh, Kinder2, ClassKinder2, G9to122, ClassG9to122, ADATotalsElementary, ADATotalshigh, ClassTotElem, ClassTotHigh, GradesK12CoreInstructionElementary, GradesK12CoreInstructionHigh, Grades7to12RemedialInstructionElementary, Grades7to12RemedialInstructionHigh, ELEM_SUMMERSCHL_RET_2TO6, TotalSupplementalInstructionalHoursHigh, TotalSupplementalInstructionalHoursElementary, OptionDay)
     VALUES (41, 10413, 2003, 2, 6110068, 42.5, 40, 118.25, 115, 104.75, 100.5, 66, 64.25, 88.5, 80, 1.5, 1.5, 0.75, 0.75, 333, 89.25, 321.25, 80.75, 1200, 640, 180, 220, 90, 1470, 860, 0);
 INSERT INTO AttCsBgCoe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, KindergartenElementary, KClassRoomADAElem, Grades1to3High, G1to3ClassRoomADAElem, Grades4to6Elementary, G4to6ClassRoomADAElem, Grades7to8Elementary, G7to8ClassRoomADAElem, Grades9to12Elementary, G9to12ClassRoomADAHigh, Kinder2, ClassKinder2, G9to122, ClassG9to122, ADATotalsElementary, ADATotalshigh, ClassTotElem, ClassTotHigh, GradesK12CoreInstructionElementary, GradesK12CoreInstructionHigh, Grades7to12RemedialInstructionElementary, Grades7to12RemedialInstructionHigh, ELEM_SUMMERSCHL_RET_2TO6, TotalSupplementalInstructionalHoursHigh, TotalSupplementalInstructionalHoursElementary, OptionDay, AG1to3ADA, AG1to3ClassADA, AG4to6ADA, AG4to6ClassADA, AG7to8ADA, AG7to8ClassADA, AG9to12ADA, AG9to12ClassADA, AKADA, AKClassADA, ANumberOfSchDayMT, BG1to3ADA, BG1to3ClassADA, BG4to6ADA, BG4to6ClassADA, BG7to8ADA, BG7to8ClassADA, BG9to12ADA, BG9to12ClassADA, BKADA, BKClassADA, BNumberOfSchDayMT, CG1to3ADA, CG1to3ClassADA, CG4to6ADA, CG4to6ClassADA, CG7to8ADA, CG7to8ClassADA, CG9to12ADA, CG9to12ClassADA, CKADA, CKClassADA, CNumberOfSchDayMT)
@@ -646,6 +645,16 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 (2003, 2, 41, 10413, 6110068, 49, 4, 0, 0, '2003-02-27 10:15:00', '2003-02-27 10:15:00', 0, 'No'),
 (2003, 3, 41, 10413, 6110068, 49, 1, 0, 0, NULL, '2003-08-15 11:30:00', 0, 'No'),
 (2003, 3, 41, 10413, 6110076, 49, 1, 0, 0, '2003-08-18 09:45:00', '2003-08-18 09:45:00', 0, 'No');
+-- Each row's certification key; form 49's certificate number covers both tables.
+UPDATE AttCsBgCoe SET CERT_KEY = 959562382 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068;
+UPDATE AttCsBgCoe SET CERT_KEY = -1886268826 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068;
+UPDATE AttCsBgCoe SET CERT_KEY = 675779082 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076;
+UPDATE AttCsBgCoeAda SET CERT_KEY = 1184989433 WHERE SCHOOL_ID = 6110068 AND RES_SCHOOL_DISTRICT_ID = 68841;
+UPDATE AttCsBgCoeAda SET CERT_KEY = -1169273011 WHERE SCHOOL_ID = 6110068 AND RES_SCHOOL_DISTRICT_ID = 68858;
+UPDATE AttCsBgCoeAda SET CERT_KEY = 1894286852 WHERE SCHOOL_ID = 6110068 AND RES_SCHOOL_DISTRICT_ID = 69005;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -747075665 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND FORM_NO = 49;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -49200423 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND FORM_NO = 49;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1446207783 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076 AND FORM_NO = 49;
 -- What a save stores ------------------------------------------------------------
 -- A save of an entry screen stores 0 for every empty box and the row's certification
 -- key; the form's status row holds the certificate number over the LEA's rows.

@@ -3,6 +3,7 @@
 #include "data/clsDataAccess.h"
 #include "framework/CertKeys.h"
 #include "framework/LeaKey.h"
+#include "screens/att_cs_bg_coe/AttCsBgCoeScreen.h"
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/att_sd/AttSdScreen.h"
@@ -23,7 +24,7 @@ std::vector<const ScreenDescription*> screens()
 {
     return {&AttSdScreen::description(),      &AttSdResScreens::basicAid(),      &AttSdResScreens::supplement(),
             &CsBaScreen::description(),       &RocphScreen::description(),       &EdsCsScreen::description(),
-            &AttCsBgUScreen::description(),   &AttCsRlScreen::description()};
+            &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description()};
 }
 
 } // namespace
@@ -61,8 +62,13 @@ TEST(DemoRows, EveryEntryRowHoldsWhatAnUneditedSaveStores)
                         " AND FORM_NO IN (SELECT FORM_NO FROM VKW_DARV_FORMS WHERE FORM_NAME = ?)",
                 key.rowValues() << screen->table);
             ASSERT_EQ(status.RecordCount(), 1);
-            EXPECT_EQ(status.value(0).toInt(), CertKeys::GetGroupCertKey(keyed, order));
-            EXPECT_EQ(status.value(1).toInt(), rows.RecordCount());
+            // A form over two tables counts and certifies the rows of both.
+            const FormCertificate certificate = screen->certificate
+                                                    ? screen->certificate(keyed, key)
+                                                    : FormCertificate{CertKeys::GetGroupCertKey(keyed, order),
+                                                                      rows.RecordCount()};
+            EXPECT_EQ(status.value(0).toInt(), certificate.number);
+            EXPECT_EQ(status.value(1).toInt(), certificate.count);
         });
     }
 }
