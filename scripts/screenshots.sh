@@ -4,7 +4,8 @@
 # of the handicapped-persons ROC/P page at P-2 and at Annual, of the
 # economic-data page, of the four pages of the charter block-grant screen
 # (a resident row and the hours-and-days row) and of the three pages of the
-# charter revenue-limit screen (a multi-track school's days).
+# charter revenue-limit screen (a multi-track school's days), and of the three
+# pages of the county charter block-grant screen and its ADA allocation window.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -23,4 +24,5 @@ shoot test_screens 'AttSdScreen.EveryPageRendersWithItsBoxes:ResidenceScreen.Eve
 shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:OnePageScreens.EconomicData*'
 shoot test_mainwindow 'CharterBlockGrant.UnifiedCharter*:CharterBlockGrant.ElementaryCharter*'
 shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPage*:CharterRevenueLimit.MultiTrack*'
+shoot test_mainwindow 'CountyCharterBlockGrant.PageOne*:CountyCharterBlockGrant.HoursPage*:CountyCharterBlockGrant.AnnualTracks*:CountyCharterBlockGrant.AllocationWindowKeeps*'
 ls "$out"/*.png

@@ -3,6 +3,7 @@
 #include "framework/EntryScreenRegistry.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
+#include "screens/att_cs_bg_coe/CountyBlockGrantPrintedForm.h"
 #include "screens/att_cs_bg_coe/frmAttCsBgCoe.h"
 #include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
@@ -55,4 +56,8 @@ void registerEntryScreens()
     EntryScreenRegistry::add(QStringLiteral("ATT_CS_RL"), [] { return std::make_unique<frmATT_CS_RL>(); });
     ReportFactory::registerDesigner(rptATT_CS_RL::designerName(), [] { return std::make_unique<rptATT_CS_RL>(); });
     EntryScreenRegistry::add(QStringLiteral("ATTCSBGCOE"), [] { return std::make_unique<frmAttCsBgCoe>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptAttCsBgCoe"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCsBgCoe"),
+                                                     CountyBlockGrantPrintedForm::description());
+    });
 }

@@ -1,6 +1,7 @@
 #include "FormsGridFixture.h"
 
 #include "framework/ctlTabCombo.h"
+#include "printing/PrintState.h"
 #include "screens/att_cs_bg_coe/frmAttCoeBgADA.h"
 #include "screens/att_cs_bg_coe/frmAttCsBgCoe.h"
 #include "screens/charter/CharterState.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 // The county charter block-grant screen (form 49) opened from the forms grid
@@ -574,4 +576,38 @@ TEST_F(CountyCharterBlockGrant, AllocationWindowAsksBeforeClosingWithEdits)
                          21);
         EXPECT_FALSE(w.host().dirty());
     });
+}
+
+// Print of form 49's form (the block grant chosen in the print choice): its
+// certificate number, the cease line before Annual only, and every track.
+TEST_F(CountyCharterBlockGrant, PrintsTheBlockGrantFormWithItsCertificateAndTracks)
+{
+    printState().chooseCharterBlockGrantReport = [](bool) { return 1; };
+    const QString cease = "Did the charter school cease operation during the current fiscal year?";
+    logonAs(kContact, "2");
+    open([&](frmAttCsBgCoe& w) {
+        type(w, "Kinder3", "1.25");
+        menuItem(w, "mnuFile_Print")->trigger();
+        EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+        click(w, "cmdRecalculate");
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    logonAs(kContact, "3");
+    open([&](frmAttCsBgCoe& w) { menuItem(w, "mnuFile_Print")->trigger(); });
+    printState().chooseCharterBlockGrantReport = {};
+    ASSERT_EQ(pdf->texts.size(), 2);
+    const QString p2 = PdfText::squeezed(pdf->texts[0]);
+    const quint32 certificate = formStatus("CERTIFICATE_NUMBER", 2).toLongLong();
+    const QString hex = QStringLiteral("%1").arg(certificate, 8, 16, QChar('0')).toUpper();
+    EXPECT_TRUE(p2.contains("Certificate Number: " + hex)) << p2.toStdString();
+    // The question wraps in its caption column; its answer stands on the first line.
+    EXPECT_TRUE(p2.contains(QRegularExpression(cease.left(60) + "[^?]*\\bNo\\b"))) << p2.toStdString();
+    EXPECT_TRUE(p2.contains("A-3 118.25")) << p2.toStdString();
+    EXPECT_TRUE(p2.contains("A-21 1.25")) << p2.toStdString();
+    const QString annual = PdfText::squeezed(pdf->texts[1]);
+    EXPECT_FALSE(annual.contains("cease operation")) << annual.toStdString();
+    EXPECT_TRUE(annual.contains("TRACK A TRACK B TRACK C TRACK D TRACK E")) << annual.toStdString();
+    EXPECT_TRUE(annual.contains("C-2 175 176 175 0 0")) << annual.toStdString();
+    EXPECT_TRUE(annual.contains("B-7 1,690 940")) << annual.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
 }

@@ -1,61 +1,11 @@
 #include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 
-#include "app/clsGlobalParam.h"
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
+#include "screens/charter/CharterPrintedLines.h"
 
 namespace {
 
-constexpr int kAda = 2;
-constexpr int kCount = 0;
-
-ScreenCell cell(const QString& column, bool asText = false)
-{
-    ScreenCell c;
-    c.column = column;
-    c.printedAsText = asText;
-    return c;
-}
-
-// A line with a value in the elementary column, the high school column or
-// both; a column named empty prints dark.
-ScreenLine line(const QString& code, const QString& caption, const QString& elementary, const QString& high,
-                int decimals = kAda)
-{
-    ScreenLine l;
-    l.code = code;
-    l.caption = caption;
-    l.decimals = decimals;
-    l.cells = {cell(elementary), cell(high)};
-    return l;
-}
-
-// A line of its own cells only, no dark cells beside them.
-ScreenLine valuesLine(const QString& code, const QString& caption, const QStringList& columns, int decimals)
-{
-    ScreenLine l;
-    l.code = code;
-    l.caption = caption;
-    l.decimals = decimals;
-    for (const QString& column : columns)
-        l.cells.push_back(cell(column));
-    return l;
-}
-
-ScreenLine textLine(const QString& caption, const QString& column)
-{
-    ScreenLine l;
-    l.caption = caption;
-    l.cells = {cell(column, true)};
-    return l;
-}
-
-ScreenHeading heading(const QString& caption, const QStringList& columnTitles = {})
-{
-    ScreenHeading h;
-    h.caption = caption;
-    h.columnTitles = columnTitles;
-    return h;
-}
+using namespace CharterPrintedLines;
 
 ScreenDescription printed(const QString& title, std::vector<ScreenPage> pages)
 {
@@ -159,14 +109,7 @@ ScreenDescription adaForm(const AdaWording& w)
 std::vector<ScreenPage> hoursAndDaysPages()
 {
     ScreenPage hours;
-    ScreenLine cease =
-        textLine(QStringLiteral("Did the charter school cease operation during the current fiscal year?"),
-                 QStringLiteral("CEASE"));
-    // The question is not asked at Annual.
-    cease.printedWhen = [] { return gGlobal().ReportPeriod != 3; };
-    hours.items.push_back(cease);
-    hours.items.push_back(
-        textLine(QStringLiteral("Enter Date (month, day, year) that instruction commenced"), QStringLiteral("Dater")));
+    addCeaseAndDate(hours);
     hours.items.push_back(heading(QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After "
                                                  "School/Saturday/Intersession"),
                                   {QStringLiteral("Elementary"), QStringLiteral("High School")}));
@@ -187,38 +130,7 @@ std::vector<ScreenPage> hoursAndDaysPages()
     hours.items.push_back(hoursLine("C-7", "Total Supplemental Instructional Hours       (Sum of C-1 through C-6)",
                                     "ELEM_SUPPL_INS_HR_TOT", "HIGH_SUPPL_INS_HR_TOT"));
 
-    ScreenPage days;
-    const QString schoolDays = QStringLiteral("Number of school days from July 1 through June 30");
-    const QStringList tracks = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                QStringLiteral("E")};
-    auto ofTracks = [&](const QString& measure) {
-        QStringList columns;
-        for (const QString& t : tracks)
-            columns << t + measure;
-        return columns;
-    };
-    days.items.push_back(heading(QStringLiteral("Single Track")));
-    days.items.push_back(valuesLine(QStringLiteral("D-1"), schoolDays, {QStringLiteral("NumberOfSchDayST")}, kCount));
-    days.items.push_back(heading(QStringLiteral("Multi Track")));
-    days.items.push_back(valuesLine({}, QStringLiteral("SBE Approved waiver"), {QStringLiteral("CHECKSBEAppWa")}, kCount));
-    // The track titles stand over the first line of track columns, the days of each track.
-    QStringList trackTitles;
-    for (const QString& t : tracks)
-        trackTitles << QStringLiteral("TRACK ") + t;
-    days.items.push_back(heading({}, trackTitles));
-    days.items.push_back(valuesLine(QStringLiteral("D-2"), schoolDays, ofTracks(QStringLiteral("NumberOfSchDayMT")), kCount));
-    days.items.push_back(heading(QStringLiteral("ADA Reported at P-2")));
-    const struct {
-        const char* caption;
-        const char* measure;
-    } ada[] = {{"Kindergarten", "KADA"},         {"Classroom-based", "KClassADA"}, {"Grades 1-3", "G1to3ADA"},
-               {"Classroom-based", "G1to3ClassADA"}, {"Grades 4-6", "G4to6ADA"}, {"Classroom-based", "G4to6ClassADA"},
-               {"Grades 7-8", "G7to8ADA"},       {"Classroom-based", "G7to8ClassADA"}, {"Grades 9-12", "G9to12ADA"},
-               {"Classroom-based", "G9to12ClassADA"}};
-    for (int i = 0; i < 10; ++i)
-        days.items.push_back(valuesLine(QStringLiteral("D-%1").arg(i + 3), QString::fromLatin1(ada[i].caption),
-                                        ofTracks(QString::fromLatin1(ada[i].measure)), kAda));
-    return {hours, days};
+    return {hours, daysPage(QStringLiteral("D"))};
 }
 
 } // namespace
