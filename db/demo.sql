@@ -944,3 +944,57 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
     NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_MODIFIED_DATE, PY_REASON_CODE, PY_FORMS_CORRECTED,
     CERTIFICATE_NUMBER) VALUES
 (2003, 2, 41, 69005, 6110001, 50, 3, 0, 0, '2003-02-24 10:30:00', 0, 'No', -1918278438);
+
+-- Certification texts (forms with entry screens), both wordings ------------------
+
+INSERT INTO DARV_FORM_GROUP_CERT (FORM_GROUP, SNO, LINE_NO, FORM_TITLE1, CERT_CONTENT) VALUES
+('ATT_SD', 1, 1, 'School District Average Daily Attendance', 'I hereby certify that the attendance data reported on this form were compiled from the attendance records of the school district and are true and correct to the best of my knowledge and belief.'),
+('ATT_SD', 2, 1, 'School District Average Daily Attendance', 'I hereby certify that the attendance data reported on this form were reviewed by the county office of education and agree with the attendance records of the school district.'),
+('ATT_SD_BS', 1, 1, 'Basic Aid District ADA by District of Residence', 'I hereby certify that the attendance reported by district of residence was compiled from the records of the basic aid district and is true and correct.'),
+('ATT_SD_BS', 2, 1, 'Basic Aid District ADA by District of Residence', 'I hereby certify that the attendance reported by district of residence was reviewed by the county office of education.'),
+('ATT_SD_SUPP', 1, 1, 'Supplemental ADA by District of Residence', 'I hereby certify that the supplemental attendance reported by district of residence is true and correct.'),
+('ATT_SD_SUPP', 2, 1, 'Supplemental ADA by District of Residence', 'I hereby certify that the supplemental attendance reported by district of residence was reviewed by the county office of education.'),
+('SE_RURUV_ROCPH', 1, 1, 'Special Education ROC/P Handicapped Persons', 'I hereby certify that the attendance and expenditures reported for handicapped persons are true and correct.'),
+('SE_RURUV_ROCPH', 2, 1, 'Special Education ROC/P Handicapped Persons', 'I hereby certify that the attendance and expenditures reported for handicapped persons were reviewed by the county office of education.'),
+('ATT_CS_RL', 1, 1, 'Charter School Revenue Limit Average Daily Attendance', 'I hereby certify that the charter school attendance reported on this form is true and correct and was compiled from the records of the charter school.'),
+('ATT_CS_RL', 2, 1, 'Charter School Revenue Limit Average Daily Attendance', 'I hereby certify that the charter school attendance reported on this form was reviewed by the county office of education.'),
+('ATT_CS_BG_U', 1, 1, 'Charter School Block Grant Average Daily Attendance', 'I hereby certify that the block grant attendance reported on this form is true and correct.'),
+('ATT_CS_BG_U', 1, 2, 'Supplemental Instruction', 'The supplemental instructional hours and days of operation were taken from the records of the charter school.'),
+('ATT_CS_BG_U', 2, 1, 'Charter School Block Grant Average Daily Attendance', 'I hereby certify that the block grant attendance reported on this form was reviewed by the county office of education.'),
+('EDS_CS', 1, 1, 'Charter School Economic Data', 'I hereby certify that the economic data reported for the charter school are true and correct.'),
+('EDS_CS', 2, 1, 'Charter School Economic Data', 'I hereby certify that the economic data reported for the charter school were reviewed by the county office of education.'),
+('CS_BA', 1, 1, 'Charter School Basic Aid Supplement by District of Residence', 'I hereby certify that the attendance reported by district of residence for the basic aid supplement is true and correct.'),
+('CS_BA', 2, 1, 'Charter School Basic Aid Supplement by District of Residence', 'I hereby certify that the attendance reported by district of residence for the basic aid supplement was reviewed by the county office of education.');
+
+-- Certified exports: Tamsin Valley Unified exported its P-2 forms 21 and 25; form 21
+-- is certified, form 25 was imported again after its export and so is not.
+
+UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = '2003-02-18 12:00:00'
+WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = 2 AND COUNTY_ID = 41 AND SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0 AND FORM_NO = 21;
+UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = '2003-02-18 12:00:00', LAST_IMPORT_DATE = '2003-02-20 08:15:00'
+WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = 2 AND COUNTY_ID = 41 AND SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0 AND FORM_NO = 25;
+
+INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,
+    SCHOOL_NAME, SCHOOL_DISTRICT_NAME, CERTIFICATE, CERTIFIED_DATE, CONTACT, PHONE, FAX, EMAIL, IMPORTED)
+SELECT f.FORM_NAME, s.FISCAL_YEAR, s.PERIOD_ID, s.COUNTY_ID, s.SCHOOL_DISTRICT_ID, s.SCHOOL_ID, NULL,
+    'Tamsin Valley Unified', s.CERTIFICATE_NUMBER, s.LAST_EXPORT_DATE, 'Priya Lindqvist', '(555) 410-5501',
+    '(555) 410-5599', 'plindqvist@tamsin.example', 'N'
+FROM LEA_FORMS_STATUS s JOIN VKW_DARV_FORMS f ON f.FORM_NO = s.FORM_NO
+WHERE s.FISCAL_YEAR = 2003 AND s.PERIOD_ID = 2 AND s.COUNTY_ID = 41 AND s.SCHOOL_DISTRICT_ID = 69005 AND s.SCHOOL_ID = 0
+    AND s.FORM_NO IN (21, 25);
+
+-- Certification questionnaire answers of P-2: the county office, two districts and
+-- charter schools of each.
+
+INSERT INTO DarvLeaNotes (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, TYPE, SCHOOL_DISTRICT_NAME,
+    SCHOOL_NAME, Qn1, Qn2, Qn3, Qn4, Qn1Comments, Qn2Comments, Qn3Comments, Qn4Comments) VALUES
+(41, 10413, 2003, 2, 0, 'COUNTY', 'Marrow County Office of Education', NULL, 0, 1, 0, 1, NULL,
+    'Juvenile court school attendance for February is estimated; the final count follows at Annual.', NULL,
+    'Corrected the track days of Cedar Loop Year-Round Charter after its calendar was approved.'),
+(41, 69005, 2003, 2, 0, 'DISTRICT', 'Tamsin Valley Unified', NULL, 1, 0, NULL, NULL,
+    'Continuation school attendance includes two weeks of independent study under review.', NULL, NULL, NULL),
+(41, 68841, 2003, 2, 0, 'DISTRICT', 'Fennick Elementary', NULL, 0, 1, NULL, NULL, NULL,
+    'Saltmarsh Charter reported its kindergarten ADA in grades 1-3; moved to kindergarten.', NULL, NULL),
+(41, 69005, 2003, 2, 6110001, 'CHARTER', 'Tamsin Valley Unified', 'Tamsin Charter Academy', 1, NULL, NULL, NULL,
+    'Attendance of the home study program is reported with the classroom-based ADA.', NULL, NULL, NULL),
+(41, 68841, 2003, 2, 6110118, 'CHARTER', 'Fennick Elementary', 'Saltmarsh Charter', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL);

@@ -218,6 +218,18 @@ CREATE TABLE EXPORT_FILE_INFO (
     PRIMARY KEY (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
 
+-- Certification texts per form group: the title line and statement that a
+-- certificate page prints, in the wording for county offices (SNO 2) or for
+-- every other LEA (SNO 1). Read only.
+CREATE TABLE DARV_FORM_GROUP_CERT (
+    FORM_GROUP                  TEXT(50) COLLATE NOCASE NOT NULL,
+    SNO                         INTEGER NOT NULL,
+    LINE_NO                     INTEGER NOT NULL DEFAULT 1,
+    FORM_TITLE1                 TEXT(255) COLLATE NOCASE,
+    CERT_CONTENT                LONGTEXT COLLATE NOCASE,
+    PRIMARY KEY (FORM_GROUP, SNO, LINE_NO)
+);
+
 -- County-office tax lookups: a county paired with a related county.
 CREATE TABLE taxcoe (
     county_id                   LONG NOT NULL,

@@ -4,8 +4,10 @@
 # of the handicapped-persons ROC/P page at P-2 and at Annual, of the
 # economic-data page, of the four pages of the charter block-grant screen
 # (a resident row and the hours-and-days row) and of the three pages of the
-# charter revenue-limit screen (a multi-track school's days), and of the three
-# pages of the county charter block-grant screen and its ADA allocation window.
+# charter revenue-limit screen (a multi-track school's days), of the three
+# pages of the county charter block-grant screen and its ADA allocation window,
+# of the district certification exception report's preview and of the
+# block-grant print choice.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -14,7 +16,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default --target test_mainwindow test_screens TallyrollRules >/dev/null
+cmake --build --preset default --target test_mainwindow test_screens test_printing TallyrollRules >/dev/null
 shoot() {
     TALLYROLL_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
         build/default/tests/"$1" --gtest_filter="$2"
@@ -25,4 +27,6 @@ shoot test_mainwindow 'OnePageScreens.RocpAtP2*:OnePageScreens.RocpAtAnnual*:One
 shoot test_mainwindow 'CharterBlockGrant.UnifiedCharter*:CharterBlockGrant.ElementaryCharter*'
 shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPage*:CharterRevenueLimit.MultiTrack*'
 shoot test_mainwindow 'CountyCharterBlockGrant.PageOne*:CountyCharterBlockGrant.HoursPage*:CountyCharterBlockGrant.AnnualTracks*:CountyCharterBlockGrant.AllocationWindowKeeps*'
+shoot test_mainwindow 'ExceptionReportTest.PreviewPicture'
+shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
 ls "$out"/*.png

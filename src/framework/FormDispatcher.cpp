@@ -339,6 +339,18 @@ void FormDispatcher::dispatch(const Recordset& rsForm)
     afterScreen();
 }
 
+bool FormDispatcher::hasScreen(const QString& formName)
+{
+    const QString name = formName.toUpper();
+    const auto& table = routes();
+    return std::any_of(table.begin(), table.end(), [&](const Route& r) { return r.window && name == r.name; });
+}
+
+bool FormDispatcher::screenBuilt(const QString& formName)
+{
+    return hasScreen(formName) && EntryScreenRegistry::find(formName);
+}
+
 void FormDispatcher::toggleSelection(Recordset& rsForm)
 {
     ErrorBox::guard("frmMain", "dgForms_Click", [&] {

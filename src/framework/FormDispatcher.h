@@ -23,6 +23,11 @@ public:
     // grids of the view in work are refreshed.
     static void correctionClick(const Recordset& rsForm);
 
+    // Whether the route table gives the form (code in any case) an entry
+    // screen, and whether that screen is built in this version.
+    static bool hasScreen(const QString& formName);
+    static bool screenBuilt(const QString& formName);
+
     // The pause after an entry window closes, in milliseconds.
     static int& closingPauseMs();
 };

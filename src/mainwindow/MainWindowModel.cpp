@@ -806,8 +806,10 @@ std::vector<QStringList> MainWindowModel::GetSelected()
         }
     }
     if (rows.empty()) {
-        rows.push_back({QString::number(g.DistrictID), g.LogonUserGroup == 4 ? QString::number(g.SchoolId) : "0",
-                        QString(), QString(), QString::number(g.CountyID)});
+        // Nothing selected: the logged-on user's own LEA, wherever the list is.
+        rows.push_back({QString::number(g.lnglogonDistrict),
+                        g.LogonUserGroup == 4 ? QString::number(g.lnglogonSchool) : "0",
+                        QString(), QString(), QString::number(g.lnglogonCounty)});
         ++mintLEACount;
     }
     mblnLEABathMode = false;

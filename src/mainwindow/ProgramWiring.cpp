@@ -23,8 +23,10 @@
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/AsciiExportCommand.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/PrintCommands.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintState.h"
+#include "printing/frmCharterBlockGrantPrint.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
 
@@ -59,6 +61,7 @@ void wirePrinting()
     PrintState& p = printState();
     p.modeText = [] { return programTexts().ModeCaption; };
     p.correctionsMarked = [] { return mainMenuChecked("mnu_PY_P2") || mainMenuChecked("mnu_PY_Annual"); };
+    p.chooseCharterBlockGrantReport = frmCharterBlockGrantPrint::choose;
     // The edit check's findings show as the error report, with its preview and Print.
     setErrorReportViewer([](Recordset& errors, clsGlobalParam& screen) { rptErrorLog::show(errors, screen); });
 }
@@ -90,6 +93,7 @@ void wireMainWindow()
     };
     s.importAscii = frmImportAscii::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
+    PrintCommands::registerAll(s.commands);
     s.importCertified = [](clsGlobalParam& param) {
         frmImport window(param);
         window.exec();

@@ -1,6 +1,8 @@
 #include "printing/ReportFactory.h"
 
 #include "printing/rptBRL_SD_CSP_NEW.h"
+#include "printing/rptCertPage.h"
+#include "printing/rptDarvLeaNotes.h"
 
 #include <map>
 
@@ -16,6 +18,12 @@ std::map<QString, ReportFactory::Creator>& designers()
 {
     static std::map<QString, ReportFactory::Creator> registry = {
         {key(rptBRL_SD_CSP_NEW::designerName()), [] { return std::make_unique<rptBRL_SD_CSP_NEW>(); }},
+        {key(rptCertPage::designerName()), [] { return std::make_unique<rptCertPage>(); }},
+        {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::County)), [] { return std::make_unique<rptDarvLeaNotes>(); }},
+        {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::District)),
+         [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::District); }},
+        {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::Charter)),
+         [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::Charter); }},
     };
     return registry;
 }

@@ -122,13 +122,13 @@ public:
         Binding first = firstRow();
         newPage(first);
         if (reportHeader_)
-            place(band(*reportHeader_, first), first);
+            place(*reportHeader_, first);
 
         if (Recordset* flat = report_.flatData()) {
             for (flat->MoveFirst(); !flat->IsEOF(); flat->MoveNext()) {
                 Binding b{flat, nullptr, {}};
                 if (detail_)
-                    place(band(*detail_, b), b);
+                    place(*detail_, b);
             }
         } else if (ShapedRecordset* shaped = report_.groupedData()) {
             Recordset& parent = shaped->parent();
@@ -138,19 +138,19 @@ public:
                 children.MoveFirst();
                 Binding head{&children, &parent, {&children}};
                 if (groupHeader_)
-                    place(band(*groupHeader_, head), head);
+                    place(*groupHeader_, head);
                 for (children.MoveFirst(); !children.IsEOF(); children.MoveNext()) {
                     Binding b{&children, &parent, {}};
                     if (detail_)
-                        place(band(*detail_, b), b);
+                        place(*detail_, b);
                 }
                 Binding foot{nullptr, &parent, {&children}};
                 if (groupFooter_)
-                    place(band(*groupFooter_, foot), foot);
+                    place(*groupFooter_, foot);
             }
         }
         if (reportFooter_)
-            place(band(*reportFooter_, all), all);
+            place(*reportFooter_, all);
         closePage();
 
         const int count = doc_.pageCount();
@@ -292,6 +292,19 @@ private:
         }
     }
 
+    void place(ReportSection& s, const Binding& binding)
+    {
+        const Band b = band(s, binding);
+        // A band with nothing to print does not start the page that a break asked for.
+        if (breakPending_ && (b.height > 0 || !b.items.empty())) {
+            closePage();
+            newPage(binding);
+            breakPending_ = false;
+        }
+        place(b, binding);
+        breakPending_ = breakPending_ || s.pageBreakAfter();
+    }
+
     void place(const Band& b, const Binding& binding)
     {
         if (y_ + b.height <= bodyBottom()) {
@@ -371,6 +384,7 @@ private:
     Binding pageBinding_;
     double y_ = 0;
     double bodyTop_ = 0;
+    bool breakPending_ = false;
 };
 
 } // namespace

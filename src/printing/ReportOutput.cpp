@@ -55,20 +55,20 @@ void QtReportOutput::preview(Report& report)
 QtReportOutput::QtReportOutput() = default;
 QtReportOutput::~QtReportOutput() = default;
 
-void QtReportOutput::print(Report& report)
+bool QtReportOutput::print(Report& report)
 {
     if (ProgramPrinter::installed().isEmpty()) {
         // Told once per print command, not once per form.
         if (!problemTold_)
             prompter().inform(printerProblemText(), kProductTitle);
         problemTold_ = inCommand_;
-        return;
+        return false;
     }
     if (!inCommand_) {
         QPrinter printer(QPrinter::HighResolution);
         ProgramPrinter::configureJob(printer);
         ReportRenderer::print(ReportLayout::build(report), printer);
-        return;
+        return true;
     }
     if (!commandJob_) {
         commandPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -76,6 +76,7 @@ void QtReportOutput::print(Report& report)
         commandJob_ = std::make_unique<ReportPrintJob>(*commandPrinter_);
     }
     commandJob_->add(ReportLayout::build(report));
+    return true;
 }
 
 void QtReportOutput::beginCommand()

@@ -14,7 +14,8 @@ class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
     virtual void preview(Report& report) = 0;
-    virtual void print(Report& report) = 0;
+    // False when the report reached no printer (none installed, or the job failed).
+    virtual bool print(Report& report) = 0;
 
     // Shown when there is no printer to print on.
     static QString printerProblemText();
@@ -44,7 +45,7 @@ public:
     QtReportOutput();
     ~QtReportOutput() override;
     void preview(Report& report) override;
-    void print(Report& report) override;
+    bool print(Report& report) override;
 
 protected:
     void beginCommand() override;

@@ -19,6 +19,9 @@ public:
     void setHeight(int twips) { height_ = twips; }
     bool visible() const { return visible_; }
     void setVisible(bool on) { visible_ = on; }
+    // Whatever prints after this band starts on a new page.
+    bool pageBreakAfter() const { return pageBreakAfter_; }
+    void setPageBreakAfter(bool on) { pageBreakAfter_ = on; }
 
     // Adding controls; each returns the control for further settings.
     ReportControl& addLabel(const QString& name, const QRect& geometry, const QString& caption,
@@ -44,6 +47,7 @@ private:
     QString name_;
     int height_;
     bool visible_ = true;
+    bool pageBreakAfter_ = false;
     int groups_ = 0;
     std::vector<ReportControl> controls_;
 };

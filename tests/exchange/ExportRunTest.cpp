@@ -65,6 +65,9 @@ protected:
                 (2003, 2, 41, 68841, 0, 901, 1, 0, 0, '2003-02-14 10:12:00', '2003-02-14 10:12:00', 7),
                 (2003, 2, 41, 69005, 0, 901, 1, 0, 0, '2003-02-14 10:12:00', '2003-02-15 10:12:00', 8),
                 (2003, 2, 41, 68858, 0, 901, NULL, NULL, NULL, NULL, NULL, NULL);
+            DELETE FROM DarvLeaNotes;
+            DELETE FROM EXPORT_FILE_INFO;
+            UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = NULL, LAST_IMPORT_DATE = NULL;
             INSERT INTO DarvLeaNotes (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, TYPE, Qn1) VALUES
                 (41, 68841, 2003, 2, 0, 'DISTRICT', 1), (41, 69005, 2003, 2, 0, 'DISTRICT', 0),
                 (41, 68841, 2002, 2, 0, 'DISTRICT', 0), (36, 73742, 2003, 2, 0, 'DISTRICT', 0);

@@ -1,12 +1,9 @@
 #include "MainWindowFixture.h"
 
-#include "app/frmStatus.h"
 #include "exchange/AsciiLine.h"
 #include "mainwindow/AsciiExportCommand.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 namespace {
 // A county office user with both districts selected and the first one in work.
@@ -38,18 +35,7 @@ protected:
     // Runs the command; returns the text of the status log it showed.
     QString run()
     {
-        QString log;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* status = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
-                log = status->logText();
-                status->close();
-            }
-        });
-        closer.start(20);
-        AsciiExportCommand::mnuNew_ExportASCII_Click(model);
-        closer.stop();
-        return log;
+        return statusLogOf([this] { AsciiExportCommand::mnuNew_ExportASCII_Click(model); });
     }
     QString path() const { return program.folder() + "/Export/attendance.txt"; }
 };

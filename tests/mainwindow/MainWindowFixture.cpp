@@ -2,6 +2,10 @@
 
 #include "app/AppHooks.h"
 #include "app/Settings.h"
+#include "app/frmStatus.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 const char* const kData = R"(
@@ -69,6 +73,9 @@ void MainWindowFixture::logon(int group, int district, int school)
     g.CountyID = 41;
     g.DistrictID = district;
     g.SchoolId = school;
+    g.lnglogonCounty = 41;
+    g.lnglogonDistrict = district;
+    g.lnglogonSchool = school;
     g.ReportYear = 2003;
     g.ReportPeriod = 1;
     g.Username = "Pat Doe";
@@ -99,4 +106,20 @@ QStringList MainWindowFixture::formNames()
 QString MainWindowFixture::dbText(const QString& sql, const QVariantList& params)
 {
     return program.db().scalar(sql, params).toString();
+}
+
+QString MainWindowFixture::statusLogOf(const std::function<void()>& command)
+{
+    QString log;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* status = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
+            log = status->logText();
+            status->close();
+        }
+    });
+    closer.start(20);
+    command();
+    closer.stop();
+    return log;
 }

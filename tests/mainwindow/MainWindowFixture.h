@@ -7,6 +7,7 @@
 #include "support/TestProgram.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 // A small county of LEAs, a forms catalogue and status rows, on a database
@@ -22,6 +23,8 @@ protected:
     QStringList leaKeys();
     QStringList formNames();
     QString dbText(const QString& sql, const QVariantList& params = {});
+    // Runs a command and closes the status log it shows; returns the log's text.
+    static QString statusLogOf(const std::function<void()>& command);
 
     TestProgram program{TestProgram::Data::SchemaOnly};
     MainWindowModel model;

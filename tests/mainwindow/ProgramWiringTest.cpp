@@ -218,7 +218,11 @@ class PreviewRecorder : public ReportOutput {
 public:
     explicit PreviewRecorder(QStringList& shown) : shown_(shown) {}
     void preview(Report& report) override { shown_ << report.name(); }
-    void print(Report& report) override { shown_ << "printed " + report.name(); }
+    bool print(Report& report) override
+    {
+        shown_ << "printed " + report.name();
+        return true;
+    }
 
 private:
     QStringList& shown_;

@@ -39,10 +39,10 @@ public:
         keep(r);
         RecordingOutput::preview(r);
     }
-    void print(Report& r) override
+    bool print(Report& r) override
     {
         keep(r);
-        RecordingOutput::print(r);
+        return RecordingOutput::print(r);
     }
 
 private:

@@ -13,11 +13,12 @@ class PdfTextOutput : public ReportOutput {
 public:
     explicit PdfTextOutput(QString folder) : folder_(std::move(folder)) {}
     void preview(Report& report) override { print(report); }
-    void print(Report& report) override
+    bool print(Report& report) override
     {
         text = PdfText::read(PdfText::render(report, folder_, QStringLiteral("form")));
         texts << text;
         faults << ReportLayout::build(report).layoutFaults();
+        return true;
     }
     QString text;        // the last report's
     QStringList texts;   // every report's, in the order printed

@@ -22,7 +22,11 @@ public:
 
     explicit RecordingOutput(QString folder) : folder_(std::move(folder)) {}
     void preview(Report& report) override { record(QStringLiteral("preview"), report); }
-    void print(Report& report) override { record(QStringLiteral("print"), report); }
+    bool print(Report& report) override
+    {
+        record(QStringLiteral("print"), report);
+        return true;
+    }
 
     std::vector<Job> jobs;
 

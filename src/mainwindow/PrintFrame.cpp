@@ -1,0 +1,59 @@
+#include "mainwindow/PrintFrame.h"
+
+#include "app/frmStatus.h"
+#include "mainwindow/MainWindowModel.h"
+#include "mainwindow/PrintItems.h"
+
+#include <exception>
+
+PrintFrame::PrintFrame(MainWindowModel& m, const QString& blankMark)
+    : m_(m), mark_(blankMark), leaPosition_(MainWindowModel::positionOf(m.rsDist.get()))
+{
+    m_.mintBlankNoLEA = 0;
+    m_.SavedFormPosition = MainWindowModel::positionOf(m_.rsForm.get());
+    m_.SavedLEAPosition = leaPosition_;
+    if (!mark_.isEmpty()) {
+        m_.menu.check(mark_);
+        emit m_.changed();
+    }
+}
+
+PrintFrame::~PrintFrame()
+{
+    m_.showWait({});
+    if (!mark_.isEmpty())
+        m_.menu.uncheck(mark_);
+    m_.mintBlankNoLEA = 0;
+    try {
+        if (leaPosition_ > 0 && leaPosition_ <= m_.leaRows())
+            m_.moveLEA(leaPosition_ - 1);
+    } catch (const std::exception&) {
+        // The list keeps the row it is on; the window is usable all the same.
+    }
+    m_.setWindowEnabled(true);
+}
+
+bool PrintFrame::accepted(bool checkLEAs, bool checkPrograms)
+{
+    if (!PrintItems::printerInstalled())
+        return false;
+    return m_.ValidateSelection(checkLEAs, checkPrograms);
+}
+
+void PrintFrame::busy(const QString& waitText)
+{
+    m_.setWindowEnabled(false);
+    m_.showWait(waitText);
+}
+
+void PrintFrame::idle()
+{
+    m_.showWait({});
+    m_.setWindowEnabled(true);
+}
+
+void PrintFrame::showLog(const QString& log)
+{
+    m_.showWait({});
+    TransferStatus(log);
+}

@@ -1,0 +1,137 @@
+#include "PrintCommandsFixture.h"
+
+#include "data/clsDataAccess.h"
+#include "screens/EntryScreens.h"
+
+#include <QCryptographicHash>
+
+namespace {
+// A county office on its districts and charters; district attendance and the
+// charter revenue limit hold figures that a blank form must not show.
+class BlankReportsTest : public PrintCommandsFixture {
+protected:
+    BlankReportsTest()
+    {
+        registerEntryScreens();
+        program.db().executeScript(
+            "UPDATE TKM_LEAS SET CHARTER_NO = '45' WHERE SCHOOL_ID = 5001;"
+            "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+            " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES"
+            " (41, 'ATT_CS_RL', 'Charter Revenue Limit', 'Charter School Revenue Limit ADA', 'CA', 'N', 'Y', 'Y', 'N',"
+            " 'P-1,P-2,Annual', 'Y', 1, 'No'),"
+            " (29, 'TAX', 'County Property Tax', 'Property Tax', 'A', 'Y', 'N', 'N', 'N', 'P-1,P-2,Annual', 'Y', 1, 'No');"
+            "INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ELEM_REGSCHL_KINDER)"
+            " VALUES (2003, 1, 41, 100, 0, 4321.5);"
+            "INSERT INTO ATT_CS_RL (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, OptionDay)"
+            " VALUES (2003, 1, 41, 100, 5001, 1);"
+            "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+            " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 41, 0, 'No'), (2003, 1, 41, 200, 0, 41, 0, 'No'),"
+            " (2003, 1, 41, 100, 5001, 41, 0, 'No'), (2003, 1, 41, 100, 5001, 1, 0, 'No'), (2003, 1, 41, 100, 0, 29, 0, 'No'),"
+            " (2003, 1, 41, 200, 0, 29, 0, 'No');");
+        logon(2, 10413);
+        gGlobal().UserGroup = 3;
+        model.Form_Load();
+    }
+    // Every table's rows, hashed.
+    QByteArray checksum()
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Recordset tables = clsDataAccess::read(program.db(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        tables.forEachRow([&](Recordset& t) {
+            Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM \"" + t.value(0).toString() + "\"");
+            rows.forEachRow([&](Recordset& r) {
+                for (int i = 0; i < r.fieldCount(); ++i)
+                    hash.addData(r.value(i).toString().toUtf8() + '|');
+            });
+        });
+        return hash.result();
+    }
+    QStringList pageTexts()
+    {
+        QStringList out;
+        for (const QString& t : pdf->texts)
+            out << PdfText::squeezed(t);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(BlankReportsTest, PrintsEachProgramPerLeaWithItsHeaderAndNoFigures)
+{
+    selectLea(200);
+    selectLea(100);
+    selectForm(1);
+    const QByteArray before = checksum();
+    const QString log = run("mnuNew_BlankReports");
+    EXPECT_TRUE(log.endsWith("\r\n\r\nSelected LEA(s) \r\n\r\n\t00100\r\n\t00200\r\n\r\nSelected Program(s)\r\n\r\n"
+                             "\tDistrict Attendance\r\n\r\nPrint Operation Completed."))
+        << log.toStdString();
+    const QStringList texts = pageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains("County: Marrow Fiscal Year: 2003-04 District: Alder Elementary P-1 CDS CODE 41 100 Elementary"))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains("District: Birch Unified P-1 CDS CODE 41 200 Elementary")) << texts[1].toStdString();
+    for (const QString& t : texts) {
+        EXPECT_FALSE(t.contains("4,321.50")) << t.toStdString();
+        EXPECT_FALSE(t.contains("Certificate Number"));
+    }
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+    EXPECT_EQ(checksum(), before);
+    EXPECT_FALSE(model.menu.checked("mnuNew_BlankReports"));
+    EXPECT_TRUE(model.controls.windowEnabled);
+}
+
+TEST_F(BlankReportsTest, ACharterSchoolPrintsItsSchoolAndCharterNumber)
+{
+    logon(4, 100, 5001);
+    model.Form_Load();
+    selectLea(100, 5001);
+    selectForm(41);
+    const QByteArray before = checksum();
+    const QString log = run("mnuNew_BlankReports");
+    EXPECT_TRUE(log.contains("\t00100-0005001\r\n")) << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(text.contains("District: Alder Elementary : Alder Charter")) << text.toStdString();
+    EXPECT_TRUE(text.contains("CDS CODE 41 100 0005001 0045")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Did the charter school cease operation"));
+    EXPECT_FALSE(text.contains("Yes")) << "the stored cease answer never prints";
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+    EXPECT_EQ(checksum(), before);
+}
+
+TEST_F(BlankReportsTest, WithoutLeasEachProgramPrintsOnceWithABareHeader)
+{
+    selectForm(1);
+    model.moveLEA(1);
+    const QString log = run("mnuNew_BlankReports");
+    EXPECT_FALSE(log.contains("Selected LEA(s)"));
+    EXPECT_EQ(log.mid(log.indexOf("\r\n")), "\r\n\r\nSelected Program(s)\r\n\r\n\tDistrict Attendance\r\n\r\nPrint Operation Completed.");
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(text.contains("Attendance County: Fiscal Year: District: CDS CODE Elementary")) << text.toStdString();
+    EXPECT_FALSE(text.contains("P-1"));
+    EXPECT_FALSE(text.contains("Alder"));
+    EXPECT_EQ(model.mintBlankNoLEA, 0);
+}
+
+TEST_F(BlankReportsTest, AFailingTurnEndsTheRunAndChangesNothing)
+{
+    selectLea(100);
+    selectForm(1);
+    selectForm(29);
+    const QByteArray before = checksum();
+    EXPECT_EQ(run("mnuNew_BlankReports"), "");
+    EXPECT_EQ(program.prompts().lastMessage(), "Print job cannot be completed");
+    EXPECT_EQ(checksum(), before);
+    EXPECT_FALSE(model.menu.checked("mnuNew_BlankReports"));
+    EXPECT_TRUE(model.controls.windowEnabled);
+    EXPECT_TRUE(model.controls.waitText.isEmpty());
+
+    model.cmdSelection_Click(1);
+    model.cmdSelection_Click(3);
+    program.prompts().clear();
+    EXPECT_EQ(run("mnuNew_BlankReports"), "");
+    EXPECT_EQ(program.prompts().lastMessage(), "Select one or more program(s) and try again");
+    EXPECT_FALSE(model.menu.checked("mnuNew_BlankReports"));
+}

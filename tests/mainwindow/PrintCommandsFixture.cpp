@@ -1,0 +1,50 @@
+#include "PrintCommandsFixture.h"
+
+#include "framework/FormDispatcher.h"
+#include "mainwindow/PrintCommands.h"
+
+PrintCommandsFixture::PrintCommandsFixture()
+{
+    auto output = std::make_unique<PdfTextOutput>(pdfFolder.path());
+    pdf = output.get();
+    previous_ = installReportOutput(std::move(output));
+    mainWindowServices().printerCount = [this] { return printers; };
+    PrintCommands::registerAll(mainWindowServices().commands);
+}
+
+PrintCommandsFixture::~PrintCommandsFixture()
+{
+    installReportOutput(std::move(previous_));
+}
+
+void PrintCommandsFixture::selectForm(int formNo)
+{
+    for (int row = 0; row < model.formRows(); ++row) {
+        model.rsForm->setAbsolutePosition(row + 1);
+        if (model.rsForm->value("FORM_NO").toInt() == formNo) {
+            if (model.rsForm->value("SELECTED").toString() != "Yes")
+                FormDispatcher::toggleSelection(*model.rsForm);
+            return;
+        }
+    }
+    FAIL() << "form " << formNo << " is not listed";
+}
+
+void PrintCommandsFixture::selectLea(int district, int school)
+{
+    for (int row = 0; row < model.leaRows(); ++row) {
+        model.rsDist->setAbsolutePosition(row + 1);
+        if (model.rsDist->value("DISTRICT_ID").toInt() == district && model.rsDist->value("SCHOOL_ID").toInt() == school) {
+            model.dgLEA_MouseDown(row, 0);
+            model.dgLEA_Click();
+            return;
+        }
+    }
+    FAIL() << "LEA " << district << "/" << school << " is not listed";
+}
+
+QString PrintCommandsFixture::run(const QString& item)
+{
+    // The log window shows each CR LF as one line break.
+    return statusLogOf([&] { mainWindowServices().commands.value(item)(model); }).replace('\n', "\r\n");
+}

@@ -1,0 +1,116 @@
+#include "PrintCommandsFixture.h"
+
+#include "printing/PrintState.h"
+#include "screens/EntryScreens.h"
+
+namespace {
+// A county office on its districts; district attendance has a printed form,
+// the county charter block grant's screen is not built yet.
+class PrintRunsTest : public PrintCommandsFixture {
+protected:
+    PrintRunsTest()
+    {
+        registerEntryScreens();
+        program.db().executeScript(
+            "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+            " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES"
+            " (49, 'ATTCSBGCOE', 'County Charter Block Grant', 'County Block Grant', 'A', 'Y', 'N', 'N', 'N',"
+            " 'P-1,P-2,Annual', 'Y', 1, 'No');"
+            "INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ELEM_REGSCHL_KINDER)"
+            " VALUES (2003, 1, 41, 100, 0, 12.5);"
+            "INSERT INTO DARV_FORM_GROUP_CERT (FORM_GROUP, SNO, LINE_NO, FORM_TITLE1, CERT_CONTENT) VALUES"
+            " ('ATT_SD', 1, 1, 'District Wording', 'Signed by the district.'),"
+            " ('ATT_SD', 2, 1, 'County Wording', 'Signed by the county office.');"
+            "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+            " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 49, 0, 'No'), (2003, 1, 41, 200, 0, 49, 0, 'No');");
+        logon(2, 10413);
+        gGlobal().UserGroup = 3;
+        model.Form_Load();
+    }
+};
+} // namespace
+
+TEST_F(PrintRunsTest, ReportsPrintEveryProgramOfEveryLeaAndLeaveTheLeaInWork)
+{
+    selectLea(100);
+    selectLea(200);
+    model.moveLEA(1);
+    const int district = gGlobal().DistrictID;
+    const int windowDistrict = model.GParam.DistrictID;
+    selectForm(1);
+    selectForm(49);
+    const QString log = run("mnuNew_Reports");
+
+    EXPECT_TRUE(log.startsWith("Reports Printing.. Date & Time: ")) << log.toStdString();
+    EXPECT_EQ(log.mid(log.indexOf("\r\n\r\n") + 4),
+              "District Attendance\r\n"
+              "\tLEA: 100\t- Number of Record(s) Printed = 10\r\n"
+              "\tLEA: 200\t- No Records to Print\r\n\r\n\r\n"
+              "County Charter Block Grant\r\n"
+              "\tLEA: 100 - Not available in this version\r\n"
+              "\tLEA: 200 - Not available in this version\r\n\r\n\r\n"
+              "\r\n Print Operation Completed.");
+    ASSERT_EQ(pdf->texts.size(), 1);
+    EXPECT_TRUE(pdf->text.contains("Alder Elementary"));
+    EXPECT_TRUE(pdf->text.contains("12.50"));
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+    EXPECT_TRUE(program.prompts().shown().empty());
+
+    EXPECT_EQ(gGlobal().DistrictID, district);
+    EXPECT_EQ(model.GParam.DistrictID, windowDistrict);
+    EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
+    EXPECT_FALSE(printState().MultiPrintMode);
+    for (const char* item : {"mnuSelpaReports", "mnuCertSELPA", "mnuSELPACalc", "mnuBatchProcess"})
+        EXPECT_FALSE(model.menu.visible(item)) << item;
+}
+
+TEST_F(PrintRunsTest, BlankCertificationPrintsAPagePerLeaAndABarePageWithoutLeas)
+{
+    selectLea(200);
+    selectLea(100);
+    selectForm(1);
+    QString log = run("mnunew_BlankCert");
+    ASSERT_EQ(pdf->texts.size(), 2);
+    const QString first = PdfText::squeezed(pdf->texts[0]);
+    EXPECT_TRUE(first.contains("County: Marrow Fiscal Year: 2003-04")) << first.toStdString();
+    EXPECT_TRUE(first.contains("District: Alder Elementary P-1")) << first.toStdString();
+    EXPECT_TRUE(first.contains("CDS CODE 41 00100"));
+    // District numbers beginning with 10 take the county-office wording.
+    EXPECT_TRUE(first.contains("County Wording Signed by the county office."));
+    EXPECT_TRUE(first.contains("CONTACT NAME PHONE FAX E-mail"));
+    const QString second = PdfText::squeezed(pdf->texts[1]);
+    EXPECT_TRUE(second.contains("District: Birch Unified")) << second.toStdString();
+    EXPECT_TRUE(second.contains("District Wording Signed by the district."));
+    EXPECT_EQ(log.mid(log.indexOf("\r\n\r\n") + 4), "District Attendance\r\n\tLEA: 100\tLEA: 200\r\n\r\n\r\n Print Operation Completed.");
+    EXPECT_FALSE(model.menu.checked("mnunew_BlankCert"));
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+
+    // No LEA selected: one bare page per program, worded for the logon LEA,
+    // however the list moved meanwhile.
+    model.cmdSelection_Click(3);
+    model.moveLEA(1);
+    log = run("mnunew_BlankCert");
+    const QString bare = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(bare.contains("County Wording Signed by the county office.")) << bare.toStdString();
+    EXPECT_TRUE(bare.contains("County: Fiscal Year: 2003-04 District: CDS CODE County Wording")) << bare.toStdString();
+    EXPECT_EQ(log.mid(log.indexOf("\r\n\r\n") + 4), "District Attendance\r\n\r\n\r\n Print Operation Completed.");
+    EXPECT_FALSE(model.menu.checked("mnunew_BlankCert"));
+    EXPECT_EQ(model.mintBlankNoLEA, 0);
+}
+
+TEST_F(PrintRunsTest, CountyOfficeCertificationPrintsNothingAndKeepsTheRow)
+{
+    QStringList waits;
+    mainWindowServices().showWaitMsg = [&](const QString& text) { waits << text; };
+    model.moveLEA(1);
+    EXPECT_EQ(run("mnu_Coe_Certification"), "");
+    EXPECT_EQ(program.prompts().lastMessage(), "Select one or more program(s) and try again");
+    selectForm(1);
+    waits.clear();
+    EXPECT_EQ(run("mnu_Coe_Certification"), "");
+    EXPECT_TRUE(waits.contains("Printing COE Certification"));
+    EXPECT_EQ(waits.last(), "");
+    EXPECT_TRUE(pdf->texts.isEmpty());
+    EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
+    EXPECT_TRUE(model.controls.windowEnabled);
+}
