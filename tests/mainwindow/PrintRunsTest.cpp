@@ -5,7 +5,7 @@
 
 namespace {
 // A county office on its districts; district attendance has a printed form,
-// the county charter block grant's screen is not built yet.
+// the county charter revenue limit's screen is not built yet.
 class PrintRunsTest : public PrintCommandsFixture {
 protected:
     PrintRunsTest()
@@ -14,7 +14,7 @@ protected:
         program.db().executeScript(
             "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
             " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES"
-            " (49, 'ATTCSBGCOE', 'County Charter Block Grant', 'County Block Grant', 'A', 'Y', 'N', 'N', 'N',"
+            " (55, 'SCICS', 'County Charter Revenue Limit', 'County Charter Revenue Limit', 'A', 'Y', 'N', 'N', 'N',"
             " 'P-1,P-2,Annual', 'Y', 1, 'No');"
             "INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ELEM_REGSCHL_KINDER)"
             " VALUES (2003, 1, 41, 100, 0, 12.5);"
@@ -22,7 +22,7 @@ protected:
             " ('ATT_SD', 1, 1, 'District Wording', 'Signed by the district.'),"
             " ('ATT_SD', 2, 1, 'County Wording', 'Signed by the county office.');"
             "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
-            " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 49, 0, 'No'), (2003, 1, 41, 200, 0, 49, 0, 'No');");
+            " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 55, 0, 'No'), (2003, 1, 41, 200, 0, 55, 0, 'No');");
         logon(2, 10413);
         gGlobal().UserGroup = 3;
         model.Form_Load();
@@ -38,7 +38,7 @@ TEST_F(PrintRunsTest, ReportsPrintEveryProgramOfEveryLeaAndLeaveTheLeaInWork)
     const int district = gGlobal().DistrictID;
     const int windowDistrict = model.GParam.DistrictID;
     selectForm(1);
-    selectForm(49);
+    selectForm(55);
     const QString log = run("mnuNew_Reports");
 
     EXPECT_TRUE(log.startsWith("Reports Printing.. Date & Time: ")) << log.toStdString();
@@ -46,7 +46,7 @@ TEST_F(PrintRunsTest, ReportsPrintEveryProgramOfEveryLeaAndLeaveTheLeaInWork)
               "District Attendance\r\n"
               "\tLEA: 100\t- Number of Record(s) Printed = 10\r\n"
               "\tLEA: 200\t- No Records to Print\r\n\r\n\r\n"
-              "County Charter Block Grant\r\n"
+              "County Charter Revenue Limit\r\n"
               "\tLEA: 100 - Not available in this version\r\n"
               "\tLEA: 200 - Not available in this version\r\n\r\n\r\n"
               "\r\n Print Operation Completed.");
