@@ -161,7 +161,8 @@ ScreenPage adaPage()
         {"A-10", "Classroom-based ADA included in line A-9", 5220,
          {"G9to12ClassRoomADAElem", kShut, "Classroom-based ADA included in Line A-9:"}, {"G9to12ClassRoomADAHigh"}},
     };
-    p.items.push_back(heading(QStringLiteral("Regular Elementary and High School"), 1140, 3135));
+    // Headings as wide as the captions' column, so that they keep to their lines.
+    p.items.push_back(heading(QStringLiteral("Regular Elementary and High School"), 1140, 5800));
     for (const Row& r : sectionA) {
         ScreenLine l = lineOf(r, 2);
         // The first box of each column brings the page back to its top.
@@ -173,15 +174,15 @@ ScreenPage adaPage()
         p.items.push_back(l);
     }
     p.items.push_back(heading(QStringLiteral("Extended Year Special Education Special Day Class (Divisor 175 Days)"),
-                              5760, 6075, 300, QStringLiteral("Extended Year Special Education - Special Day Class:")));
+                              5760, 5800, 300, QStringLiteral("Extended Year Special Education - Special Day Class:")));
     addSection(p, 2, 11, every420(6240, 10));
     const QString npsTitle = QStringLiteral(
         "Extended Year Special Education, Nonpublic, Nonsectarian Schools [E.C. 56366 (a)(7)] (Divisor 175 Days)");
-    p.items.push_back(heading(npsTitle, 10440, 5115, 435, npsTitle));
+    p.items.push_back(heading(npsTitle, 10440, 5800, 435, npsTitle));
     addSection(p, 3, 21, every420(10920, 10));
     const QString nps1Title = QStringLiteral(
         "Extended Year Special Education, Nonpublic, Nonsectarian Schools [E.C. 56836.16] (Divisor 175 Days)");
-    p.items.push_back(heading(nps1Title, 15120, 5175, 435, nps1Title));
+    p.items.push_back(heading(nps1Title, 15120, 5800, 435, nps1Title));
     addSection(p, 4, 31, {15600, 16020, 16440, 16860, 17280, 17700, 18120, 18780, 19200, 19620});
     const Row totals[] = {
         {"A-41", "ADA Totals", 20160, {"ADATotalsElementary", kShut}, {"ADATotalshigh", kShut}, "ADA Totals:", 10},
@@ -236,7 +237,8 @@ ScreenPage allocationPage()
 {
     ScreenPage p = page("ctlAttCoeBgADA_11", "ctlAttCoeBgADA_1", "ADA", 35, 5580);
     p.columnHeadings = false;
-    p.residence = ResidencePlace{360, 720, 3450, 3840};
+    // The residence numbers right-aligned before their names, wide enough for a district's five digits.
+    p.residence = ResidencePlace{360, 720, 2880, 3840};
     const Row rows[] = {
         {"A-1", "Total Kindergarten", 1200, {"KindergartenElementary"}, {}, "Total Kindergarten:"},
         {"A-2", "Classroom-based ADA included in line A-1", 1620,
