@@ -566,6 +566,12 @@ TEST_F(CountyCharterBlockGrant, AllocationWindowAsksBeforeClosingWithEdits)
 {
     logonAs(kContact, "2");
     open([&](frmAttCsBgCoe& w) {
+        // Closed unchanged, the window leaves the screen's certificate number as it was.
+        click(w, "cmdRecalculate");
+        const qint32 certificate = w.host().GParam.CertKey;
+        ASSERT_NE(certificate, 0);
+        allocate(w, [](frmAttCoeBgADA&) {});
+        EXPECT_EQ(w.host().GParam.CertKey, certificate);
         program.prompts().answer(Prompter::Answer::Yes);
         allocate(w, [&](frmAttCoeBgADA& a) { type(a, "KindergartenElementary", "21"); });
         EXPECT_TRUE(program.prompts().messages().contains("Do you want to save the data?"));

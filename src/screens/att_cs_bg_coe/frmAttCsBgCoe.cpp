@@ -54,8 +54,10 @@ void frmAttCsBgCoe::cmdADA_Click()
     }
     frmAttCoeBgADA window(host().GParam, this);
     window.exec();
-    // The window's saves and deletes gave form 49 its certificate number and count.
+    // A save or delete there gave form 49 a new certificate number and count.
     const clsGlobalParam& after = window.host().GParam;
+    if (after.LastModifiedDate == host().GParam.LastModifiedDate)
+        return;
     host().GParam.CertKey = after.CertKey;
     host().GParam.NumRecord = after.NumRecord;
     host().GParam.LastModifiedDate = after.LastModifiedDate;
