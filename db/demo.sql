@@ -998,3 +998,35 @@ INSERT INTO DarvLeaNotes (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID,
 (41, 69005, 2003, 2, 6110001, 'CHARTER', 'Tamsin Valley Unified', 'Tamsin Charter Academy', 1, NULL, NULL, NULL,
     'Attendance of the home study program is reported with the classroom-based ADA.', NULL, NULL, NULL),
 (41, 68841, 2003, 2, 6110118, 'CHARTER', 'Fennick Elementary', 'Saltmarsh Charter', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+
+-- Necessary small schools (forms 111, 112 and 110) ----------------------------------
+-- P-2 rows of the small schools of Fennick Elementary, Harlow Union High and Tamsin
+-- Valley Unified, each as its save stores it; Harlow's school 2730133 has a row in both
+-- the elementary and the high-school table. The funding model keeps some schools as
+-- necessary small schools (0) and the others under the revenue limit (1).
+INSERT INTO BRL_SD_NSES_ADA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ELEM_ADA_GRADEK8,
+    NumberOfTeacher, FundingModel, CERT_KEY) VALUES
+(41, 68841, 2003, 2, 6001001, 58.4, 3, 0, -1637425344),
+(41, 68841, 2003, 2, 6001019, 88.25, 4, 1, 358432932),
+(41, 68858, 2003, 2, 2730133, 12.5, 1, 1, 2096797664),
+(41, 69005, 2003, 2, 6099001, 42.5, 2, 0, -90785202);
+
+INSERT INTO BRL_SD_NSHS_ADA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, HIGH_ADA_GRADE9TO12,
+    NumberOfTeacher, FundingModel, CERT_KEY) VALUES
+(41, 68858, 2003, 2, 2730133, 140.2, 10, 0, -673529091),
+(41, 68858, 2003, 2, 4130041, 96.75, 8, 1, 1723315670);
+
+INSERT INTO BRL_SD_NSCHS_ADA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, HIGH_ADA,
+    NumberOfTeacher, DATERAPPROVED, CERT_KEY) VALUES
+(41, 68858, 2003, 2, 4130033, 75.5, 6, '2003-09-15 00:00:00', 1241534556),
+(41, 69005, 2003, 2, 6099027, 64.25, 5, '2003-08-20 00:00:00', 812306445);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    CERTIFICATE_NUMBER, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE,
+    PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 68841, 0, 111, -632888579, 2, 0, 0, '2003-02-21 10:30:00', '2003-02-21 10:30:00', 0, 'No'),
+(2003, 2, 41, 68858, 0, 111, -906633894, 1, 0, 0, NULL, '2003-02-24 09:10:00', 0, 'No'),
+(2003, 2, 41, 69005, 0, 111, 677816353, 1, 0, 0, NULL, '2003-02-24 14:00:00', 0, 'No'),
+(2003, 2, 41, 68858, 0, 112, -617833020, 2, 0, 0, NULL, '2003-02-24 09:20:00', 0, 'No'),
+(2003, 2, 41, 68858, 0, 110, 1795769457, 1, 0, 0, NULL, '2003-02-24 09:30:00', 0, 'No'),
+(2003, 2, 41, 69005, 0, 110, 734865553, 1, 0, 0, NULL, '2003-02-24 14:10:00', 0, 'No');

@@ -1632,3 +1632,55 @@ CREATE TABLE LeaSelpaParams (
     SupplementtoBaseRate        DOUBLE,
     PRIMARY KEY (county_id, school_district_id, school_id, fiscal_year)
 );
+
+-- Necessary small schools (forms 111, 112 and 110): one row per small school of a
+-- district, fiscal year and period; the district keeps the form's status row
+-- (SCHOOL_ID 0). FundingModel: 0 funded as a necessary small school, 1 under the
+-- district's revenue limit.
+CREATE TABLE BRL_SD_NSES_ADA (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ELEM_ADA_GRADEK8            DOUBLE,
+    NumberOfTeacher             DOUBLE,
+    FundingModel                INTEGER,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+CREATE TABLE BRL_SD_NSHS_ADA (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    HIGH_ADA_GRADE9TO12         DOUBLE,
+    NumberOfTeacher             DOUBLE,
+    FundingModel                INTEGER,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+CREATE TABLE BRL_SD_NSCHS_ADA (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    HIGH_ADA                    DOUBLE,
+    NumberOfTeacher             DOUBLE,
+    DATERAPPROVED               DATETIME,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('BRL_SD_NSES_ADA', 'NumberOfTeacher', 111, 1, 1, 'A-1', 'A', NULL),
+('BRL_SD_NSES_ADA', 'ELEM_ADA_GRADEK8', 111, 2, 2, 'A-2', 'A', NULL),
+('BRL_SD_NSHS_ADA', 'NumberOfTeacher', 112, 1, 1, 'A-1', 'A', NULL),
+('BRL_SD_NSHS_ADA', 'HIGH_ADA_GRADE9TO12', 112, 2, 2, 'A-2', 'A', NULL),
+('BRL_SD_NSCHS_ADA', 'DATERAPPROVED', 110, 1, 1, 'A-1', 'A', NULL),
+('BRL_SD_NSCHS_ADA', 'NumberOfTeacher', 110, 2, 2, 'A-2', 'A', NULL),
+('BRL_SD_NSCHS_ADA', 'HIGH_ADA', 110, 3, 3, 'A-3', 'A', NULL);

@@ -6,8 +6,9 @@
 # (a resident row and the hours-and-days row) and of the three pages of the
 # charter revenue-limit screen (a multi-track school's days), of the three
 # pages of the county charter block-grant screen and its ADA allocation window,
-# of the district certification exception report's preview and of the
-# block-grant print choice.
+# of the district certification exception report's preview, of the
+# block-grant print choice and of the three necessary small school pages,
+# their add-record dialog and the funding model.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -29,4 +30,5 @@ shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPag
 shoot test_mainwindow 'CountyCharterBlockGrant.PageOne*:CountyCharterBlockGrant.HoursPage*:CountyCharterBlockGrant.AnnualTracks*:CountyCharterBlockGrant.AllocationWindowKeeps*'
 shoot test_mainwindow 'ExceptionReportTest.PreviewPicture'
 shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
+shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchools.Continuation*:FundingModel.ADistrict*'
 ls "$out"/*.png

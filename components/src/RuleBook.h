@@ -34,6 +34,7 @@ enum class CheckKind {
                     // low (nulls count as 0)
     PartAbove,      // the columns in pairs, a part and the whole it is part of: a finding on
                     // the part when it is above the whole (a null part is none; a null whole is 0)
+    Required,       // a finding on each column of the row that is null
 };
 
 // One check over a list of columns. The message takes %1 the caption, %2 the

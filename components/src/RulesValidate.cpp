@@ -99,6 +99,12 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, const Name
             checkPartAbove(rules, check, row, errors);
             continue;
         }
+        if (check.kind == CheckKind::Required) {
+            for (const QString& column : check.columns)
+                if (row.hasField(column) && row.value(column).isNull())
+                    addFinding(rules, check, column, row, QString(), QString(), errors);
+            continue;
+        }
         for (const QString& column : check.columns) {
             if (!row.hasField(column))
                 continue;
@@ -142,6 +148,7 @@ void RulesValidate::checkRow(const TableRules& rules, Recordset& row, const Name
             }
             case CheckKind::NoneAbove:
             case CheckKind::PartAbove:
+            case CheckKind::Required:
                 break;
             case CheckKind::FromPeriod: {
                 const double d = v.toDouble();

@@ -295,11 +295,52 @@ TableRules basicAidSupplement()
     return t;
 }
 
+// Necessary small schools (forms 111, 112 and 110): one row per school. A staff
+// count or ADA not above 0 is an error, one above the screen's warning limit a
+// warning; the continuation school's approval date must be given. No totals.
+TableRules smallSchool(const char* table, int formNo, const char* ada, const char* adaCaption, double countLimit,
+                       double adaLimit)
+{
+    TableRules t;
+    t.table = QString::fromLatin1(table);
+    t.formNo = formNo;
+    t.rowKeys = {QStringLiteral("school_id")};
+    const bool continuation = formNo == 110;
+    const QString staff = QStringLiteral("Number of FTE Certificated ") +
+                          (formNo == 111 ? QStringLiteral("Teachers") : QStringLiteral("Employees"));
+    const QString count = continuation ? QStringLiteral("A-2") : QStringLiteral("A-1");
+    const QString adaLine = continuation ? QStringLiteral("A-3") : QStringLiteral("A-2");
+    t.columns.push_back({QStringLiteral("NumberOfTeacher"), count, lineSort(count), 1, staff});
+    t.columns.push_back({QString::fromLatin1(ada), adaLine, lineSort(adaLine), 1, QString::fromLatin1(adaCaption)});
+    const QString prefix = t.table + QLatin1Char('_');
+    const double none = std::numeric_limits<double>::infinity();
+    t.checks = {
+        {prefix + "COUNT", CheckKind::NoneAbove, {QStringLiteral("NumberOfTeacher")}, 0, none, "E",
+         "%1 (line %2) must be greater than 0."},
+        {prefix + "ADA", CheckKind::NoneAbove, {QString::fromLatin1(ada)}, 0, none, "E",
+         "%1 (line %2) must be greater than 0."},
+        {prefix + "COUNT_LIMIT", CheckKind::Range, {QStringLiteral("NumberOfTeacher")}, -none, countLimit, "W",
+         "%1 (line %2) of %3 is above %4; more does not increase the funding."},
+        {prefix + "ADA_LIMIT", CheckKind::Range, {QString::fromLatin1(ada)}, -none, adaLimit, "W",
+         "%1 (line %2) of %3 is above %4; more does not increase the funding."},
+    };
+    if (continuation) {
+        t.columns.push_back({QStringLiteral("DATERAPPROVED"), QStringLiteral("A-1"), lineSort(QStringLiteral("A-1")), 1,
+                             QStringLiteral("Date Approved")});
+        t.checks.push_back({prefix + "DATE", CheckKind::Required, {QStringLiteral("DATERAPPROVED")}, 0, 0, "E",
+                            "%1 (line %2) must be given."});
+    }
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
 {
     return {attSd(), rocph(), residence(QStringLiteral("ATT_SD_BS"), 22), residence(QStringLiteral("ATT_SD_SUPP"), 25),
             charterBlockGrant(), basicAidSupplement(), charterRevenueLimit(),
-            countyCharterBlockGrant()};
+            countyCharterBlockGrant(),
+            smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
+            smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
+            smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49)};
 }

@@ -5,7 +5,11 @@
 
 LeaLookups globalLookups()
 {
-    const clsGlobalParam& gp = gGlobal();
+    return lookupsOf(gGlobal());
+}
+
+LeaLookups lookupsOf(const clsGlobalParam& gp)
+{
     LookupScope scope;
     scope.FormNo = gp.FormNo;
     scope.CountyID = gp.CountyID;

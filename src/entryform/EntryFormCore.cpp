@@ -40,7 +40,7 @@ template <typename Steps> void inOneTransaction(EntryOutcome& outcome, Steps&& s
 } // namespace
 
 EntryFormCore::EntryFormCore(const ScreenDescription& description, const LeaKey& key, const StatusCounts& counts)
-    : description_(description), key_(key), counts_(counts), rows_(description.table, description.rowKeys)
+    : description_(description), key_(key), counts_(counts), rows_(description.table, description.rowKeys, description.rowsOfDistrict)
 {
 }
 

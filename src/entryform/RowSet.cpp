@@ -6,10 +6,10 @@
 void RowSet::load(Database& db, const LeaKey& key)
 {
     // Several rows come in the order of their keys.
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db.requireTable(table_), LeaKey::rowClause());
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db.requireTable(table_), LeaKey::clause(!ofDistrict_));
     if (!rowKeys_.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + rowKeys_.join(QStringLiteral(", "));
-    rows_ = clsDataAccess::read(db, sql, key.rowValues());
+    rows_ = clsDataAccess::read(db, sql, key.values(!ofDistrict_));
     if (rows_.RecordCount() > 0)
         rows_.MoveFirst();
     endAdd();

@@ -16,7 +16,11 @@ public:
     enum class Move { First, Previous, Next, Last };
 
     RowSet() = default;
-    RowSet(QString table, QStringList rowKeys) : table_(std::move(table)), rowKeys_(std::move(rowKeys)) {}
+    // ofDistrict: the rows of every school of the LEA's district (the school a row key).
+    RowSet(QString table, QStringList rowKeys, bool ofDistrict = false)
+        : table_(std::move(table)), rowKeys_(std::move(rowKeys)), ofDistrict_(ofDistrict)
+    {
+    }
 
     // Reads the LEA's rows in the order the database returns them; the first is current.
     void load(Database& db, const LeaKey& key);
@@ -45,6 +49,7 @@ public:
 private:
     QString table_;
     QStringList rowKeys_;
+    bool ofDistrict_ = false;
     Recordset rows_;
     bool adding_ = false;
     QVariantList newKeys_;

@@ -32,6 +32,8 @@ struct FrameworkHooks {
     std::function<QString(const QString& column)> leaCell;
     // Whether a menu item of the main window carries its check mark.
     std::function<bool(const QString& menuName)> menuChecked;
+    // The main window's own parameter object, which its tool windows work on.
+    std::function<clsGlobalParam&()> mainParam;
 };
 
 FrameworkHooks& frameworkHooks();

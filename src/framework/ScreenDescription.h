@@ -204,6 +204,9 @@ struct ScreenDescription {
     QList<int> dependentForms;
     // Columns that key a row beyond the LEA's five; empty for one row per LEA.
     QStringList rowKeys;
+    // The rows are those of every school of the LEA's district, SCHOOL_ID
+    // among the rowKeys; the form's status row stays the district's.
+    bool rowsOfDistrict = false;
     LineGrid grid;
     PrintGrid print;
     std::vector<ScreenPage> pages;
@@ -220,6 +223,11 @@ struct ScreenDescription {
     std::function<QString(const clsGlobalParam& screen, Database& db)> checkRefusal;
     // Told once per opening, on the first activation.
     QString openingNotice;
+    // Warnings told before a save, which goes on all the same; from the values on show.
+    std::function<QStringList(const std::function<QVariant(const QString& column)>& valueOf)> saveNotices;
+    // Print's own routine for the form (the screen's parameter copy); unset:
+    // the form's described report.
+    std::function<void(clsGlobalParam& screen)> printRoutine;
     // Print prints the row as last saved also while the screen holds edits
     // (false: it asks for a save first).
     bool printsUnsaved = false;

@@ -98,6 +98,13 @@ void StatusStore::setAfterDelete(const LeaKey& key, const StatusCounts& counts)
            {counts.certKey, counts.numRecord, StatusDates::value(counts.lastModified)});
 }
 
+void StatusStore::setCertificateInDistrict(const LeaKey& key, qint32 certificate)
+{
+    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = ? WHERE ") + LeaKey::districtClause() +
+                    QStringLiteral(" AND FORM_NO = ?"),
+                QVariantList{certificate} + key.districtValues() << key.form);
+}
+
 void StatusStore::reset(const LeaKey& key)
 {
     update(rowOf(key),

@@ -43,6 +43,9 @@ public:
     // After deleting one of several rows: certificate number, row count and
     // modification date of an existing row.
     void setAfterDelete(const LeaKey& key, const StatusCounts& counts);
+    // The form's certificate number in its rows of the key's year and period
+    // at every school of the key's district; nothing else of them changes.
+    void setCertificateInDistrict(const LeaKey& key, qint32 certificate);
     // After deleting the last row: the row as the status-row initialisation made it.
     void reset(const LeaKey& key);
     // Voids the edit check of a form whose figures depend on a saved one.

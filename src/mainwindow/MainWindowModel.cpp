@@ -351,6 +351,7 @@ void MainWindowModel::bindFrameworkHooks()
     h.restoreLeaRow = [this] { restoreLeaRow(); };
     h.leaCell = [this](const QString& column) { return leaCell(column); };
     h.menuChecked = [this](const QString& item) { return menu.checked(item); };
+    h.mainParam = [this]() -> clsGlobalParam& { return GParam; };
 }
 
 void MainWindowModel::refresh_dgForms()

@@ -29,6 +29,7 @@
 #include "printing/frmCharterBlockGrantPrint.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
+#include "screens/smallschools/frmFEFHFundingModel.h"
 
 namespace {
 bool mainMenuChecked(const char* item)
@@ -94,6 +95,10 @@ void wireMainWindow()
     s.importAscii = frmImportAscii::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     PrintCommands::registerAll(s.commands);
+    s.fundingModel = [](clsGlobalParam& param) {
+        frmFEFHFundingModel window(param);
+        window.exec();
+    };
     s.importCertified = [](clsGlobalParam& param) {
         frmImport window(param);
         window.exec();

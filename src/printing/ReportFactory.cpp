@@ -3,6 +3,8 @@
 #include "printing/rptBRL_SD_CSP_NEW.h"
 #include "printing/rptCertPage.h"
 #include "printing/rptDarvLeaNotes.h"
+#include "printing/rptSmallSchoolBlank.h"
+#include "printing/rptSmallSchoolSummary.h"
 
 #include <map>
 
@@ -25,6 +27,16 @@ std::map<QString, ReportFactory::Creator>& designers()
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::Charter)),
          [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::Charter); }},
     };
+    static const bool smallSchools = [] {
+        for (int formNo : {110, 111, 112}) {
+            registry.emplace(key(rptSmallSchoolSummary::designerName(formNo)),
+                             [formNo] { return std::make_unique<rptSmallSchoolSummary>(formNo); });
+            registry.emplace(key(rptSmallSchoolBlank::designerName(formNo)),
+                             [formNo] { return std::make_unique<rptSmallSchoolBlank>(formNo); });
+        }
+        return true;
+    }();
+    (void)smallSchools;
     return registry;
 }
 

@@ -1,6 +1,8 @@
 #include "screens/EntryScreens.h"
 
+#include "app/clsGlobalParam.h"
 #include "framework/EntryScreenRegistry.h"
+#include "framework/FrameworkHooks.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
 #include "screens/att_cs_bg_coe/CountyBlockGrantPrintedForm.h"
@@ -20,6 +22,9 @@
 #include "screens/eds_cs/frmEDS_CS.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "screens/se_ruruv_rocph/frmSE_RURUV_ROCPH.h"
+#include "screens/smallschools/SmallSchoolScreens.h"
+#include "screens/smallschools/frmFEFHFundingModel.h"
+#include "screens/smallschools/frmSmallSchool.h"
 
 void registerEntryScreens()
 {
@@ -59,5 +64,12 @@ void registerEntryScreens()
     ReportFactory::registerDesigner(QStringLiteral("rptAttCsBgCoe"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCsBgCoe"),
                                                      CountyBlockGrantPrintedForm::description());
+    });
+    for (const ScreenDescription* d :
+         {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
+        EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });
+    EntryScreenRegistry::add(QStringLiteral("SMALL SCHOOL FUNDING MODEL"), [] {
+        const auto& mainParam = frameworkHooks().mainParam;
+        return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());
     });
 }

@@ -117,7 +117,7 @@ TEST_F(CoreTest, ARefusalAtAnyStepLeavesEverythingAsItWas)
         // SQLite itself ends the whole transaction, as on a full disk.
         {"whole transaction", "CREATE TRIGGER t BEFORE INSERT ON Error_Log BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END", true},
     };
-    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+    program.db().execute("INSERT OR REPLACE INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
                          "SCHOOL_ID, FORM_NO, NUM_ERROR) VALUES (2003, 2, 41, 69005, 0, 110, 3)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);

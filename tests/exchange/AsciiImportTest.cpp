@@ -211,7 +211,7 @@ TEST_F(AsciiImportTest, AsksBeforeReplacingAStoredRowAndComputesItsKey)
 
 TEST_F(AsciiImportTest, ClearsTheEditCheckOfDependentForms)
 {
-    db().execute("insert into LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+    db().execute("insert or replace into LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
                  " NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) values"
                  " (2003, 2, 41, 68841, 0, 110, 3, 2, 1, '2003-10-01 00:00:00'),"
                  " (2003, 2, 41, 68841, 0, 111, 0, 2, 1, '2003-10-01 00:00:00')");

@@ -102,6 +102,18 @@ protected:
     // forms grid and runs the scenario on the screen that opens, then closes it.
     void openFromGrid(int district, int formNo, const std::function<void(EntryHostWindow&)>& scenario)
     {
+        openWindowFromGrid(district, formNo, {}, [&](QDialog& dialog) {
+            auto* screen = qobject_cast<EntryHostWindow*>(&dialog);
+            ASSERT_TRUE(screen) << dialog.objectName().toStdString();
+            scenario(*screen);
+            screen->close();
+        });
+    }
+    // The same for another window the forms grid opens modally, by its name
+    // (empty: an entry screen); the scenario closes it.
+    void openWindowFromGrid(int district, int formNo, const QString& windowName,
+                            const std::function<void(QDialog&)>& scenario)
+    {
         frmMain window;
         window.open();
         QApplication::processEvents();
@@ -115,13 +127,14 @@ protected:
         bool opened = false;
         QTimer waiter;
         QObject::connect(&waiter, &QTimer::timeout, [&] {
-            auto* screen = qobject_cast<EntryHostWindow*>(QApplication::activeModalWidget());
-            if (!screen || opened)
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            const bool wanted = window && (windowName.isEmpty() ? qobject_cast<EntryHostWindow*>(window) != nullptr
+                                                                : window->objectName() == windowName);
+            if (!wanted || opened)
                 return;
             opened = true;
             waiter.stop();
-            scenario(*screen);
-            screen->close();
+            scenario(*window);
         });
         waiter.start(10);
         clickRowSelector(forms, form);

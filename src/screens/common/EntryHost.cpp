@@ -168,6 +168,9 @@ bool EntryHost::Save(bool editCheck)
 {
     if (severalRows() && !core_->onRow() && !core_->adding())
         return false;
+    if (description_.saveNotices)
+        for (const QString& notice : description_.saveNotices([this](const QString& column) { return core_->value(column); }))
+            inform(notice);
     // The test before the edit check reads other forms only: it may run before the save.
     QString refusal;
     if (editCheck && description_.checkRefusal &&
@@ -259,8 +262,12 @@ void EntryHost::Print()
         return;
     }
     QString table = description_.table;
-    ErrorBox::guard(description_.windowName, QStringLiteral("mnuFile_Print_Click"),
-                    [&] { mPrintForm(GParam, table, false); });
+    ErrorBox::guard(description_.windowName, QStringLiteral("mnuFile_Print_Click"), [&] {
+        if (description_.printRoutine)
+            description_.printRoutine(GParam);
+        else
+            mPrintForm(GParam, table, false);
+    });
 }
 
 void EntryHost::askPyCorrection()

@@ -1,0 +1,76 @@
+#include "screens/common/TwoListPicker.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+namespace {
+
+// Switches the drawing of both lists off for its lifetime.
+class NoDrawing {
+public:
+    NoDrawing(QListWidget* a, QListWidget* b) : a_(a), b_(b)
+    {
+        a_->setUpdatesEnabled(false);
+        b_->setUpdatesEnabled(false);
+    }
+    ~NoDrawing()
+    {
+        a_->setUpdatesEnabled(true);
+        b_->setUpdatesEnabled(true);
+    }
+
+private:
+    QListWidget* a_;
+    QListWidget* b_;
+};
+
+} // namespace
+
+TwoListPicker::TwoListPicker(QListWidget* left, QListWidget* right, Buttons buttons, QObject* parent) : QObject(parent)
+{
+    for (QListWidget* list : {left, right})
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto wire = [this](QAbstractButton* button, auto move) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, [this, move] { run(move()); });
+    };
+    wire(buttons.right, [left, right] { return moveSelected(left, right); });
+    wire(buttons.rightAll, [left, right] { return moveAll(left, right); });
+    wire(buttons.left, [left, right] { return moveSelected(right, left); });
+    wire(buttons.leftAll, [left, right] { return moveAll(right, left); });
+    connect(left, &QListWidget::itemDoubleClicked, this, [this, left, right] { run(moveSelected(left, right)); });
+    connect(right, &QListWidget::itemDoubleClicked, this, [this, left, right] { run(moveSelected(right, left)); });
+}
+
+bool TwoListPicker::moveSelected(QListWidget* from, QListWidget* to)
+{
+    NoDrawing paused(from, to);
+    bool any = false;
+    for (int i = from->count() - 1; i >= 0; --i) {
+        if (!from->item(i)->isSelected())
+            continue;
+        QListWidgetItem* item = from->takeItem(i);
+        item->setSelected(false);
+        to->addItem(item);
+        any = true;
+    }
+    return any;
+}
+
+bool TwoListPicker::moveAll(QListWidget* from, QListWidget* to)
+{
+    NoDrawing paused(from, to);
+    const bool any = from->count() > 0;
+    while (from->count() > 0) {
+        QListWidgetItem* item = from->takeItem(0);
+        item->setSelected(false);
+        to->addItem(item);
+    }
+    return any;
+}
+
+void TwoListPicker::run(bool anything)
+{
+    if (anything)
+        emit moved();
+}
