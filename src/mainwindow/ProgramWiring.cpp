@@ -26,6 +26,7 @@
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/frmMain.h"
 #include "printing/PrintState.h"
+#include "printing/SmallSchoolForms.h"
 #include "printing/frmCharterBlockGrantPrint.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
@@ -62,6 +63,9 @@ void wirePrinting()
     PrintState& p = printState();
     p.modeText = [] { return programTexts().ModeCaption; };
     p.correctionsMarked = [] { return mainMenuChecked("mnu_PY_P2") || mainMenuChecked("mnu_PY_Annual"); };
+    // The necessary small school forms print the district's rows in the print run.
+    for (int formNo : {110, 111, 112})
+        p.districtPrints[formNo] = [formNo](int district) { SmallSchoolForms::print(formNo, gGlobal(), district); };
     p.chooseCharterBlockGrantReport = frmCharterBlockGrantPrint::choose;
     // The edit check's findings show as the error report, with its preview and Print.
     setErrorReportViewer([](Recordset& errors, clsGlobalParam& screen) { rptErrorLog::show(errors, screen); });

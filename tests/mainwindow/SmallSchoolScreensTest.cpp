@@ -2,6 +2,7 @@
 
 #include "app/DataCombo.h"
 #include "framework/CertKeys.h"
+#include "printing/PrintState.h"
 #include "screens/charter/MaskedDateBox.h"
 #include "screens/smallschools/frmBRL_SD_NSES_ADA_NewRec.h"
 #include "screens/smallschools/frmSmallSchool.h"
@@ -308,4 +309,25 @@ TEST_F(SmallSchools, EachDemoRowIsWhatAnUneditedSaveStores)
         });
         EXPECT_EQ(texts(rows(f)), before) << f.table << " " << f.district;
     }
+}
+
+TEST_F(SmallSchools, ThePrintRunPrintsTheDistrictsFormAndLogsItsRows)
+{
+    logonAs("Gus Ferreira", "2");
+    PrintState& state = printState();
+    ASSERT_EQ(state.districtPrints.count(112), 1u);
+    state.MultiPrintMode = true;
+    state.PrintStatusText.clear();
+    state.districtPrints.at(112)(68858);
+    state.districtPrints.at(111)(68858);
+    state.districtPrints.at(110)(68841);
+    state.MultiPrintMode = false;
+    EXPECT_EQ(state.PrintStatusText, "\t-  Number of Record(s) Printed = 2\r\n"
+                                     "\t-  Number of Record(s) Printed = 1\r\n"
+                                     "\t-  No Records to Print\r\n");
+    state.PrintStatusText.clear();
+    ASSERT_EQ(pdf->texts.size(), 2);
+    EXPECT_TRUE(pdf->texts[0].contains("Necessary Small High School ADA"));
+    EXPECT_TRUE(pdf->texts[0].contains("Harlow Juvenile Hall"));
+    EXPECT_TRUE(pdf->texts[0].contains("236.95")) << pdf->texts[0].toStdString();
 }
