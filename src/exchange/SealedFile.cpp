@@ -224,7 +224,7 @@ void openSealedFile(const QString& sealedPath, const QString& plainPath, const Q
     ScopedKey key;
     deriveKey(key, password, o.salt());
     try {
-        SyncedFile out(plainPath);
+        SyncedFile out(plainPath, SyncedFile::Kind::Work);
         pullStream(in, o, key.key, sealedPath, &out);
         out.commit();
     } catch (const FileError& e) {

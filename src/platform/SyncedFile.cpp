@@ -50,7 +50,7 @@ void syncFolder(const QString& folder)
 
 std::function<int()> SyncedFile::lastFlushFault;
 
-SyncedFile::SyncedFile(const QString& path) : path_(path)
+SyncedFile::SyncedFile(const QString& path, Kind kind) : path_(path), kind_(kind)
 {
     const QFileInfo target(path);
     workPath_ = target.absolutePath() + "/." + target.fileName() + kWorkMark + RunTag::own();
@@ -102,7 +102,7 @@ void SyncedFile::commit()
         if (const int error = lastFlushFault())
             fail(error);
     flush();
-    if (::fsync(fd_) != 0)
+    if (kind_ == Kind::Kept && ::fsync(fd_) != 0)
         fail(errno);
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
@@ -123,7 +123,8 @@ void SyncedFile::commit()
         ::unlink(QFile::encodeName(workPath_).constData());
         fail(error);
     }
-    syncFolder(QFileInfo(path_).absolutePath());
+    if (kind_ == Kind::Kept)
+        syncFolder(QFileInfo(path_).absolutePath());
 }
 
 void SyncedFile::removeLeftovers(const QString& folder)

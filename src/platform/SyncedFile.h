@@ -12,7 +12,9 @@
 // removeLeftovers(). Every failure throws FileError with the system's reason.
 class SyncedFile {
 public:
-    explicit SyncedFile(const QString& path);
+    // A work file (an opened copy that lives only for one run) skips the syncs.
+    enum class Kind { Kept, Work };
+    explicit SyncedFile(const QString& path, Kind kind = Kind::Kept);
     SyncedFile(const SyncedFile&) = delete;
     SyncedFile& operator=(const SyncedFile&) = delete;
     ~SyncedFile();
@@ -35,6 +37,7 @@ private:
     [[noreturn]] void fail(int error) const;
 
     QString path_;
+    Kind kind_;
     QString workPath_;
     int fd_ = -1;
     QByteArray buffer_;
