@@ -1,10 +1,14 @@
 #include "app/ProgramPrinter.h"
 
 #include "app/ErrorBox.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Prompter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -13,7 +17,25 @@ std::unique_ptr<QPrinter>& current()
     static std::unique_ptr<QPrinter> printer;
     return printer;
 }
+
+QString& lastPdfFolder()
+{
+    static QString folder;
+    return folder;
 }
+
+// A file name from a caption: no folder separators or characters a file
+// name cannot carry, blanks squeezed.
+QString fileNameOf(const QString& document)
+{
+    QString name = document;
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/]")), QStringLiteral("-"));
+    name.remove(QRegularExpression(QStringLiteral("[:*?\"<>|]")));
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Report") : name;
+}
+
+} // namespace
 
 QPrinter& ProgramPrinter::printer()
 {
@@ -22,12 +44,52 @@ QPrinter& ProgramPrinter::printer()
     return *current();
 }
 
+QString ProgramPrinter::pdfPrinterName()
+{
+    return QStringLiteral("PDF File");
+}
+
+QString ProgramPrinter::problemText()
+{
+    return QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n"
+                          "Try one or more of the following:\r\n"
+                          "*Check the printer by printing a test page from Windows.\r\n"
+                          "*Make sure the printer is turned on and online.\r\n"
+                          "*Reinstall the printer driver.");
+}
+
 QStringList ProgramPrinter::installed()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
-    if (current() && current()->outputFormat() == QPrinter::PdfFormat && !current()->outputFileName().isEmpty())
-        names << current()->outputFileName();
-    return names;
+    return QPrinterInfo::availablePrinterNames() << pdfPrinterName();
+}
+
+QString ProgramPrinter::proposedPdf(const QString& document)
+{
+    QString folder = lastPdfFolder();
+    if (folder.isEmpty() && !printer().outputFileName().isEmpty())
+        folder = QFileInfo(printer().outputFileName()).absolutePath();
+    if (folder.isEmpty())
+        folder = ProgramFolder::path() + QStringLiteral("/Export");
+    return QDir(folder).filePath(fileNameOf(document) + QStringLiteral(".pdf"));
+}
+
+void ProgramPrinter::usedPdf(const QString& path)
+{
+    lastPdfFolder() = QFileInfo(path).absolutePath();
+}
+
+bool ProgramPrinter::prepareJob(QPrinter& job, const QString& document)
+{
+    configureJob(job);
+    if (job.outputFormat() != QPrinter::PdfFormat)
+        return true;
+    const auto path = prompter().saveFile(QStringLiteral("Print to PDF File"), proposedPdf(document),
+                                          QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+    if (!path)
+        return false;
+    job.setOutputFileName(*path);
+    usedPdf(*path);
+    return true;
 }
 
 void ProgramPrinter::configureJob(QPrinter& job)
@@ -50,6 +112,7 @@ QPageLayout::Orientation ProgramPrinter::orientation()
 void ProgramPrinter::reset()
 {
     current().reset();
+    lastPdfFolder().clear();
 }
 
 bool SetPrinterOrientation(int orientation)

@@ -9,6 +9,7 @@
 #include "app/ProgramTexts.h"
 #include "app/clsGlobalParam.h"
 #include "app/frmNewUser.h"
+#include "app/modWinHelp.h"
 #include "data/DbError.h"
 #include "data/clsMyAdoUtils.h"
 #include "platform/Prompter.h"
@@ -50,6 +51,7 @@ void frmLogon::build()
 {
     setObjectName("frmLogon");
     setWindowTitle("Logon");
+    AddHelpKey(this, QStringLiteral("logon"));
     auto* outer = new QHBoxLayout(this);
     auto* picture = new QFrame(this);
     picture->setObjectName("Picture3");

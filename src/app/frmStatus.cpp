@@ -8,35 +8,43 @@
 #include "platform/Prompter.h"
 
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 frmStatus::frmStatus(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setObjectName("frmStatus");
-    setFixedSize(563, 439);
     Label2 = new QLabel("Status for", this);
     Label2->setObjectName("Label2");
-    Label2->move(12, 12);
-    Label2->adjustSize();
     txtStatus = new QPlainTextEdit(this);
     txtStatus->setObjectName("txtStatus");
-    txtStatus->setGeometry(16, 32, 529, 369);
     txtStatus->setReadOnly(true);
-    txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto button = [this](const char* name, const char* text, int left) {
+    // Long lines wrap at the window's width, which the user can change.
+    txtStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto button = [this, buttons](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(name);
-        b->setGeometry(left, 412, 81, 21);
+        b->setFixedSize(81, 21);
+        buttons->addWidget(b);
         return b;
     };
-    cmdSave = button("cmdSave", "&Save", 292);
-    cmdPrint = button("cmdPrint", "&Print", 380);
-    cmdClose = button("cmdClose", "Clos&e", 468);
+    cmdSave = button("cmdSave", "&Save");
+    cmdPrint = button("cmdPrint", "&Print");
+    cmdClose = button("cmdClose", "Clos&e");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 6);
+    layout->addWidget(Label2);
+    layout->addWidget(txtStatus, 1);
+    layout->addLayout(buttons);
+    resize(563, 439);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,7 +86,8 @@ bool frmStatus::writeFile(const QString& path) const
 void frmStatus::cmdSave_Click()
 {
     ErrorBox::guard("frmStatus", "cmdSave_Click", [this] {
-        const auto path = prompter().saveFile(QStringLiteral("Save As"), QString(), QStringLiteral("Text (*.txt)|*.txt"));
+        const auto path = prompter().saveFile(QStringLiteral("Save As"), gGlobal().ExportPath(),
+                                              QStringLiteral("Text (*.txt)|*.txt"));
         if (!path)
             return;
         while (!writeFile(*path)) {
@@ -93,21 +102,17 @@ void frmStatus::cmdSave_Click()
 void frmStatus::cmdPrint_Click()
 {
     ErrorBox::guard("frmStatus", "cmdPrint_Click", [this] {
-        if (ProgramPrinter::installed().isEmpty()) {
-            prompter().inform(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n"
-                                             "Try one or more of the following:\r\n"
-                                             "*Check the printer by printing a test page from Windows.\r\n"
-                                             "*Make sure the printer is turned on and online.\r\n"
-                                             "*Reinstall the printer driver."),
-                              kProductTitle);
+        QPrinter printer(QPrinter::HighResolution);
+        if (!ProgramPrinter::prepareJob(printer, windowTitle()))
             return;
-        }
         QTextDocument doc;
         QFont font = txtStatus->font();
         font.setStyleStrategy(QFont::PreferNoShaping);
         doc.setDefaultFont(font);
         doc.setPlainText(logText() + QStringLiteral("\n"));
-        doc.print(&ProgramPrinter::printer());
+        doc.print(&printer);
+        if (printer.printerState() == QPrinter::Error)
+            prompter().inform(ProgramPrinter::problemText(), kProductTitle);
     });
 }
 

@@ -34,15 +34,17 @@ frmFormNote::frmFormNote(clsGlobalParam& gparam, QWidget* parent)
     txtformnote_->setObjectName(QStringLiteral("txtformnote"));
     txtformnote_->setGeometry(twipsRect(240, 480, 8052, 2715));
     txtformnote_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtformnote_->setTabChangesFocus(true);
     cmdSave_ = button(this, QStringLiteral("&Save"), "cmdSave", 3060);
     cmdCancel_ = button(this, QStringLiteral("&Cancel"), "cmdCancel", 4380);
     cmdDelete_ = button(this, QStringLiteral("&Delete"), "cmdDelete", 5700);
     cmdClose_ = button(this, QStringLiteral("Clos&e"), "cmdClose", 7020);
+    // Typing starts in the note: a key typed at once goes into the text.
+    setTabOrder(txtformnote_, cmdSave_);
     setTabOrder(cmdSave_, cmdCancel_);
     setTabOrder(cmdCancel_, cmdDelete_);
     setTabOrder(cmdDelete_, cmdClose_);
-    setTabOrder(cmdClose_, txtformnote_);
-    cmdSave_->setFocus();
+    txtformnote_->setFocus();
 
     connect(cmdSave_, &QPushButton::clicked, this, &frmFormNote::cmdSave_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmFormNote::cmdCancel_Click);
@@ -95,14 +97,20 @@ bool frmFormNote::writeNote()
         prompter().inform(QStringLiteral("Cannot save now!"), kProductTitle);
         return false;
     }
-    store_.save(boxText());
+    // An empty note is no note: saving it removes the stored one.
+    if (boxText().isEmpty())
+        store_.remove();
+    else
+        store_.save(boxText());
     return true;
 }
 
 void frmFormNote::cmdSave_Click()
 {
     ErrorBox::guard(kModule, QStringLiteral("cmdSave_Click"), [&] {
-        if (writeNote())
+        if (boxText().isEmpty() && !store_.hasNote())
+            prompter().inform(QStringLiteral("Nothing to save"), kProductTitle);
+        else if (writeNote())
             prompter().inform(QStringLiteral("Notes saved"), kProductTitle);
         baseline_ = boxText();
     });
@@ -142,20 +150,26 @@ void frmFormNote::cmdClose_Click()
 void frmFormNote::done(int result)
 {
     if (!unloaded_) {
+        if (!Form_Unload())
+            return;
         unloaded_ = true;
-        Form_Unload();
     }
     QDialog::done(result);
 }
 
-void frmFormNote::Form_Unload()
+bool frmFormNote::Form_Unload()
 {
+    bool closes = true;
     ErrorBox::guard(kModule, QStringLiteral("Form_Unload"), [&] {
         if (boxText() == baseline_)
             return;
-        if (!prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?"),
-                                 Prompter::Answer::No))
-            return;
-        writeNote();
+        const auto answer = prompter().message(QStringLiteral("Do you want to save the data?"),
+                                               QStringLiteral("Save Data?"), Prompter::Icon::Question,
+                                               Prompter::Buttons::YesNo, Prompter::Answer::No);
+        // An escaped question keeps the window and the typed note.
+        closes = answer != Prompter::Answer::Cancel;
+        if (answer == Prompter::Answer::Yes)
+            writeNote();
     });
+    return closes;
 }

@@ -11,7 +11,8 @@ class clsGlobalParam;
 // The free-text note of the open form for the LEA, year and period of the
 // caller's parameter object, which the dialog shares (it only brings the
 // period into range). Save, Cancel and Delete keep it open; closing asks
-// before a changed note is lost and always closes.
+// before a changed note is lost and closes unless that question is escaped.
+// An empty note is never stored.
 class frmFormNote : public QDialog {
     Q_OBJECT
 public:
@@ -32,7 +33,8 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
+    // The closing question; false when it was escaped.
+    bool Form_Unload();
     QString boxText() const;
     // Saves the box text when the form has rows; false after "Cannot save now!".
     bool writeNote();

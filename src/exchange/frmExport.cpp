@@ -5,6 +5,7 @@
 #include "app/clsGlobalParam.h"
 #include "app/frmStatus.h"
 #include "app/frmWait.h"
+#include "app/modWinHelp.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/frmQuestions.h"
 #include "exchange/ExportPassword.h"
@@ -50,6 +51,7 @@ frmExport::frmExport(clsGlobalParam& gp, QWidget* parent)
 {
     setObjectName("frmExport");
     setWindowTitle("Export Certified");
+    AddHelpKey(this, QStringLiteral("export certified"));
     setFixedSize(twipsSize(9300, 6100));
     askQuestions = showQuestionnaire;
     showReport = TransferStatus;

@@ -5,6 +5,7 @@
 #include "app/clsGlobalParam.h"
 #include "app/frmMessageBox.h"
 #include "app/frmStatus.h"
+#include "app/modWinHelp.h"
 #include "data/DbError.h"
 #include "data/clsMyAdoUtils.h"
 #include "exchange/CertifiedImport.h"
@@ -43,6 +44,7 @@ frmImport::frmImport(clsGlobalParam& GlobeParam, QWidget* parent) : QDialog(pare
 {
     setObjectName("frmImport");
     setWindowTitle("Importing Certified Data");
+    AddHelpKey(this, QStringLiteral("import certified"));
     setFixedSize(twipsToPixels(6975), twipsToPixels(1935));
     Label1 = new QLabel("Import File", this);
     Label1->setObjectName("Label1");

@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "app/frmStatus.h"
+#include "app/modWinHelp.h"
 #include "exchange/ExportPassword.h"
 #include "exchange/FtpPasswordStore.h"
 #include "exchange/SealedFile.h"
@@ -68,6 +69,7 @@ frmTransfer::frmTransfer(QWidget* parent)
 {
     setObjectName("frmTransfer");
     setWindowTitle("Submit Datafile");
+    AddHelpKey(this, QStringLiteral("upload"));
     showReport = TransferStatus;
     auto* Label1 = new QLabel("Datafile to Submit:  ", this);
     Label1->setObjectName("Label1");

@@ -4,6 +4,7 @@
 #include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "app/frmStatus.h"
+#include "app/modWinHelp.h"
 #include "data/clsMyAdoUtils.h"
 #include "exchange/LatestDataUpdate.h"
 #include "exchange/ImportFileChoice.h"
@@ -18,6 +19,7 @@ frmUpdateCDS::frmUpdateCDS(QWidget* parent)
 {
     setObjectName("frmUpdateCDS");
     setWindowTitle(QStringLiteral("Importing data for Get Latest"));
+    AddHelpKey(this, QStringLiteral("get latest"));
     setFixedSize(twipsSize(6960, 1320));
     txtFile = new QLineEdit(this);
     txtFile->setObjectName("txtFile");

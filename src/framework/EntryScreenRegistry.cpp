@@ -21,6 +21,11 @@ EntryScreenRegistry::Factory EntryScreenRegistry::find(const QString& formName)
     return factories().value(formName.toUpper());
 }
 
+QStringList EntryScreenRegistry::names()
+{
+    return factories().keys();
+}
+
 void EntryScreenRegistry::clear()
 {
     factories().clear();

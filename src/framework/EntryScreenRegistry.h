@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -15,5 +16,7 @@ public:
     // The form code compares in upper case.
     static void add(const QString& formName, Factory factory);
     static Factory find(const QString& formName);
+    // The form codes registered, in upper case.
+    static QStringList names();
     static void clear();
 };

@@ -238,6 +238,8 @@ struct ScreenDescription {
     int rowBarLeft = 0;
     // The window caption ends in the school name.
     bool captionWithSchool = false;
+    // The window keeps its opening size: a fixed dialog border, no size grip.
+    bool fixedBorder = false;
     // Rules of the window a table cannot hold; each may be empty.
     // Before the screen copies the program-wide parameter object, and on its copy after.
     std::function<void(clsGlobalParam& global)> beforeCopy;

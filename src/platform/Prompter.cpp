@@ -2,6 +2,9 @@
 
 #include "platform/QtPrompter.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 std::unique_ptr<Prompter>& current()
 {
@@ -23,4 +26,22 @@ std::unique_ptr<Prompter> installPrompter(std::unique_ptr<Prompter> p)
     auto previous = std::move(current());
     current() = std::move(p);
     return previous;
+}
+
+std::optional<QString> Prompter::saveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                          const QString& suffix)
+{
+    QString proposal = suggestedPath;
+    for (;;) {
+        std::optional<QString> chosen = chooseSaveFile(title, proposal, filter);
+        if (!chosen || chosen->isEmpty())
+            return std::nullopt;
+        if (!suffix.isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
+            *chosen += '.' + suffix;
+        if (!QFileInfo::exists(*chosen) ||
+            askYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(*chosen)),
+                     title, Answer::No))
+            return chosen;
+        proposal = *chosen;
+    }
 }

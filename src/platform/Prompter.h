@@ -18,6 +18,7 @@ public:
     virtual ~Prompter() = default;
 
     // defaultButton: the answer Enter gives; empty for the first button.
+    // Escape answers Cancel, also on a Yes/No question (it was not answered).
     virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
                            std::optional<Answer> defaultButton) = 0;
     Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons)
@@ -29,8 +30,11 @@ public:
                                          const QString& defaultText) = 0;
     virtual std::optional<QString> openFile(const QString& title, const QString& folder,
                                             const QString& filter) = 0;
-    virtual std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
-                                            const QString& filter) = 0;
+    // The file to write: asked for, and when it exists the user is asked
+    // before it is replaced (No by default; No asks for the file again).
+    // suffix (without the dot) is added to a name chosen without one.
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                    const QString& suffix = {});
     // Shows the printer set-up for the given printer; false when cancelled.
     virtual bool printerSetup(QPrinter& printer) = 0;
 
@@ -42,6 +46,11 @@ public:
     {
         return message(text, title, Icon::Question, Buttons::YesNo, defaultButton) == Answer::Yes;
     }
+
+protected:
+    // The file dialog alone, which does not ask before replacing.
+    virtual std::optional<QString> chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                                  const QString& filter) = 0;
 };
 
 // The prompter in use; a Qt prompter unless one was installed.

@@ -93,6 +93,13 @@ Prompter::Answer QtPrompter::message(const QString& text, const QString& title, 
     QMessageBox box(qtIcon(icon), title, shownText(text), qtButtons(buttons), QApplication::activeWindow());
     if (defaultButton)
         box.setDefaultButton(qtButton(*defaultButton));
+    // Escape and the close box leave a Yes/No question unanswered (Cancel)
+    // rather than answering No.
+    if (buttons == Buttons::YesNo) {
+        QAbstractButton* unanswered = box.addButton(QMessageBox::Cancel);
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
     const int result = box.exec();
     if (result == QMessageBox::Escape || box.clickedButton() == nullptr)
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -117,9 +124,11 @@ std::optional<QString> QtPrompter::openFile(const QString& title, const QString&
     return f;
 }
 
-std::optional<QString> QtPrompter::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
+std::optional<QString> QtPrompter::chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                                  const QString& filter)
 {
-    const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, qtFilter(filter));
+    const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, qtFilter(filter),
+                                                   nullptr, QFileDialog::DontConfirmOverwrite);
     if (f.isEmpty())
         return std::nullopt;
     return f;

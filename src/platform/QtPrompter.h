@@ -12,7 +12,10 @@ public:
                                  const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,
                                     const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
-                                    const QString& filter) override;
+
     bool printerSetup(QPrinter& printer) override;
+
+protected:
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                          const QString& filter) override;
 };

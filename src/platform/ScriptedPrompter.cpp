@@ -1,5 +1,7 @@
 #include "platform/ScriptedPrompter.h"
 
+#include <QPrinter>
+
 namespace {
 Prompter::Answer defaultAnswer(Prompter::Buttons b)
 {
@@ -61,14 +63,15 @@ std::optional<QString> ScriptedPrompter::openFile(const QString& title, const QS
     return nextText("open", folder, title);
 }
 
-std::optional<QString> ScriptedPrompter::saveFile(const QString& title, const QString& suggestedPath, const QString&)
+std::optional<QString> ScriptedPrompter::chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                                        const QString&)
 {
     return nextText("save", suggestedPath, title);
 }
 
-bool ScriptedPrompter::printerSetup(QPrinter&)
+bool ScriptedPrompter::printerSetup(QPrinter& printer)
 {
-    shown_.push_back({"printer", {}, {}, Icon::None, Buttons::OkCancel, std::nullopt});
+    shown_.push_back({"printer", printer.outputFileName(), {}, Icon::None, Buttons::OkCancel, std::nullopt});
     if (printerAnswers_.empty())
         return false;
     const bool a = printerAnswers_.front();

@@ -13,7 +13,7 @@ class ScriptedPrompter : public Prompter {
 public:
     struct Shown {
         QString kind; // "message", "input", "open", "save", "printer"
-        QString text;
+        QString text; // of a "save": the proposed file; of a "printer": its output file
         QString title;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
@@ -36,9 +36,10 @@ public:
                                  const QString& defaultText) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,
                                     const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath,
-                                    const QString& filter) override;
+
     bool printerSetup(QPrinter& printer) override;
+    std::optional<QString> chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                          const QString& filter) override;
 
 private:
     std::optional<QString> nextText(const QString& kind, const QString& text, const QString& title);

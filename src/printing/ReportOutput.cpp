@@ -38,11 +38,7 @@ PrintCommand::~PrintCommand()
 
 QString ReportOutput::printerProblemText()
 {
-    return QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n"
-                          "Try one or more of the following:\r\n"
-                          "*Check the printer by printing a test page from Windows.\r\n"
-                          "*Make sure the printer is turned on and online.\r\n"
-                          "*Reinstall the printer driver.");
+    return ProgramPrinter::problemText();
 }
 
 void QtReportOutput::preview(Report& report)
@@ -55,27 +51,53 @@ void QtReportOutput::preview(Report& report)
 QtReportOutput::QtReportOutput() = default;
 QtReportOutput::~QtReportOutput() = default;
 
+namespace {
+QString documentOf(const Report& report)
+{
+    return report.Caption.isEmpty() ? report.name() : report.Caption;
+}
+} // namespace
+
+void QtReportOutput::tellPrinterProblem()
+{
+    // Told once per print command, not once per form.
+    if (!problemTold_)
+        prompter().inform(printerProblemText(), kProductTitle);
+    problemTold_ = inCommand_;
+}
+
 bool QtReportOutput::print(Report& report)
 {
-    if (ProgramPrinter::installed().isEmpty()) {
-        // Told once per print command, not once per form.
-        if (!problemTold_)
-            prompter().inform(printerProblemText(), kProductTitle);
-        problemTold_ = inCommand_;
-        return false;
-    }
     if (!inCommand_) {
         QPrinter printer(QPrinter::HighResolution);
-        ProgramPrinter::configureJob(printer);
-        ReportRenderer::print(ReportLayout::build(report), printer);
+        if (!ProgramPrinter::prepareJob(printer, documentOf(report)))
+            return false;
+        try {
+            ReportRenderer::print(ReportLayout::build(report), printer);
+        } catch (const ReportError&) {
+            tellPrinterProblem();
+            return false;
+        }
         return true;
     }
+    if (commandCancelled_)
+        return false;
     if (!commandJob_) {
         commandPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        ProgramPrinter::configureJob(*commandPrinter_);
+        // The command's file is asked for once, named after its first report.
+        if (!ProgramPrinter::prepareJob(*commandPrinter_, documentOf(report))) {
+            commandCancelled_ = true;
+            commandPrinter_.reset();
+            return false;
+        }
         commandJob_ = std::make_unique<ReportPrintJob>(*commandPrinter_);
     }
-    commandJob_->add(ReportLayout::build(report));
+    try {
+        commandJob_->add(ReportLayout::build(report));
+    } catch (const ReportError&) {
+        tellPrinterProblem();
+        return false;
+    }
     return true;
 }
 
@@ -88,6 +110,7 @@ void QtReportOutput::endCommand()
 {
     inCommand_ = false;
     problemTold_ = false;
+    commandCancelled_ = false;
     if (commandJob_)
         commandJob_->finish();
     commandJob_.reset();

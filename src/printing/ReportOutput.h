@@ -14,10 +14,10 @@ class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
     virtual void preview(Report& report) = 0;
-    // False when the report reached no printer (none installed, or the job failed).
+    // False when the report reached no printer (no file chosen, or the job failed).
     virtual bool print(Report& report) = 0;
 
-    // Shown when there is no printer to print on.
+    // Shown when the printer cannot take the job.
     static QString printerProblemText();
 
 protected:
@@ -28,9 +28,9 @@ protected:
 };
 
 // One print command of the user. While one lives, the reports it prints go to
-// one print job in order, so a PDF file chosen as the printer holds every form
-// of the command; the next command writes the file anew. A command started
-// inside another one joins it.
+// one print job in order, so the PDF file of a print to file holds every form
+// of the command and is asked for once. A command started inside another one
+// joins it.
 class PrintCommand {
 public:
     PrintCommand();
@@ -39,7 +39,8 @@ public:
     PrintCommand& operator=(const PrintCommand&) = delete;
 };
 
-// Preview window and the default printer.
+// Preview window and the program's printer; a print to the PDF file printer
+// asks for its file (see ProgramPrinter::prepareJob).
 class QtReportOutput : public ReportOutput {
 public:
     QtReportOutput();
@@ -52,8 +53,11 @@ protected:
     void endCommand() override;
 
 private:
+    void tellPrinterProblem();
+
     bool inCommand_ = false;
     bool problemTold_ = false; // the command's printer problem was told
+    bool commandCancelled_ = false; // the command's PDF file was not chosen
     // The job of the command in progress, from its first printed report on.
     std::unique_ptr<QPrinter> commandPrinter_;
     std::unique_ptr<ReportPrintJob> commandJob_;

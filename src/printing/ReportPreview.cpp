@@ -3,6 +3,7 @@
 #include "app/Product.h"
 #include "app/ProgramPrinter.h"
 #include "platform/Prompter.h"
+#include "printing/Report.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportRenderer.h"
 
@@ -95,16 +96,22 @@ void ReportPreview::setZoom(int percent)
 
 void ReportPreview::printReport()
 {
-    if (ProgramPrinter::installed().isEmpty()) {
-        prompter().inform(ReportOutput::printerProblemText(), kProductTitle);
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     ProgramPrinter::configureJob(printer);
     printer.setPageOrientation(doc_.orientation);
+    // A print to file proposes the report's own file, which the dialog asks
+    // before replacing.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(ProgramPrinter::proposedPdf(doc_.title));
     if (!prompter().printerSetup(printer))
         return;
-    ReportRenderer::print(doc_, printer);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        ProgramPrinter::usedPdf(printer.outputFileName());
+    try {
+        ReportRenderer::print(doc_, printer);
+    } catch (const ReportError&) {
+        prompter().inform(ReportOutput::printerProblemText(), kProductTitle);
+    }
 }
 
 void ReportPreview::render()

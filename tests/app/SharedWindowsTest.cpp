@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,6 +95,8 @@ TEST(StatusWindow, SaveWritesTheTextWithALineEndAndRetriesOnRefusal)
     w.setLogText("first\nsecond");
     w.cmdSave_Click();
     EXPECT_TRUE(program.prompts().messages().isEmpty()) << "a cancelled dialog says nothing";
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_EQ(program.prompts().shown()[0].text, program.folder() + "/Export/") << "Save As starts in the Export folder";
 
     const QString path = dir.filePath("log.txt");
     program.prompts().answerText(path);
@@ -106,11 +110,15 @@ TEST(StatusWindow, SaveWritesTheTextWithALineEndAndRetriesOnRefusal)
               0);
 
     frmStatus empty;
+    program.prompts().clear();
     program.prompts().answerText(path);
+    program.prompts().answer(Prompter::Answer::Yes);
     empty.cmdSave_Click();
+    EXPECT_EQ(program.prompts().messages(), QStringList{path + " already exists.\nDo you want to replace it?"});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\r\n"));
     f.close();
+    program.prompts().clear();
 
     const QString unwritable = dir.filePath("missing/log.txt");
     program.prompts().answerText(unwritable);
@@ -123,38 +131,70 @@ TEST(StatusWindow, SaveWritesTheTextWithALineEndAndRetriesOnRefusal)
     EXPECT_FALSE(QFile::exists(unwritable));
 }
 
-TEST(StatusWindow, PrintsTheTextAsOneJob)
+TEST(StatusWindow, TwoPrintsToPdfProposeTheLogsNameAndAskBeforeReplacing)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath("status.pdf");
     ProgramPrinter::reset();
     ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
-    ProgramPrinter::printer().setOutputFileName(pdf);
+    ProgramPrinter::printer().setOutputFileName(dir.filePath("form.pdf"));
+    auto pdfText = [](const QString& pdf) {
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        EXPECT_TRUE(text.waitForFinished(20000));
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
     frmStatus w;
+    w.setWindowTitle("Status  \\ FY 2003-04 \\ P-2 \\ Marrow County");
     w.setLogText("Printed 3 reports\nfinished");
+    const QString proposed = dir.filePath("Status - FY 2003-04 - P-2 - Marrow County.pdf");
+    program.prompts().answerText(proposed);
     w.cmdPrint_Click();
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_EQ(program.prompts().shown()[0].kind, "save");
+    EXPECT_EQ(program.prompts().shown()[0].text, proposed);
+    EXPECT_TRUE(pdfText(proposed).contains("Printed 3 reports"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("form.pdf"))) << "the file of the printer set-up is not written over";
+
+    // The second print proposes the same file and asks before replacing it.
+    program.prompts().clear();
+    w.setLogText("Imported 2 tables");
+    program.prompts().answerText(proposed);
+    program.prompts().answer(Prompter::Answer::No);
+    w.cmdPrint_Click();
+    EXPECT_EQ(program.prompts().messages(), QStringList{proposed + " already exists.\nDo you want to replace it?"});
+    EXPECT_TRUE(pdfText(proposed).contains("Printed 3 reports")) << "No keeps the file";
     ProgramPrinter::reset();
-    EXPECT_TRUE(program.prompts().messages().isEmpty());
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(out.contains("Printed 3 reports")) << out.toStdString();
-    EXPECT_TRUE(out.contains("finished"));
 }
 
-TEST(StatusWindow, NoPrinterShowsThePrinterSetupMessage)
+TEST(StatusWindow, WithoutASystemPrinterPrintAsksForThePdfFile)
 {
     ProgramPrinter::reset();
-    if (!ProgramPrinter::installed().isEmpty())
+    if (QPrinterInfo::availablePrinterNames().size() > 0)
         GTEST_SKIP() << "this machine has a printer";
     TestProgram program(TestProgram::Data::SchemaOnly);
+    EXPECT_EQ(ProgramPrinter::installed(), QStringList{ProgramPrinter::pdfPrinterName()});
     frmStatus w;
     w.cmdPrint_Click();
-    ASSERT_EQ(program.prompts().messages().size(), 1);
-    EXPECT_TRUE(program.prompts().lastMessage().startsWith("Cannot print due to a problem with the current printer setup.\r\n"));
-    EXPECT_EQ(program.prompts().shown().back().icon, Prompter::Icon::Information);
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_EQ(program.prompts().shown()[0].kind, "save");
+    EXPECT_TRUE(program.prompts().shown()[0].text.startsWith(program.folder() + "/Export/Status"));
+    EXPECT_TRUE(program.prompts().messages().isEmpty());
+}
+
+TEST(StatusWindow, TheWindowResizesAndItsLinesWrap)
+{
+    frmStatus w;
+    w.setLogText(QString("a long line of the log ").repeated(20));
+    w.show();
+    auto* text = w.findChild<QPlainTextEdit*>("txtStatus");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_NE(w.minimumSize(), w.maximumSize());
+    const int before = text->width();
+    w.resize(w.width() + 200, w.height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(text->width(), before + 200);
 }
 
 TEST(WaitWindow, ShowsTheLatestTextAndGoesAwayOnEmptyText)

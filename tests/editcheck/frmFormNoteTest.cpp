@@ -4,6 +4,8 @@
 #include "editcheck/frmFormNote.h"
 #include "support/TestProgram.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -130,8 +132,7 @@ TEST_F(FormNoteTest, ClosingAChangedNoteAsksAndSavesOnYes)
         EXPECT_EQ(program.prompts().shown().back().title, "Save Data?");
         EXPECT_EQ(program.prompts().shown().back().defaultButton, Prompter::Answer::No);
         EXPECT_FALSE(dlg->isVisible());
-        EXPECT_EQ(noteRows(), 1);
-        EXPECT_EQ(storedNote().toString(), "");
+        EXPECT_EQ(noteRows(), 0) << "an emptied note saved is no note";
     }
     program.prompts().clear();
     auto dlg = open();
@@ -140,7 +141,43 @@ TEST_F(FormNoteTest, ClosingAChangedNoteAsksAndSavesOnYes)
     dlg->close();
     EXPECT_EQ(program.prompts().messages(), QStringList{"Do you want to save the data?"});
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(storedNote().toString(), "");
+    EXPECT_EQ(noteRows(), 0);
+}
+
+TEST_F(FormNoteTest, AnEscapedClosingQuestionKeepsTheWindowAndTheTypedNote)
+{
+    addFormRow();
+    auto dlg = open();
+    box(*dlg)->setPlainText("typed");
+    program.prompts().answer(Prompter::Answer::Cancel);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box(*dlg), &escape);
+    EXPECT_EQ(program.prompts().messages(), QStringList{"Do you want to save the data?"});
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(box(*dlg)->toPlainText(), "typed");
+
+    program.prompts().answer(Prompter::Answer::Yes);
+    dlg->close();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(storedNote().toString(), "typed");
+}
+
+TEST_F(FormNoteTest, TheFocusStartsInTheNoteAndAnEmptyNoteIsNotStored)
+{
+    addFormRow();
+    auto dlg = open();
+    QApplication::setActiveWindow(dlg.get());
+    EXPECT_EQ(QApplication::focusWidget(), box(*dlg));
+    click(*dlg, "cmdSave");
+    EXPECT_EQ(program.prompts().messages(), QStringList{"Nothing to save"});
+    EXPECT_EQ(noteRows(), 0);
+
+    storeNote("stored");
+    dlg = open();
+    box(*dlg)->setPlainText("   ");
+    click(*dlg, "cmdSave");
+    EXPECT_EQ(program.prompts().lastMessage(), "Notes saved");
+    EXPECT_EQ(noteRows(), 0) << "saving an emptied note removes it";
 }
 
 TEST_F(FormNoteTest, CancelPutsTheBaselineBack)

@@ -504,17 +504,31 @@ TEST_F(CharterBlockGrant, PrintToAPdfFileKeepsEveryFormOfThePrintInOrder)
     logonAs("Colette Amsel", "2");
     ProgramPrinter::reset();
     ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
-    ProgramPrinter::printer().setOutputFileName(QDir(program.folder()).filePath("printed.pdf"));
-    const QString file = ProgramPrinter::printer().outputFileName();
+    ProgramPrinter::printer().setOutputFileName(QDir(program.folder()).filePath("setup.pdf"));
+    const QString file = QDir(program.folder()).filePath("printed.pdf");
     auto recording = installReportOutput(std::make_unique<QtReportOutput>());
     int pagesOfOnePrint = 0;
     open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        program.prompts().answerText(file);
         menuItem(w, "mnuFile_Print")->trigger();
         pagesOfOnePrint = PdfText::pageCount(file);
+        // The second print asks before it replaces the file of the first.
+        program.prompts().answerText(file);
+        program.prompts().answer(Prompter::Answer::Yes);
         menuItem(w, "mnuFile_Print")->trigger();
     });
     installReportOutput(std::move(recording));
     ProgramPrinter::reset();
+    std::vector<ScriptedPrompter::Shown> files;
+    for (const auto& shown : program.prompts().shown())
+        if (shown.kind == "save")
+            files.push_back(shown);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_TRUE(files[0].text.startsWith(program.folder() + "/Charter School Block Grant ADA (Unified)"))
+        << files[0].text.toStdString();
+    EXPECT_TRUE(files[0].text.endsWith(".pdf"));
+    EXPECT_EQ(QFileInfo(files[1].text).absolutePath(), program.folder()) << "the folder last printed to";
+    EXPECT_TRUE(program.prompts().messages().contains(file + " already exists.\nDo you want to replace it?"));
 
     const QString text = PdfText::squeezed(PdfText::read(file));
     const qsizetype resident = text.indexOf("NPS/LCI ADA - Resident");

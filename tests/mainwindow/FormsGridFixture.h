@@ -106,7 +106,9 @@ protected:
             auto* screen = qobject_cast<EntryHostWindow*>(&dialog);
             ASSERT_TRUE(screen) << dialog.objectName().toStdString();
             scenario(*screen);
-            screen->close();
+            // A scenario may have closed the screen itself (Escape, Close).
+            if (screen->isVisible())
+                screen->close();
         });
     }
     // The same for another window the forms grid opens modally, by its name

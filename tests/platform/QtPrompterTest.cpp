@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -27,6 +28,25 @@ TEST(QtPrompter, TheNamedDefaultButtonIsTheBoxDefault)
         EXPECT_TRUE(isDefault);
         EXPECT_EQ(answer, wanted);
     }
+}
+
+TEST(QtPrompter, EscapeLeavesAYesNoQuestionUnansweredWithItsTwoButtonsShown)
+{
+    QtPrompter p;
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons())
+            if (b->isVisibleTo(box))
+                shown << b->text().remove('&');
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+    });
+    const auto answer = p.message("Do you want to save the data?", "Save Data?", Prompter::Icon::Question,
+                                  Prompter::Buttons::YesNo);
+    EXPECT_EQ(answer, Prompter::Answer::Cancel) << "not No";
+    EXPECT_EQ(shown, QStringList({"Yes", "No"}));
 }
 
 TEST(QtPrompter, CarriageReturnsBreakTheMessageIntoLines)

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -95,54 +96,64 @@ TEST(ReportPreviewWindow, PageButtonsAndZoom)
     EXPECT_EQ(preview.pageImage().size(), QSize(528, 408));
 }
 
-TEST(ReportPreviewWindow, PrintWithoutPrinterExplainsThePrinterSetup)
+TEST(ReportPreviewWindow, PrintWithoutASystemPrinterProposesTheReportsOwnPdfFile)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     TestProgram program(TestProgram::Data::SchemaOnly);
     ProgramPrinter::reset();
+    EXPECT_TRUE(ProgramPrinter::installed().contains(ProgramPrinter::pdfPrinterName()));
     ReportPreview preview(threePages());
     preview.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
-    ASSERT_EQ(program.prompts().shown().size(), 1u);
-    EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
-    EXPECT_EQ(program.prompts().shown()[0].title, QStringLiteral("Tallyroll"));
+    ASSERT_EQ(program.prompts().shown().size(), 1u) << program.prompts().lastMessage().toStdString();
+    EXPECT_EQ(program.prompts().shown()[0].kind, "printer");
+    EXPECT_EQ(program.prompts().shown()[0].text, program.folder() + "/Export/LEA Status Report.pdf");
+    EXPECT_FALSE(QFileInfo::exists(program.folder() + "/Export/LEA Status Report.pdf")) << "the dialog was cancelled";
+    ProgramPrinter::reset();
 }
 
-TEST(ReportPreviewWindow, PrintGoesToThePdfFileChosenInPrinterSetupWithoutASystemPrinter)
+TEST(ReportPreviewWindow, PrintGoesToTheReportsPdfFileInTheFolderChosenInPrinterSetup)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    const QString pdf = choosePdfPrinter(dir);
+    const QString chosen = choosePdfPrinter(dir);
     ReportPreview preview(threePages());
     program.prompts().answerPrinter(true);
     preview.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    const QString pdf = dir.filePath("LEA Status Report.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << program.prompts().lastMessage().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_TRUE(PdfText::read(pdf).contains("School 1"));
     EXPECT_EQ(PdfText::pageSize(pdf), "792 x 612") << "the report's own orientation";
     ProgramPrinter::reset();
 }
 
-TEST(ReportOutputPrinting, PrintingWithoutPreviewUsesTheProgramsPrinterAndLeavesItsOrientation)
+TEST(ReportOutputPrinting, PrintingWithoutPreviewAsksForThePdfFileAndLeavesTheOrientation)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    const QString pdf = choosePdfPrinter(dir);
+    choosePdfPrinter(dir);
     ASSERT_EQ(ProgramPrinter::orientation(), QPageLayout::Portrait);
     rptStatus report;
     fillThreePages(report);
+    const QString pdf = dir.filePath("status.pdf");
+    program.prompts().answerText(dir.filePath("status"));
     QtReportOutput().print(report);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << program.prompts().lastMessage().toStdString();
-    EXPECT_TRUE(program.prompts().shown().empty());
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_EQ(program.prompts().shown()[0].kind, "save");
+    EXPECT_EQ(program.prompts().shown()[0].text, dir.filePath("LEA Status Report.pdf"));
     EXPECT_EQ(PdfText::pageSize(pdf), "792 x 612");
     EXPECT_EQ(ProgramPrinter::orientation(), QPageLayout::Portrait);
     ProgramPrinter::reset();
 }
 
-TEST(ReportOutputPrinting, ReportsOfOnePrintCommandGoToOnePdfFileInOrderAndTheNextCommandReplacesIt)
+TEST(ReportOutputPrinting, ReportsOfOnePrintCommandGoToOnePdfFileAndTheNextCommandAsksBeforeReplacingIt)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    const QString pdf = choosePdfPrinter(dir);
+    choosePdfPrinter(dir);
+    const QString pdf = dir.filePath("both.pdf");
     auto previous = installReportOutput(std::make_unique<QtReportOutput>());
     rptStatus landscape;
     fillThreePages(landscape);
@@ -153,50 +164,80 @@ TEST(ReportOutputPrinting, ReportsOfOnePrintCommandGoToOnePdfFileInOrderAndTheNe
     const int second = ReportLayout::build(portrait).pageCount();
     ASSERT_GT(first, 1);
     ASSERT_GT(second, 1);
+    program.prompts().answerText(pdf);
     {
         PrintCommand command;
         reportOutput().print(landscape);
         PrintCommand inner; // joins the open command
         reportOutput().print(portrait);
     }
-    EXPECT_TRUE(program.prompts().shown().empty()) << program.prompts().lastMessage().toStdString();
+    ASSERT_EQ(program.prompts().shown().size(), 1u) << "one file for the command";
     EXPECT_EQ(PdfText::pageCount(pdf), first + second);
     EXPECT_EQ(PdfText::pageSize(pdf, 1), "792 x 612");
     EXPECT_EQ(PdfText::pageSize(pdf, first), "792 x 612");
     EXPECT_EQ(PdfText::pageSize(pdf, first + 1), "612 x 792") << "each report keeps its own orientation";
     EXPECT_EQ(PdfText::pageSize(pdf, first + second), "612 x 792");
 
+    // The next command proposes its own name in the same folder; naming the
+    // file just written asks before replacing it, and No asks for another.
+    program.prompts().clear();
+    const QString later = dir.filePath("later.pdf");
+    program.prompts().answerText(pdf);
+    program.prompts().answer(Prompter::Answer::No);
+    program.prompts().answerText(later);
     {
-        PrintCommand later;
+        PrintCommand command;
         reportOutput().print(portrait);
     }
-    EXPECT_EQ(PdfText::pageCount(pdf), second) << "a later print command writes the file anew";
+    const auto& shown = program.prompts().shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].kind, "save");
+    EXPECT_EQ(shown[0].text, dir.filePath("LEA Status Report.pdf"));
+    EXPECT_EQ(shown[1].text, QDir::toNativeSeparators(pdf) + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(shown[1].defaultButton, Prompter::Answer::No);
+    EXPECT_EQ(shown[2].kind, "save");
+    EXPECT_EQ(PdfText::pageCount(pdf), first + second) << "the first file is kept";
+    EXPECT_EQ(PdfText::pageCount(later), second);
+
+    // Yes replaces it.
+    program.prompts().answerText(pdf);
+    program.prompts().answer(Prompter::Answer::Yes);
+    {
+        PrintCommand command;
+        reportOutput().print(portrait);
+    }
+    EXPECT_EQ(PdfText::pageCount(pdf), second);
     installReportOutput(std::move(previous));
     ProgramPrinter::reset();
 }
 
-TEST(ReportOutputPrinting, WithoutAPrinterOnePrintCommandTellsTheProblemOnce)
+TEST(ReportOutputPrinting, ACancelledFileOrAFailingPrinterIsToldOncePerCommand)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "a printer is installed";
     TestProgram program(TestProgram::Data::SchemaOnly);
-    ProgramPrinter::reset();
+    QTemporaryDir dir;
+    choosePdfPrinter(dir);
     auto previous = installReportOutput(std::make_unique<QtReportOutput>());
     rptStatus report;
     fillThreePages(report);
+    {
+        PrintCommand command; // the file dialog cancelled
+        reportOutput().print(report);
+        reportOutput().print(report);
+    }
+    ASSERT_EQ(program.prompts().shown().size(), 1u);
+    EXPECT_EQ(program.prompts().shown()[0].kind, "save");
+
+    program.prompts().clear();
+    program.prompts().answerText(dir.filePath("missing/report.pdf"));
     {
         PrintCommand command;
         reportOutput().print(report);
         reportOutput().print(report);
     }
-    EXPECT_EQ(program.prompts().shown().size(), 1u);
-    {
-        PrintCommand later;
-        reportOutput().print(report);
-    }
-    EXPECT_EQ(program.prompts().shown().size(), 2u) << "the next command tells it again";
+    ASSERT_EQ(program.prompts().messages().size(), 1) << "the file cannot be written";
     EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
     installReportOutput(std::move(previous));
+    ProgramPrinter::reset();
 }
 
 } // namespace

@@ -120,6 +120,7 @@ ScreenDescription build(const ScreenText& s)
     d.buttonLefts = {4020, 5280, 0, 6480, 7740};
     d.barWidth = 9255;
     d.barPanelWidth = 9180;
+    d.fixedBorder = true;
     return d;
 }
 

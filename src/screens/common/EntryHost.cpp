@@ -283,9 +283,15 @@ bool EntryHost::closing()
     if (py.gPyMode)
         ErrorBox::guard(description_.windowName, QStringLiteral("Form_QueryUnload"), [this] { askPyCorrection(); });
     py.gPyMode = false;
-    if (dirty() && prompter().message(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?"),
-                                      Prompter::Icon::Question, Prompter::Buttons::YesNo) == Prompter::Answer::Yes) {
-        // A refused save keeps the window and its edits.
+    if (!dirty())
+        return true;
+    const Prompter::Answer answer = prompter().message(QStringLiteral("Do you want to save the data?"),
+                                                       QStringLiteral("Save Data?"), Prompter::Icon::Question,
+                                                       Prompter::Buttons::YesNo);
+    // An escaped question keeps the window and its edits, as a refused save does.
+    if (answer == Prompter::Answer::Cancel)
+        return false;
+    if (answer == Prompter::Answer::Yes) {
         if (!Save(false))
             return false;
         if (py.gPyMode)

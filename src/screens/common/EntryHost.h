@@ -79,7 +79,8 @@ public:
     void Print();
     // The close sequence: the prior-year correction prompt after a corrected
     // save, then the save prompt when there are unsaved edits. False when the
-    // user chose to save and the save was refused: the window stays open.
+    // question was escaped, or the user chose to save and the save was
+    // refused: the window stays open with its edits.
     bool closing();
 
 signals:

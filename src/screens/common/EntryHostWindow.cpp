@@ -7,6 +7,7 @@
 #include "entryform/RowCommands.h"
 #include "framework/FormNotes.h"
 #include "framework/ctlTabCombo.h"
+#include "platform/MenuKeysFirst.h"
 #include "platform/Twips.h"
 #include "screens/common/EntryPage.h"
 
@@ -35,7 +36,8 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
 {
     setObjectName(description.windowName);
     setModal(true);
-    setSizeGripEnabled(true);
+    setSizeGripEnabled(!description.fixedBorder);
+    new MenuKeysFirst(this);
 
     ctlTabCombo1_ = new ctlTabCombo(this);
     ctlTabCombo1_->setObjectName(QStringLiteral("ctlTabCombo1"));
@@ -69,6 +71,8 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     for (const EntryPage* p : host_->pages())
         width = std::max(width, p->widthShowingAll() + 1);
     resize(width, description.windowHeight);
+    if (description.fixedBorder)
+        setFixedSize(size());
     host_->load(copyOf);
     setWindowTitle(description.fixedCaption.isEmpty() ? captionOf(host_->GParam, description.captionWithSchool)
                                                       : description.fixedCaption);
@@ -336,6 +340,11 @@ void EntryHostWindow::resizeEvent(QResizeEvent* event)
     for (EntryPage* p : host_->pages())
         p->setGeometry(0, top, std::max(0, width() - 1), pageHeight);
     host_->layoutPages();
+}
+
+void EntryHostWindow::reject()
+{
+    close();
 }
 
 void EntryHostWindow::closeEvent(QCloseEvent* event)

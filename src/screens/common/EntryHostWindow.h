@@ -45,6 +45,8 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Escape takes the Close path, with its question.
+    void reject() override;
     void changeEvent(QEvent* event) override;
 
 private:

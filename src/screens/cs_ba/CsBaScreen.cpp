@@ -57,6 +57,7 @@ ScreenDescription build()
     // Delete stands on the row bar.
     d.buttonLefts = {4140, 5400, 0, 6600, 7860};
     d.rowBarLeft = 90;
+    d.fixedBorder = true;
     d.barWidth = 9135;
     d.barPanelWidth = 9060;
 
