@@ -13,6 +13,7 @@ struct LineText {
     int top;
     const char* caption; // null: the district attendance caption
     bool colon;          // the tool tips end in ":"
+    const char* tip = nullptr; // the tool tips' words where they are not the caption's
 };
 
 struct PageText {
@@ -63,7 +64,8 @@ ScreenPage reworded(ScreenPage p, const PageText& t)
         if (text.caption)
             l.caption = QString::fromLatin1(text.caption);
         l.printedCaption.clear();
-        l.captionTip = text.colon ? l.caption + QLatin1Char(':') : l.caption;
+        const QString tip = text.tip ? QString::fromLatin1(text.tip) : l.caption;
+        l.captionTip = text.colon ? tip + QLatin1Char(':') : tip;
         for (ScreenCell& cell : l.cells)
             cell.toolTip = l.captionTip;
     }
@@ -144,7 +146,7 @@ const ScreenDescription& AttSdResScreens::basicAid()
           {9120, "Extended Year Prog - Nonpublic, Nonsectarian Schools [E.C. 56836.16]", false}}},
         {"ctlATT_SD_BS_22", "ctlATT_SD_BS_2", "ROC/P, Adult and Other ADA", 48, 4740,
          {"Classes for Adults ADA (Divisor 85/135/175)"}, {960},
-         {{540, nullptr, true}, {1410, nullptr, false}, {1860, nullptr, false}, {2280, nullptr, true},
+         {{540, nullptr, true}, {1410, nullptr, false}, {1860, nullptr, false}, {2280, nullptr, true, kB4},
           {2880, nullptr, false}, {3510, nullptr, true}, {3960, nullptr, false}}},
         {120, 480, 6180, 6960},
         EdgeScroll::NeitherMoves,
