@@ -84,7 +84,7 @@ bool ProgramPrinter::prepareJob(QPrinter& job, const QString& document)
     if (job.outputFormat() != QPrinter::PdfFormat)
         return true;
     const auto path = prompter().saveFile(QStringLiteral("Print to PDF File"), proposedPdf(document),
-                                          QStringLiteral("PDF Files (*.pdf)|*.pdf"), QStringLiteral("pdf"));
+                                          QStringLiteral("PDF Files (*.pdf)|*.pdf"));
     if (!path)
         return false;
     job.setOutputFileName(*path);

@@ -1,5 +1,6 @@
 #include "platform/Prompter.h"
 
+#include "platform/FilterSuffix.h"
 #include "platform/QtPrompter.h"
 
 #include <QDir>
@@ -28,20 +29,18 @@ std::unique_ptr<Prompter> installPrompter(std::unique_ptr<Prompter> p)
     return previous;
 }
 
-std::optional<QString> Prompter::saveFile(const QString& title, const QString& suggestedPath, const QString& filter,
-                                          const QString& suffix)
+std::optional<QString> Prompter::saveFile(const QString& title, const QString& suggestedPath, const QString& filter)
 {
     QString proposal = suggestedPath;
     for (;;) {
-        std::optional<QString> chosen = chooseSaveFile(title, proposal, filter);
+        const std::optional<QString> chosen = chooseSaveFile(title, proposal, filter);
         if (!chosen || chosen->isEmpty())
             return std::nullopt;
-        if (!suffix.isEmpty() && QFileInfo(*chosen).suffix().isEmpty())
-            *chosen += '.' + suffix;
-        if (!QFileInfo::exists(*chosen) ||
-            askYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(*chosen)),
+        const QString path = withFilterSuffix(*chosen, filter);
+        if (!QFileInfo::exists(path) ||
+            askYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
                      title, Answer::No))
-            return chosen;
-        proposal = *chosen;
+            return path;
+        proposal = path;
     }
 }

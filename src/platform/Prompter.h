@@ -30,11 +30,10 @@ public:
                                          const QString& defaultText) = 0;
     virtual std::optional<QString> openFile(const QString& title, const QString& folder,
                                             const QString& filter) = 0;
-    // The file to write: asked for, and when it exists the user is asked
-    // before it is replaced (No by default; No asks for the file again).
-    // suffix (without the dot) is added to a name chosen without one.
-    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath, const QString& filter,
-                                    const QString& suffix = {});
+    // The file to write: asked for, given its filter's extension when chosen
+    // without one, and when it exists the user is asked before it is replaced
+    // (No by default; No asks for the file again).
+    std::optional<QString> saveFile(const QString& title, const QString& suggestedPath, const QString& filter);
     // Shows the printer set-up for the given printer; false when cancelled.
     virtual bool printerSetup(QPrinter& printer) = 0;
 
