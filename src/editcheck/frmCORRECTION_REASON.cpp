@@ -138,12 +138,25 @@ void frmCORRECTION_REASON::cmdClose_Click()
             closeWithStateCleared();
         return;
     }
-    if (changed_ && prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?"))) {
-        SaveReason();
-        if (changed_)
+    if (changed_) {
+        const auto answer = prompter().message(QStringLiteral("Do you want to save the data?"),
+                                               QStringLiteral("Save Data?"), Prompter::Icon::Question,
+                                               Prompter::Buttons::YesNo);
+        // An escaped question keeps the window and what was typed.
+        if (answer == Prompter::Answer::Cancel)
             return;
+        if (answer == Prompter::Answer::Yes) {
+            SaveReason();
+            if (changed_)
+                return;
+        }
     }
     closeWithStateCleared();
+}
+
+void frmCORRECTION_REASON::reject()
+{
+    cmdClose_Click();
 }
 
 void frmCORRECTION_REASON::closeWithStateCleared()

@@ -21,6 +21,8 @@ public:
     void cmdSave_Click();
     void cmdDelete_Click();
     void cmdClose_Click();
+    // Escape and the close box take the Close path, so typed work is never dropped unasked.
+    void reject() override;
 
 private:
     void Form_Load();

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +170,28 @@ TEST_F(CorrectionReasonTest, ReviewCloseAsksOnlyAfterAReasonWasChosen)
     EXPECT_EQ(program.prompts().lastMessage(), "Do you want to save the data?");
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(column("PY_FORMS_CORRECTED"), "No");
+}
+
+TEST_F(CorrectionReasonTest, EscapeAsksAndAnEscapedQuestionKeepsTheWindowAndItsEdits)
+{
+    frmCORRECTION_REASON dlg;
+    dlg.show();
+    child<QComboBox>(dlg, "cboRCode")->setCurrentIndex(1);
+    emit child<QComboBox>(dlg, "cboRCode")->activated(1);
+    child<QPlainTextEdit>(dlg, "txtnotes")->setPlainText("typed before Escape");
+
+    program.prompts().answer(Prompter::Answer::Cancel);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(child<QPlainTextEdit>(dlg, "txtnotes"), &escape);
+    EXPECT_EQ(program.prompts().lastMessage(), "Do you want to save the data?");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(child<QPlainTextEdit>(dlg, "txtnotes")->toPlainText(), "typed before Escape");
+
+    program.prompts().answer(Prompter::Answer::Yes);
+    dlg.close();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(column("PY_REASON_CODE"), "2");
+    EXPECT_EQ(column("PY_CORRECTION_NOTE"), "typed before Escape");
 }
 
 } // namespace
