@@ -6,6 +6,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "framework/PyCorrection.h"
 #include "platform/Prompter.h"
+#include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -139,13 +140,10 @@ void frmCORRECTION_REASON::cmdClose_Click()
         return;
     }
     if (changed_) {
-        const auto answer = prompter().message(QStringLiteral("Do you want to save the data?"),
-                                               QStringLiteral("Save Data?"), Prompter::Icon::Question,
-                                               Prompter::Buttons::YesNo);
-        // An escaped question keeps the window and what was typed.
-        if (answer == Prompter::Answer::Cancel)
+        const SaveAnswer answer = askSaveOnClose();
+        if (answer == SaveAnswer::Stay)
             return;
-        if (answer == Prompter::Answer::Yes) {
+        if (answer == SaveAnswer::Save) {
             SaveReason();
             if (changed_)
                 return;

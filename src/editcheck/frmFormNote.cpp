@@ -6,6 +6,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "platform/Twips.h"
 #include "platform/Prompter.h"
+#include "platform/SaveQuestion.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,12 +164,9 @@ bool frmFormNote::Form_Unload()
     ErrorBox::guard(kModule, QStringLiteral("Form_Unload"), [&] {
         if (boxText() == baseline_)
             return;
-        const auto answer = prompter().message(QStringLiteral("Do you want to save the data?"),
-                                               QStringLiteral("Save Data?"), Prompter::Icon::Question,
-                                               Prompter::Buttons::YesNo, Prompter::Answer::No);
-        // An escaped question keeps the window and the typed note.
-        closes = answer != Prompter::Answer::Cancel;
-        if (answer == Prompter::Answer::Yes)
+        const SaveAnswer answer = askSaveOnClose(Prompter::Answer::No);
+        closes = answer != SaveAnswer::Stay;
+        if (answer == SaveAnswer::Save)
             writeNote();
     });
     return closes;

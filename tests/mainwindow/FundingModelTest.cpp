@@ -114,6 +114,12 @@ TEST_F(FundingModel, RowsInNeitherListKeepTheirModelAndARefusedWriteChangesNothi
         EXPECT_EQ(model("BRL_SD_NSES_ADA", 2730133), 0);
         EXPECT_EQ(status("CERTIFICATE_NUMBER", 111, 68858, 2), certificate);
         db.execute("DROP TRIGGER refuse");
+        // Escape asks; an escaped question keeps the window and its lists.
+        program.prompts().answer(Prompter::Answer::Cancel);
+        key(&w, Qt::Key_Escape);
+        EXPECT_EQ(program.prompts().lastMessage(), "Do you want to save the data?");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.changed());
         program.prompts().answer(Prompter::Answer::No);
     });
     EXPECT_EQ(model("BRL_SD_NSES_ADA", 2730133), 0);

@@ -6,6 +6,7 @@
 #include "editcheck/modValidationCalculation.h"
 #include "framework/PyCorrection.h"
 #include "platform/Prompter.h"
+#include "platform/SaveQuestion.h"
 #include "printing/mPrintForm.h"
 #include "screens/common/BusyBracket.h"
 #include "screens/common/EntryPage.h"
@@ -285,13 +286,11 @@ bool EntryHost::closing()
     py.gPyMode = false;
     if (!dirty())
         return true;
-    const Prompter::Answer answer = prompter().message(QStringLiteral("Do you want to save the data?"),
-                                                       QStringLiteral("Save Data?"), Prompter::Icon::Question,
-                                                       Prompter::Buttons::YesNo);
+    const SaveAnswer answer = askSaveOnClose();
     // An escaped question keeps the window and its edits, as a refused save does.
-    if (answer == Prompter::Answer::Cancel)
+    if (answer == SaveAnswer::Stay)
         return false;
-    if (answer == Prompter::Answer::Yes) {
+    if (answer == SaveAnswer::Save) {
         if (!Save(false))
             return false;
         if (py.gPyMode)

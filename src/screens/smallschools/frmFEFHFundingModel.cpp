@@ -9,6 +9,7 @@
 #include "data/clsMyAdoUtils.h"
 #include "framework/LeaKey.h"
 #include "platform/Prompter.h"
+#include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
 #include "screens/common/TwoListPicker.h"
 
@@ -170,10 +171,12 @@ bool frmFEFHFundingModel::cmdAddNew_Click()
 
 void frmFEFHFundingModel::cmdCancel_Click()
 {
-    // A store that failed keeps the window and its lists.
-    if (bChanged_ && prompter().askYesNo(QStringLiteral("Do you want to save the data?"), QStringLiteral("Save Data?")) &&
-        !cmdAddNew_Click())
-        return;
+    if (bChanged_) {
+        const SaveAnswer answer = askSaveOnClose();
+        // An escaped question, or a store that failed, keeps the window and its lists.
+        if (answer == SaveAnswer::Stay || (answer == SaveAnswer::Save && !cmdAddNew_Click()))
+            return;
+    }
     QDialog::reject();
 }
 
