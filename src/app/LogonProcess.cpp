@@ -69,6 +69,17 @@ void LogonProcess::fillSelpa(clsGlobalParam& gp)
     gp.bDifferentSelpaLocation = false;
     gp.AURegion.clear();
     gp.AuCountyId = 0;
+    if (gp.LogonUserGroup == 5) {
+        // A SELPA's region is its own row's, so that its view lists its LEAs.
+        Recordset own = clsDataAccess::read(
+            db_,
+            QStringLiteral("SELECT DISTINCT SELPA_AU_REGION FROM TKM_LEAS WHERE COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ?"
+                           " AND SCHOOL_ID = ? AND LEA_TYPE = 5"),
+            {gp.CountyID, gp.DistrictID, gp.SchoolId});
+        if (!own.IsEOF())
+            gp.AURegion = text(own, "SELPA_AU_REGION");
+        return;
+    }
     if (gp.LogonUserGroup != 3)
         return;
     Recordset au = clsDataAccess::read(

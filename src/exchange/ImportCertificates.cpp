@@ -7,26 +7,10 @@
 #include "exchange/ImportGroups.h"
 #include "framework/CertKeys.h"
 #include "framework/LeaKey.h"
-#include "framework/clsMyCRC32.h"
 
 namespace {
 
 const QString kDistrictRows = QStringLiteral(" WHERE ") + LeaKey::districtClause();
-
-qint32 tableNumber(const clsGlobalParam& window, Recordset& rs, const QString& sortName)
-{
-    return rs.RecordCount() == 0 ? 0 : CertKeys::GetGroupCertKey(rs, CertKeys::GetSortOrder(window, sortName));
-}
-
-// The number over a group's parts, main table first: each non-zero part in decimal.
-qint32 groupNumber(const std::vector<qint32>& parts)
-{
-    QString text;
-    for (qint32 part : parts)
-        if (part != 0)
-            text += QString::number(part);
-    return clsMyCRC32().GetCRC32(text);
-}
 
 } // namespace
 
@@ -61,7 +45,7 @@ ImportCertificates::Result ImportCertificates::forRow(Database& db, const clsGlo
     const auto children = ImportGroups::childTables(row.group);
     if (children.empty()) {
         result.records = main.RecordCount();
-        result.number = tableNumber(window, main, row.group);
+        result.number = CertKeys::GetTableCertKey(window, main, row.group);
         return result;
     }
     main.MoveFirst();
@@ -70,7 +54,7 @@ ImportCertificates::Result ImportCertificates::forRow(Database& db, const clsGlo
     const QString group = row.group.toUpper();
     const bool infant = group == QLatin1String("INFANTFUNDING");
     result.records = infant ? 1 : main.RecordCount();
-    std::vector<qint32> parts{tableNumber(window, main, group)};
+    std::vector<qint32> parts{CertKeys::GetTableCertKey(window, main, group)};
     for (const ImportGroups::ChildTable& child : children) {
         const QString name = db.catalogueName(child.table);
         if (name.isEmpty()) {
@@ -80,8 +64,8 @@ ImportCertificates::Result ImportCertificates::forRow(Database& db, const clsGlo
         Recordset rows = clsDataAccess::read(db, "SELECT * FROM \"" + name + '"' + kDistrictRows + " AND SCHOOL_ID = ?", lea);
         if (child.counted)
             result.records += rows.RecordCount();
-        parts.push_back(tableNumber(window, rows, child.table.toUpper()));
+        parts.push_back(CertKeys::GetTableCertKey(window, rows, child.table.toUpper()));
     }
-    result.number = groupNumber(parts);
+    result.number = CertKeys::GetTablesCertKey(parts);
     return result;
 }

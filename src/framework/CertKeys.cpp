@@ -134,6 +134,20 @@ qint32 CertKeys::GetGroupCertKey(Recordset& rs, const QString& sortClause)
     return key;
 }
 
+qint32 CertKeys::GetTableCertKey(const clsGlobalParam& param, Recordset& rs, const QString& table)
+{
+    return rs.RecordCount() == 0 ? 0 : GetGroupCertKey(rs, GetSortOrder(param, table));
+}
+
+qint32 CertKeys::GetTablesCertKey(const std::vector<qint32>& tableNumbers)
+{
+    QString text;
+    for (qint32 number : tableNumbers)
+        if (number != 0)
+            text += QString::number(number);
+    return clsMyCRC32().GetCRC32(text);
+}
+
 QString CertKeys::GetSortOrder(const clsGlobalParam& param, const QString& table)
 {
     const QStringList keys = clsTableCols::keysOf(conn(), table.isEmpty() ? param.formname : table).toStringList();

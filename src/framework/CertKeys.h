@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 class Recordset;
 class clsGlobalParam;
@@ -19,6 +20,11 @@ public:
     // The certificate number of the rows taken in the order of the sort clause;
     // 0 without rows. Leaves the recordset past its last row, its sort cleared.
     static qint32 GetGroupCertKey(Recordset& rs, const QString& sortClause);
+    // A table's own number over its rows in the table's key order; 0 without rows.
+    static qint32 GetTableCertKey(const clsGlobalParam& param, Recordset& rs, const QString& table);
+    // The certificate number of a form over several tables: each table's own
+    // number in decimal, main table first, joined; a 0 adds nothing.
+    static qint32 GetTablesCertKey(const std::vector<qint32>& tableNumbers);
     // " Order by " and the table's key columns; empty for a table without one.
     // An empty table name means the parameter object's formname.
     static QString GetSortOrder(const clsGlobalParam& param, const QString& table);

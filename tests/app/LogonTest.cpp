@@ -5,6 +5,7 @@
 #include "app/clsGlobalParam.h"
 #include "app/frmLogon.h"
 #include "data/Database.h"
+#include "data/clsDataAccess.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -220,4 +221,21 @@ TEST_F(LogonTest, NewContactNameIsSelectedUnlessAModeIsOn)
         frmLogon w;
         EXPECT_TRUE(programTexts().ModeCaption.isEmpty());
     }
+}
+
+TEST_F(LogonTest, SelpaContactTakesTheRegionOfItsOwnSelpaRow)
+{
+    // SELPA contacts are not offered in the list; their logon fills the identity all the same.
+    Database& db = program.db();
+    const Recordset contact = clsDataAccess::read(
+        db, "SELECT C.*, 'Marrow County' AS COUNTY FROM CONTACTS C WHERE C.CONTACT = 'Lena Voss'");
+    gGlobal().AURegion = "stale";
+    LogonProcess(db).fill(gGlobal(), contact);
+    EXPECT_EQ(gGlobal().LogonUserGroup, 5);
+    EXPECT_EQ(gGlobal().AURegion, "4105"); // the SELPA row's, not the district's 4101
+    EXPECT_FALSE(gGlobal().bSelpaAu);
+
+    db.execute("UPDATE TKM_LEAS SET LEA_TYPE = 3 WHERE SCHOOL_ID = 4101");
+    LogonProcess(db).fill(gGlobal(), contact);
+    EXPECT_EQ(gGlobal().AURegion, "");
 }

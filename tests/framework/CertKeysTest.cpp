@@ -154,3 +154,27 @@ TEST(CertificateText, PaddingAndConversionBack)
     for (qint32 n : {0, 1, -1, INT_MIN, INT_MAX, -1487142771})
         EXPECT_EQ(CertKeys::certificateFromText(CertKeys::certificateText(n)), n);
 }
+
+TEST_F(CertKeysTest, SeveralTablesJoinTheirNonZeroNumbers)
+{
+    const clsMyCRC32 crc;
+    struct Case { std::vector<qint32> parts; QString text; } cases[] = {
+        {{}, ""},
+        {{0, 0, 0}, ""},
+        {{-1487142771}, "-1487142771"},
+        {{12, 0, 345}, "12345"},   // a zero part adds nothing
+        {{0, -7, 8}, "-78"},       // the minus sign stays, no blanks
+        {{107197381, -1487142771, 5}, "107197381-14871427715"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CertKeys::GetTablesCertKey(c.parts), crc.GetCRC32(c.text)) << c.text.toStdString();
+
+    // A table's own number is its rows' number in key order, 0 without rows.
+    clsGlobalParam param;
+    addRow(2, 0, 12345);
+    addRow(1, 0, -873187034);
+    Recordset rs = rows();
+    EXPECT_EQ(CertKeys::GetTableCertKey(param, rs, "KEYED_ROWS"), 107197381);
+    Recordset none = rows("select * from KEYED_ROWS where 0");
+    EXPECT_EQ(CertKeys::GetTableCertKey(param, none, "KEYED_ROWS"), 0);
+}
