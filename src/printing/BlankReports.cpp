@@ -105,6 +105,14 @@ void setCaption(Report& r, const QString& control, const QString& text)
     r.control(kTitle, control).setCaption(text);
 }
 
+// The programs whose blank layout replaces their report: their header names
+// the district alone and the school without its charter number.
+bool dedicated(const QString& formName)
+{
+    return QStringList{"BRL_SD_NSCHS_ADA", "BRL_SD_NSHS_ADA", "BRL_SD_NSES_ADA", "BRL_SD_CSP_NEW"}.contains(formName)
+           || QStringList{"ROCPSCHOOL", "ROCPSCHOOLREVLOCAL"}.contains(formName.toUpper());
+}
+
 void fillHeader(Report& r, Recordset& row, const BlankReports::Program& p, bool noLea, const clsGlobalParam& window)
 {
     setCaption(r, QStringLiteral("lblFormName"), p.title);
@@ -122,9 +130,15 @@ void fillHeader(Report& r, Recordset& row, const BlankReports::Program& p, bool 
     }
     row.MoveFirst();
     const QVariant school = row.value(QStringLiteral("tkm_leas.school_id"));
-    QString district = QStringLiteral("District: ") + ReportFormat::text(row.value(QStringLiteral("school_district_name")));
+    const QVariant districtName = row.value(QStringLiteral("school_district_name"));
+    QString district = QStringLiteral("District: ") + ReportFormat::text(districtName);
     QString schoolCode;
-    if (school.isValid() && school.toLongLong() > 0) {
+    if (dedicated(p.formName)) {
+        if (!districtName.isValid())
+            district.clear();
+        if (school.isValid() && school.toLongLong() != 0)
+            schoolCode = ReportFormat::number(school, QStringLiteral("0000000"));
+    } else if (school.isValid() && school.toLongLong() > 0) {
         district += QStringLiteral(" : ") + ReportFormat::text(row.value(QStringLiteral("school_name")));
         schoolCode = ReportFormat::number(school, QStringLiteral("0000000")) + QStringLiteral("  ")
                      + ReportFormat::number(row.value(QStringLiteral("charter_no")), QStringLiteral("0000"));
@@ -181,7 +195,9 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
         for (const ReportControl& c : report->section(QStringLiteral("Section3")).controls())
             if (c.kind == ReportControl::Kind::Field)
                 report->control(QStringLiteral("Section3"), c.name).setVisible(false);
-    report->setOrientation(upper == QLatin1String("BRL_SD_CSP_NEW") ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (p.formName == QLatin1String("RocpSchool"))
+        report->control(QStringLiteral("Section3"), QStringLiteral("Text3")).setVisible(false);
+    report->setOrientation(p.formName == QLatin1String("BRL_SD_CSP_NEW") ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!reportOutput().print(*report))
         throw BlankReports::Failure("The form " + p.formName.toStdString() + " reached no printer.");
     return line + QStringLiteral("\r\n");

@@ -3,6 +3,7 @@
 #include "printing/rptBRL_SD_CSP_NEW.h"
 #include "printing/rptCertPage.h"
 #include "printing/rptDarvLeaNotes.h"
+#include "printing/rptJ7_1TO3_BLANK.h"
 #include "printing/rptSmallSchoolBlank.h"
 #include "printing/rptSmallSchoolSummary.h"
 
@@ -20,6 +21,7 @@ std::map<QString, ReportFactory::Creator>& designers()
 {
     static std::map<QString, ReportFactory::Creator> registry = {
         {key(rptBRL_SD_CSP_NEW::designerName()), [] { return std::make_unique<rptBRL_SD_CSP_NEW>(); }},
+        {key(rptJ7_1TO3_BLANK::designerName()), [] { return std::make_unique<rptJ7_1TO3_BLANK>(); }},
         {key(rptCertPage::designerName()), [] { return std::make_unique<rptCertPage>(); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::County)), [] { return std::make_unique<rptDarvLeaNotes>(); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::District)),

@@ -73,7 +73,7 @@ QString rptBRL_SD_CSP_NEW::itemList(const QStringList& items, int width)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-rptBRL_SD_CSP_NEW::rptBRL_SD_CSP_NEW() : EntryFormReport(designerName(), kWidth)
+rptBRL_SD_CSP_NEW::rptBRL_SD_CSP_NEW(const QString& name) : EntryFormReport(name, kWidth)
 {
     setOrientation(QPageLayout::Landscape);
     setMargin(360);

@@ -11,7 +11,7 @@
 // fixed-pitch font so that the table lines keep their columns.
 class rptBRL_SD_CSP_NEW : public EntryFormReport {
 public:
-    rptBRL_SD_CSP_NEW();
+    rptBRL_SD_CSP_NEW() : rptBRL_SD_CSP_NEW(designerName()) {}
 
     static QString designerName() { return QStringLiteral("rptBRL_SD_CSP_NEW"); }
     // The text of the fixed item labels: each item followed by dots up to the
@@ -19,4 +19,8 @@ public:
     static QString itemList(const QStringList& items, int width);
     // The height of one line of the table labels, in twips.
     static double tableLineHeight();
+
+protected:
+    // The same layout under another designer's name.
+    explicit rptBRL_SD_CSP_NEW(const QString& name);
 };

@@ -7,6 +7,7 @@
 #include "printing/ReportFactory.h"
 #include "screens/att_cs_bg_coe/CountyBlockGrantPrintedForm.h"
 #include "screens/att_cs_bg_coe/frmAttCsBgCoe.h"
+#include "screens/att_cs_bg_coe/rptAttCoeBgADA.h"
 #include "screens/att_cs_bg_u/BlockGrantPrintedForms.h"
 #include "screens/att_cs_bg_u/frmATT_CS_BG_U.h"
 #include "screens/att_cs_rl/frmATT_CS_RL.h"
@@ -18,6 +19,7 @@
 #include "screens/att_sd_res/frmATT_SD_SUPP.h"
 #include "screens/cs_ba/frmCS_BA.h"
 #include "screens/cs_ba/rptCS_BA.h"
+#include "screens/cs_ba/rptCS_BA_Blank.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
@@ -45,6 +47,7 @@ void registerEntryScreens()
     });
     EntryScreenRegistry::add(QStringLiteral("CS_BA"), [] { return std::make_unique<frmCS_BA>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptCS_BA"), [] { return std::make_unique<rptCS_BA>(); });
+    ReportFactory::registerDesigner(rptCS_BA_Blank::designerName(), [] { return std::make_unique<rptCS_BA_Blank>(); });
     EntryScreenRegistry::add(QStringLiteral("EDS_CS"), [] { return std::make_unique<frmEDS_CS>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
@@ -53,7 +56,8 @@ void registerEntryScreens()
     const std::pair<const char*, const ScreenDescription& (*)()> blockGrantForms[] = {
         {"rptATT_CS_BG_U_11", &BlockGrantPrintedForms::resident},
         {"rptATT_CS_BG_U_22", &BlockGrantPrintedForms::nonResident},
-        {"rptATT_CS_BG_U_33", &BlockGrantPrintedForms::hoursAndDays}};
+        {"rptATT_CS_BG_U_33", &BlockGrantPrintedForms::hoursAndDays},
+        {"rptATT_CS_BG_E", &BlockGrantPrintedForms::elementaryBlank}};
     for (const auto& [name, form] : blockGrantForms)
         ReportFactory::registerDesigner(QString::fromLatin1(name), [name, form] {
             return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), form());
@@ -65,6 +69,7 @@ void registerEntryScreens()
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCsBgCoe"),
                                                      CountyBlockGrantPrintedForm::description());
     });
+    ReportFactory::registerDesigner(rptAttCoeBgADA::designerName(), [] { return std::make_unique<rptAttCoeBgADA>(); });
     for (const ScreenDescription* d :
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });

@@ -1,29 +1,12 @@
 #include "TextExchangeFixture.h"
 
-#include "app/frmStatus.h"
+#include "support/StatusLog.h"
 #include "exchange/frmImportAscii.h"
 #include "exchange/frmUpdateCDS.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
-// Runs a window command, closing the status log it shows; returns the log's text.
-template <typename F> QString closingTheLog(F&& command)
-{
-    QString log;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* status = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
-            log = status->logText();
-            status->close();
-        }
-    });
-    closer.start(20);
-    command();
-    closer.stop();
-    return log;
-}
 
 class TextExchangeWindowsTest : public TextExchangeFixture {
 protected:
@@ -49,7 +32,7 @@ TEST_F(TextExchangeWindowsTest, ImportWindowTellsOfAMissingFileAndImportsAnExist
     while (values.size() < 91)
         values << "";
     program.prompts().answerText(writeFile("f.txt", {"ATT_SD,tags", values.join(",")}));
-    const QString log = closingTheLog([&] { window.cmdAction_Click(); });
+    const QString log = statusLogOf([&] { window.cmdAction_Click(); });
     EXPECT_TRUE(log.contains("Number of Records Copied      = 1")) << log.toStdString();
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(count("select count(*) from ATT_SD where SCHOOL_DISTRICT_ID = 68841"), 1);
@@ -64,7 +47,7 @@ TEST_F(TextExchangeWindowsTest, GetLatestWindowTakesOnlyTextFilesAndShowsItsRepo
     EXPECT_EQ(program.prompts().lastMessage(), "Import process cannot be completed. Invalid file selected.");
 
     program.prompts().answerText(writeFile("latest.TXT", {"PY_CORRECTION_REASON,h", "PY_CORRECTION_REASON,9,x", "", "End,"}));
-    const QString log = closingTheLog([&] { window.cmdAction_Click(0); });
+    const QString log = statusLogOf([&] { window.cmdAction_Click(0); });
     EXPECT_EQ(program.prompts().lastMessage(), "Import process completed. Click OK to see the Status Report.");
     EXPECT_TRUE(log.contains("PY_CORRECTION_REASON Imported Successfully")) << log.toStdString();
     EXPECT_EQ(count("select count(*) from PY_CORRECTION_REASON where PY_REASON_CODE = 9"), 1);

@@ -1,9 +1,11 @@
 #include "PrintCommandsFixture.h"
 
 #include "data/clsDataAccess.h"
+#include "framework/EntryScreenRegistry.h"
 #include "screens/EntryScreens.h"
+#include "support/TablesChecksum.h"
 
-#include <QCryptographicHash>
+#include <QDialog>
 
 namespace {
 // A county office on its districts and charters; district attendance and the
@@ -32,20 +34,7 @@ protected:
         gGlobal().UserGroup = 3;
         model.Form_Load();
     }
-    // Every table's rows, hashed.
-    QByteArray checksum()
-    {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        Recordset tables = clsDataAccess::read(program.db(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
-        tables.forEachRow([&](Recordset& t) {
-            Recordset rows = clsDataAccess::read(program.db(), "SELECT * FROM \"" + t.value(0).toString() + "\"");
-            rows.forEachRow([&](Recordset& r) {
-                for (int i = 0; i < r.fieldCount(); ++i)
-                    hash.addData(r.value(i).toString().toUtf8() + '|');
-            });
-        });
-        return hash.result();
-    }
+    QByteArray checksum() { return tablesChecksum(program.db()); }
     QStringList pageTexts()
     {
         QStringList out;
@@ -134,4 +123,33 @@ TEST_F(BlankReportsTest, AFailingTurnEndsTheRunAndChangesNothing)
     EXPECT_EQ(run("mnuNew_BlankReports"), "");
     EXPECT_EQ(program.prompts().lastMessage(), "Select one or more program(s) and try again");
     EXPECT_FALSE(model.menu.checked("mnuNew_BlankReports"));
+}
+
+// The class size penalty prints the blank worksheet, landscape and unbound,
+// with the dedicated header: the district line and the school code alone.
+TEST_F(BlankReportsTest, TheClassSizePenaltyPrintsTheBlankWorksheet)
+{
+    if (!EntryScreenRegistry::find("BRL_SD_CSP_NEW"))
+        EntryScreenRegistry::add("BRL_SD_CSP_NEW", [] { return std::unique_ptr<QDialog>(); });
+    program.db().executeScript(
+        "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+        " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES (24, 'BRL_SD_CSP_NEW', 'Class Size Penalties',"
+        " 'Class Size Penalties', 'A', 'Y', 'N', 'N', 'N', 'P-1,P-2,Annual', 'Y', 1, 'No');"
+        "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+        " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 24, 0, 'No');");
+    model.Form_Load();
+    selectLea(100);
+    selectForm(24);
+    const QByteArray before = checksum();
+    const QString log = run("mnuNew_BlankReports");
+    EXPECT_TRUE(log.contains("\tClass Size Penalties\r\n\r\nPrint Operation Completed.")) << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    for (const char* expected : {"District: Alder Elementary", "(2)*33", "(9)*(10)",
+                                 "Kindergarten Classes Maintained for the Full Second Period", "Total",
+                                 "Excess Enrollment Calculation", "12. Total Classes (2)+(7)....",
+                                 "Grades 4-8 Average Enrollment Calculation", "Tallyroll"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+    EXPECT_EQ(checksum(), before);
 }

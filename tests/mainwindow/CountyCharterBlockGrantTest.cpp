@@ -617,3 +617,23 @@ TEST_F(CountyCharterBlockGrant, PrintsTheBlockGrantFormWithItsCertificateAndTrac
     EXPECT_TRUE(annual.contains("B-7 1,690 940")) << annual.toStdString();
     EXPECT_EQ(pdf->faults, QStringList());
 }
+
+// Print of form 49 with the ADA allocation chosen: the allocation's title in
+// the page header, one block of per district of residence.
+TEST_F(CountyCharterBlockGrant, PrintsTheAdaAllocationOncePerDistrictOfResidence)
+{
+    printState().chooseCharterBlockGrantReport = [](bool) { return 2; };
+    logonAs(kContact, "2");
+    open([&](frmAttCsBgCoe& w) { menuItem(w, "mnuFile_Print")->trigger(); });
+    printState().chooseCharterBlockGrantReport = {};
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(text.contains("Attendance Charter School Block Grant COE - ADA Allocation")) << text.toStdString();
+    EXPECT_FALSE(text.contains("lblFormName"));
+    for (const char* district : {"68841 Fennick Elementary", "68858 Harlow Union High", "69005 Tamsin Valley Unified"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(district))) << district << "\n" << text.toStdString();
+    EXPECT_EQ(text.count("Classroom-based ADA included in line A-9"), 3) << text.toStdString();
+    EXPECT_TRUE(text.contains("A-1 20.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("A-10 35.00")) << text.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}

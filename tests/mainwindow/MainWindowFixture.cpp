@@ -1,11 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "support/StatusLog.h"
+
 #include "app/AppHooks.h"
 #include "app/Settings.h"
-#include "app/frmStatus.h"
-
-#include <QApplication>
-#include <QTimer>
 
 namespace {
 const char* const kData = R"(
@@ -110,16 +108,5 @@ QString MainWindowFixture::dbText(const QString& sql, const QVariantList& params
 
 QString MainWindowFixture::statusLogOf(const std::function<void()>& command)
 {
-    QString log;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* status = qobject_cast<frmStatus*>(QApplication::activeModalWidget())) {
-            log = status->logText();
-            status->close();
-        }
-    });
-    closer.start(20);
-    command();
-    closer.stop();
-    return log;
+    return ::statusLogOf(command);
 }

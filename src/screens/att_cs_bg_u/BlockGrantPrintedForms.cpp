@@ -103,6 +103,31 @@ ScreenDescription adaForm(const AdaWording& w)
     return printed(QString::fromLatin1(w.title), adaPages(w));
 }
 
+// The supplemental hours in the elementary and high school columns, under
+// the heading given, with the line codes given (C-1 to C-7 on the printed
+// page, other codes on the blank form).
+void addHours(ScreenPage& page, const QString& headingText, const QStringList& codes)
+{
+    page.items.push_back(heading(headingText, {QStringLiteral("Elementary"), QStringLiteral("High School")}));
+    const struct {
+        const char* caption;
+        const char* elementary;
+        const char* high;
+    } hours[] = {
+        {"Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE", "HIGH_SUMMERSCHL_GRADEK12_CORE"},
+        {"Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12", "HIGH_SUMMERSCHL_GRADE7TO12"},
+        {"Grades 2 - 9 for Pupils Retained/Recommended for Retention", "ELEM_SUMMERSCHL_RET_7TO9",
+         "HIGH_SUMMERSCHL_RET_7TO9"},
+        {"Grades 2 - 6 Pupils at Risk of Retention", "ELEM_SUMMERSCHL_RET_2TO6", ""},
+        {"Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", ""},
+        {"Grades 7 - 8 Intensive Algebra Instruction Academies Program", "ELEM_SUMMERSCHL_7TO8_INT_PGM", ""},
+        {"Total Supplemental Instructional Hours       (Sum of C-1 through C-6)", "ELEM_SUPPL_INS_HR_TOT",
+         "HIGH_SUPPL_INS_HR_TOT"}};
+    for (int i = 0; i < 7; ++i)
+        page.items.push_back(line(codes[i], QString::fromLatin1(hours[i].caption),
+                                  QString::fromLatin1(hours[i].elementary), QString::fromLatin1(hours[i].high), kCount));
+}
+
 // The cease question and the start date, the hours in the elementary and
 // high school columns, then the days of a single-track school and the days
 // and P-2 ADA of each track of a multi-track school.
@@ -110,27 +135,31 @@ std::vector<ScreenPage> hoursAndDaysPages()
 {
     ScreenPage hours;
     addCeaseAndDate(hours);
-    hours.items.push_back(heading(QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After "
-                                                 "School/Saturday/Intersession"),
-                                  {QStringLiteral("Elementary"), QStringLiteral("High School")}));
-    auto hoursLine = [](const char* code, const char* caption, const char* elementary, const char* high) {
-        return line(QString::fromLatin1(code), QString::fromLatin1(caption), QString::fromLatin1(elementary),
-                    QString::fromLatin1(high), kCount);
-    };
-    hours.items.push_back(hoursLine("C-1", "Grades K - 12 Core Instruction", "ELEM_SUMMERSCHL_GRADEK12_CORE",
-                                    "HIGH_SUMMERSCHL_GRADEK12_CORE"));
-    hours.items.push_back(hoursLine("C-2", "Grades 7 - 12 Remedial Instruction", "ELEM_SUMMERSCHL_GRADE7TO12",
-                                    "HIGH_SUMMERSCHL_GRADE7TO12"));
-    hours.items.push_back(hoursLine("C-3", "Grades 2 - 9 for Pupils Retained/Recommended for Retention",
-                                    "ELEM_SUMMERSCHL_RET_7TO9", "HIGH_SUMMERSCHL_RET_7TO9"));
-    hours.items.push_back(hoursLine("C-4", "Grades 2 - 6 Pupils at Risk of Retention", "ELEM_SUMMERSCHL_RET_2TO6", ""));
-    hours.items.push_back(hoursLine("C-5", "Grades 2 - 6 Low STAR Score", "ELEM_SUMMERSCHL_STAR_2TO6", ""));
-    hours.items.push_back(hoursLine("C-6", "Grades 7 - 8 Intensive Algebra Instruction Academies Program",
-                                    "ELEM_SUMMERSCHL_7TO8_INT_PGM", ""));
-    hours.items.push_back(hoursLine("C-7", "Total Supplemental Instructional Hours       (Sum of C-1 through C-6)",
-                                    "ELEM_SUPPL_INS_HR_TOT", "HIGH_SUPPL_INS_HR_TOT"));
-
+    addHours(hours,
+             QStringLiteral("Supplemental Instructional Hours  Summer School/Before School/After "
+                            "School/Saturday/Intersession"),
+             {QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3"), QStringLiteral("C-4"),
+              QStringLiteral("C-5"), QStringLiteral("C-6"), QStringLiteral("C-7")});
     return {hours, daysPage(QStringLiteral("D"))};
+}
+
+// The blank form for elementary and high school districts: every line of the
+// three printed pages on one body; the cease question without an answer box;
+// the track ADA in whole numbers.
+std::vector<ScreenPage> elementaryBlankPages()
+{
+    std::vector<ScreenPage> pages = adaPages({"", "Grades 7 - 8 ", "Classroom-based ADA reported in line A-9"});
+    ScreenPage hours;
+    hours.items.push_back(heading(QStringLiteral("Did the charter school cease operation during the current fiscal year?")));
+    addStartDate(hours);
+    addHours(hours,
+             QStringLiteral("Supplemental Instructional Hours - Summer School/Before School/After "
+                            "School/Saturday/Intersession"),
+             {QStringLiteral("C-1"), QStringLiteral("C-2"), QStringLiteral("C-3"), QStringLiteral("C-4"),
+              QStringLiteral("C-6"), QStringLiteral("C-8"), QStringLiteral("C-9")});
+    pages.push_back(hours);
+    pages.push_back(daysPage(QStringLiteral("D"), kCount));
+    return pages;
 }
 
 } // namespace
@@ -160,6 +189,13 @@ const ScreenDescription& hoursAndDays()
         s.grid.printedTitles = {};
         return s;
     }();
+    return d;
+}
+
+const ScreenDescription& elementaryBlank()
+{
+    static const ScreenDescription d = printed(QStringLiteral("Elementary and High School / NPS/LCI ADA"),
+                                               elementaryBlankPages());
     return d;
 }
 

@@ -58,11 +58,16 @@ void addCeaseAndDate(ScreenPage& page)
     // The question is not asked at Annual.
     cease.printedWhen = [] { return gGlobal().ReportPeriod != 3; };
     page.items.push_back(cease);
+    addStartDate(page);
+}
+
+void addStartDate(ScreenPage& page)
+{
     page.items.push_back(
         textLine(QStringLiteral("Enter Date (month, day, year) that instruction commenced"), QStringLiteral("Dater")));
 }
 
-ScreenPage daysPage(const QString& codeLetter)
+ScreenPage daysPage(const QString& codeLetter, int trackAdaDecimals)
 {
     ScreenPage days;
     const QString schoolDays = QStringLiteral("Number of school days from July 1 through June 30");
@@ -95,7 +100,7 @@ ScreenPage daysPage(const QString& codeLetter)
                {"Classroom-based", "G9to12ClassADA"}};
     for (int i = 0; i < 10; ++i)
         days.items.push_back(valuesLine(code(i + 3), QString::fromLatin1(ada[i].caption),
-                                        ofTracks(QString::fromLatin1(ada[i].measure)), kAda));
+                                        ofTracks(QString::fromLatin1(ada[i].measure)), trackAdaDecimals));
     return days;
 }
 

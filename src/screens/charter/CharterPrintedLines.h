@@ -24,8 +24,9 @@ ScreenHeading heading(const QString& caption, const QStringList& columnTitles = 
 // "Did the charter school cease operation during the current fiscal year?"
 // (CEASE, printed before Annual only) and the start date (Dater).
 void addCeaseAndDate(ScreenPage& page);
+void addStartDate(ScreenPage& page);
 // The days of a single-track school, the waiver, and each track's days and
 // P-2 ADA side by side under "TRACK A" to "TRACK E"; lines codeLetter-1 to -12.
-ScreenPage daysPage(const QString& codeLetter);
+ScreenPage daysPage(const QString& codeLetter, int trackAdaDecimals = kAda);
 
 } // namespace CharterPrintedLines

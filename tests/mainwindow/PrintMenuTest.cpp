@@ -1,0 +1,172 @@
+#include "FormsGridFixture.h"
+
+#include "app/Product.h"
+#include "support/StatusLog.h"
+#include "support/TablesChecksum.h"
+
+
+// File > Print on the demo county through the main window itself: rows picked
+// by clicks on the grids' first column, the command run from its menu item,
+// its status log read off the log window.
+namespace {
+
+class PrintMenu : public FormsGridFixture {
+protected:
+    PrintMenu() { mainWindowServices().printerCount = [] { return 1; }; }
+
+    // Clicks the first column of the grid's row whose column holds the value.
+    static void pick(QTableView* view, const QString& column, int value)
+    {
+        const int row = rowWhere(view, column, value);
+        ASSERT_GE(row, 0) << column.toStdString() << " " << value;
+        pickRow(view, row);
+    }
+
+    struct Pick {
+        std::vector<std::pair<int, int>> leas; // district, school
+        std::vector<int> forms;
+    };
+
+    // Logs on as the contact, picks the rows in a new main window and runs
+    // the menu item; gives the log the run showed.
+    QString runFromMenu(const QString& contact, const QString& period, const Pick& picks, const char* item)
+    {
+        logonAs(contact, period);
+        frmMain window;
+        window.open();
+        QApplication::processEvents();
+        auto* leas = window.findChild<QTableView*>("dgLEA");
+        auto* forms = window.findChild<QTableView*>("dgForms");
+        // The row selector makes an LEA the one in work, which opens the forms list and File > Print.
+        const auto [district, school] = picks.leas.empty() ? std::pair(gGlobal().DistrictID, gGlobal().SchoolId)
+                                                           : picks.leas.front();
+        const int active = rowOf(leas, district, school);
+        EXPECT_GE(active, 0) << district << "/" << school;
+        clickRowSelector(leas, active);
+        // Deselect All under both lists: a selection is stored and outlives the window.
+        for (const char* button : {"cmdSelection_1", "cmdSelection_3"})
+            window.findChild<QPushButton*>(button)->click();
+        for (const auto& [district, school] : picks.leas) {
+            const int row = rowOf(leas, district, school);
+            EXPECT_GE(row, 0) << district << "/" << school;
+            pickRow(leas, row);
+        }
+        for (int form : picks.forms)
+            pick(forms, "FORM_NO", form);
+        beforeRun = checksum();
+        QString log = statusLogOf([&] { window.findChild<QAction*>(item)->trigger(); });
+        EXPECT_TRUE(window.isEnabled());
+        for (const char* mark : {"mnuNew_BlankReports", "mnunew_BlankCert"})
+            EXPECT_FALSE(window.findChild<QAction*>(mark)->isChecked()) << mark;
+        return log.replace('\n', "\r\n");
+    }
+
+    static int rowOf(QTableView* view, int district, int school)
+    {
+        auto* model = static_cast<RecordsetModel*>(view->model());
+        const int d = model->columnOf("district_id");
+        const int s = model->columnOf("school_id");
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->cellValue(r, d).toInt() == district && model->cellValue(r, s).toInt() == school)
+                return r;
+        return -1;
+    }
+    static void pickRow(QTableView* view, int row)
+    {
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        }
+    }
+
+    QByteArray checksum() { return tablesChecksum(program.db()); }
+
+    QByteArray beforeRun; // every table's rows when the last command started
+};
+
+} // namespace
+
+// A charter school of an elementary district prints the block grant's blank
+// form for elementary and high school districts and the blank basic aid
+// supplement; its stored figures reach neither, and no table changes.
+TEST_F(PrintMenu, BlankReportsOfACharterPrintTheBlankLayouts)
+{
+    const QString log = runFromMenu("Ines Marlow", "2", {{{68841, 6110027}}, {43, 50}}, "mnuNew_BlankReports");
+    EXPECT_TRUE(log.contains("Selected LEA(s) \r\n\r\n\t68841-6110027\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tCharter School Block Grant ADA\r\n\tCharter Basic Aid Supplement\r\n\r\nPrint Operation "
+                             "Completed."))
+        << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 2);
+    // No figure prints (the school's stored rows read 25.00, 60.00, 800, ...);
+    // the footer's version and the code sections are the only numbers with decimals.
+    const QRegularExpression figure("\\d\\.\\d\\d|\\b800\\b");
+    const QRegularExpression numbered("2003-" + QRegularExpression::escape(versionText()) + "|E\\.C\\. [0-9.]+");
+    const QString blockGrant = PdfText::squeezed(pdf->texts[0]).remove(numbered);
+    for (const char* text : {"Elementary and High School / NPS/LCI ADA", "A-43", "B-10",
+                             "Supplemental Instructional Hours - Summer School", "Grades 2 - 6 Low STAR Score C-6",
+                             "Academies Program C-8", "Total Supplemental Instructional Hours (Sum of C-1 through C-9",
+                             "Did the charter school cease operation", "TRACK A TRACK B TRACK C TRACK D TRACK E", "D-12",
+                             "CDS CODE 41 68841 6110027"})
+        EXPECT_TRUE(blockGrant.contains(QString::fromLatin1(text))) << text << "\n" << blockGrant.toStdString();
+    EXPECT_FALSE(blockGrant.contains("C-7")) << blockGrant.toStdString();
+    EXPECT_FALSE(blockGrant.contains(figure)) << blockGrant.toStdString();
+    const QString basicAid = PdfText::squeezed(pdf->texts[1]).remove(numbered);
+    EXPECT_TRUE(basicAid.contains("County of Residence District of Residence A-1 A-2 A-3 A-4 A-5 A-6"))
+        << basicAid.toStdString();
+    EXPECT_TRUE(basicAid.contains("A-1 : ")) << basicAid.toStdString();
+    EXPECT_FALSE(basicAid.contains(figure)) << basicAid.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+    EXPECT_EQ(checksum(), beforeRun);
+}
+
+// The same program for a charter school of a unified district prints the
+// unified form's page.
+TEST_F(PrintMenu, BlankBlockGrantOfAUnifiedDistrictsCharterIsTheUnifiedForm)
+{
+    runFromMenu("Colette Amsel", "2", {{{69005, 6110001}}, {45}}, "mnuNew_BlankReports");
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(text.contains("Elementary and High School / NPS/LCI ADA - Resident")) << text.toStdString();
+    EXPECT_FALSE(text.contains("C-9"));
+}
+
+// Certification of Tamsin Valley Unified at P-2: the certified attendance
+// letter prints, the supplement imported after its export fails.
+TEST_F(PrintMenu, CertificationPrintsTheCertifiedLetterOnly)
+{
+    const QString log = runFromMenu("Priya Lindqvist", "2", {{{69005, 0}}, {21, 25}}, "mnuNew_Certification");
+    EXPECT_TRUE(log.contains("\tLEA: 69005 - Certification Letter Generated\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tLEA: 69005 - Print Failed due to Error(s) in Certification Process")) << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 1);
+    EXPECT_TRUE(PdfText::squeezed(pdf->text).contains("CONTACT NAME Priya Lindqvist")) << pdf->text.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}
+
+// Each command refuses an incomplete selection with its message and prints nothing.
+TEST_F(PrintMenu, CommandsRefuseAnIncompleteSelection)
+{
+    struct Case {
+        const char* item;
+        Pick picks;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"mnuNew_Reports", {{}, {21}}, "Select one or more LEA(s) and try again"},
+        {"mnuNew_Certification", {{{69005, 0}}, {}}, "Select one or more program(s) and try again"},
+        {"mnuNew_BlankReports", {{{69005, 0}}, {}}, "Select one or more program(s) and try again"},
+        {"mnunew_BlankCert", {{}, {}}, "Select one or more LEA(s) and try again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        program.prompts().clear();
+        EXPECT_EQ(runFromMenu("Priya Lindqvist", "2", c.picks, c.item), "");
+        EXPECT_EQ(program.prompts().messages().size(), 1);
+        EXPECT_TRUE(program.prompts().messages().contains(QString::fromLatin1(c.message)))
+            << program.prompts().messages().join("|").toStdString();
+    }
+    EXPECT_TRUE(pdf->texts.isEmpty());
+}
