@@ -15,6 +15,7 @@ struct RatioPair {
     std::string reference;
     std::string against; // what the reference is, for the printed line
     double aim;
+    std::string counter{}; // compare this counter of the two runs instead of their CPU time
 };
 
 // Runs the registered benchmarks and prints, for each pair, how many times
@@ -26,14 +27,19 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Aggregate || (r.run_type == Run::RT_Iteration && r.iterations > 0))
+            if (r.run_type == Run::RT_Aggregate || (r.run_type == Run::RT_Iteration && r.iterations > 0)) {
                 seconds_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+                for (const auto& [name, counter] : r.counters)
+                    counters_[r.benchmark_name() + "." + name] = counter.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     void printRatio(const RatioPair& pair) const
     {
-        const auto s = seconds_.find(pair.measured), p = seconds_.find(pair.reference);
-        if (s == seconds_.end() || p == seconds_.end() || p->second <= 0)
+        const auto& values = pair.counter.empty() ? seconds_ : counters_;
+        const std::string suffix = pair.counter.empty() ? std::string() : "." + pair.counter;
+        const auto s = values.find(pair.measured + suffix), p = values.find(pair.reference + suffix);
+        if (s == values.end() || p == values.end() || p->second <= 0)
             return;
         const double ratio = s->second / p->second;
         std::printf("%-46s %6.2fx of %s (aim: within %.1fx) %s\n", pair.label.c_str(), ratio, pair.against.c_str(),
@@ -42,6 +48,7 @@ public:
 
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
 };
 
 inline int runWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs)
