@@ -1191,6 +1191,13 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('EDS_CS', 'PUPIL_FREE_MEAL', 48, 1, 1, 'A-1', 'A', NULL),
 ('EDS_CS', 'ENGLISH_LEARNERS', 48, 2, 2, 'A-2', 'A', NULL);
 
+-- Class size penalties (form 24): the class-size lines A-1 to A-3 in one column; the
+-- grades 4-8 row keeps its pupils and teachers (B-1, B-2) in the same columns.
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('BRL_SD_CSP_NEW', 'AVG_CLASS_ENROLL_SIZE', 24, 1, 1, 'A-1', 'A', NULL),
+('BRL_SD_CSP_NEW', 'NO_CLASSES_SIZE', 24, 2, 2, 'A-2', 'A', NULL),
+('BRL_SD_CSP_NEW', 'FRACTION_IN_SESSION', 24, 3, 3, 'A-3', 'A', NULL);
+
 -- Basic aid supplement (form 50): one figure column.
 INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
 ('CS_BA', 'ADA_TOT', 50, 1, 1, 'A-1', 'A', NULL),

@@ -34,20 +34,6 @@ bool countyLogon(const clsGlobalParam& p)
     return p.LogonUserGroup == 2 || p.LogonUserGroup == 7;
 }
 
-void keyRowsAndWriteStatus(clsGlobalParam& param)
-{
-    Database& db = conn();
-    const FormClose::Condition query = FormClose::dataQuery(param);
-    Transaction tx(db);
-    Recordset rs = clsDataAccess::read(db, query.text, query.params);
-    CertKeys::genRecCertKey(param, rs, QString());
-    clsDataAccess::writeBack(db, rs);
-    param.CertKey = CertKeys::genFormCertKey(rs);
-    param.NumRecord = rs.RecordCount();
-    FormClose::UpdateFormStatus(param);
-    tx.commit();
-}
-
 void reloadFormsGrid(int formNo)
 {
     QString category = QStringLiteral("A");
@@ -96,9 +82,23 @@ void FormClose::UpdateFormStatus(const clsGlobalParam& param)
     StatusStore(conn()).closed(LeaKey::of(param), StatusCounts::of(param));
 }
 
+void FormClose::KeyRowsAndWriteStatus(clsGlobalParam& param)
+{
+    Database& db = conn();
+    const Condition query = dataQuery(param);
+    Transaction tx(db);
+    Recordset rs = clsDataAccess::read(db, query.text, query.params);
+    CertKeys::genRecCertKey(param, rs, QString());
+    clsDataAccess::writeBack(db, rs);
+    param.CertKey = CertKeys::genFormCertKey(rs);
+    param.NumRecord = rs.RecordCount();
+    UpdateFormStatus(param);
+    tx.commit();
+}
+
 void FormClose::OnFormClose(clsGlobalParam& param)
 {
-    ErrorBox::guard(QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { keyRowsAndWriteStatus(param); });
+    ErrorBox::guard(QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { KeyRowsAndWriteStatus(param); });
     if (frameworkHooks().setMainEnabled)
         frameworkHooks().setMainEnabled(true);
     ErrorBox::guard(QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { reloadFormsGrid(param.FormNo); });

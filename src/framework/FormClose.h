@@ -21,6 +21,10 @@ public:
     // hold the form's certificate number and row count afterwards. Errors go
     // to the error box; the main window is enabled and refreshed in any case.
     static void OnFormClose(clsGlobalParam& param);
+    // The same keys, certificate number and status row without the error box
+    // and the grid refresh, in a savepoint of its own so that it joins the
+    // caller's transaction. Throws DbError.
+    static void KeyRowsAndWriteStatus(clsGlobalParam& param);
     // Period, year and county, with the district and school as the logon and
     // working groups ask.
     static Condition GetWhereClause(const clsGlobalParam& param);

@@ -7,7 +7,8 @@
 // separators, a fixed count of decimals, negatives in parentheses or with a
 // sign) and, while it has the focus, as a plain number to edit. Typing is held
 // to the sign, the digit limit before the point, the decimals and the range.
-// Enter moves the focus on as Tab does. Every change of the value, typed or
+// Enter moves the focus on as Tab does, unless a window that runs its own
+// Enter cycle turns that off. Every change of the value, typed or
 // written by code, raises changed(); a write by code raises it exactly once,
 // and not at all when the box already shows that value.
 class NumericBox : public QLineEdit {
@@ -25,6 +26,8 @@ public:
     void setAllowNegative(bool on);
     bool allowNegative() const { return allowNegative_; }
     void setRange(double minimum, double maximum);
+    void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    bool enterMovesFocus() const { return enterMovesFocus_; }
 
     double value() const { return empty_ ? 0.0 : value_; }
     bool isEmpty() const { return empty_; }
@@ -61,4 +64,5 @@ private:
     double maximum_ = 1e300;
     double value_ = 0.0;
     bool empty_ = true;
+    bool enterMovesFocus_ = true;
 };

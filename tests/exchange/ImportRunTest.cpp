@@ -122,7 +122,7 @@ TEST(ImportRun, RoundTripKeepsRowsKeysAndCertificates)
     shared.OpenConn();
     {
         Database& source = shared.Conn();
-        source.executeScript("DELETE FROM ATT_SD; DELETE FROM LEA_FORMS_STATUS;");
+        source.executeScript("DELETE FROM ATT_SD; DELETE FROM BRL_SD_CSP_NEW; DELETE FROM LEA_FORMS_STATUS;");
         for (int school : {0, 6110027})
             ImportFixture::putAttSd(source, 41, 68841, school, 3.25 + school % 5);
         for (int school : {6001001, 6001019})

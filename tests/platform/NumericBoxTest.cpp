@@ -150,4 +150,10 @@ TEST(NumericBox, EnterMovesOnAndTheFocusSwitchesBetweenEditAndDisplay)
     pressKey(page.second, Qt::Key_Enter, "\r");
     QApplication::processEvents();
     EXPECT_TRUE(page.first->hasFocus());
+
+    // A window with an Enter cycle of its own turns the move off.
+    page.first->setEnterMovesFocus(false);
+    pressKey(page.first, Qt::Key_Return, "\r");
+    QApplication::processEvents();
+    EXPECT_TRUE(page.first->hasFocus());
 }
