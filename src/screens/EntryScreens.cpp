@@ -18,6 +18,7 @@
 #include "screens/att_sd_res/frmATT_SD_BS.h"
 #include "screens/att_sd_res/frmATT_SD_SUPP.h"
 #include "screens/cs_ba/frmCS_BA.h"
+#include "screens/csp/frmBRL_SD_CSP_NEW.h"
 #include "screens/cs_ba/rptCS_BA.h"
 #include "screens/cs_ba/rptCS_BA_Blank.h"
 #include "screens/eds_cs/EdsCsScreen.h"
@@ -77,4 +78,5 @@ void registerEntryScreens()
         const auto& mainParam = frameworkHooks().mainParam;
         return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());
     });
+    EntryScreenRegistry::add(QStringLiteral("BRL_SD_CSP_NEW"), [] { return std::make_unique<frmBRL_SD_CSP_NEW>(); });
 }
