@@ -56,6 +56,19 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
+// Wide enough for its caption in the font in use, growing to the right
+// (or, with keepRight, to the left).
+void fitCaption(QPushButton* b, bool keepRight = false)
+{
+    const int needed = b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12;
+    if (needed <= b->width())
+        return;
+    const int right = b->geometry().right();
+    b->resize(needed, b->height());
+    if (keepRight)
+        b->move(right - needed + 1, b->y());
+}
+
 QPushButton* picture(QWidget* parent, const char* name, QStyle::StandardPixmap icon, int left, const char* tip)
 {
     QPushButton* b = button(parent, name, "", left, 360, tip);
@@ -192,6 +205,9 @@ ClassSizeWidgets::ClassSizeWidgets(QDialog* window)
     cmdMoveLast = picture(picGradKto3, "cmdMoveLast", QStyle::SP_MediaSkipForward, 2805, "Move Last");
     cmdAddNew = button(picGradKto3, "cmdAddNew", "Add New", 3165, 720, "Add New Record");
     cmdDelete = button(picGradKto3, "cmdDelete", "Delete", 3885, 720, "Delete Current Record");
+    fitCaption(cmdAddNew);
+    cmdDelete->move(std::max(cmdDelete->x(), cmdAddNew->geometry().right() + 1), cmdDelete->y());
+    fitCaption(cmdDelete);
     cmdSave = button(picGradKto3, "cmdSave", "&Save", 4800, 1152);
     cmdCheck = button(picGradKto3, "cmdCheck", "Chec&k/Save", 6045, 1152);
     cmdCancel = button(picGradKto3, "cmdCancel", "&Cancel", 7275, 1152);
@@ -206,6 +222,7 @@ ClassSizeWidgets::ClassSizeWidgets(QDialog* window)
 
     picSmallSchools = strip(window, "picSmallSchools");
     cmdSave3 = button(picSmallSchools, "cmdSave3", "&Add/Update School(s)", 2775, 1860);
+    fitCaption(cmdSave3, true);
     cmdCheckSave3 = button(picSmallSchools, "cmdCheckSave3", "Chec&k/Save", 4800, 1152);
     cmdDelete3 = button(picSmallSchools, "cmdDelete3", "&Delete", 6060, 1152);
     cmdCancel3 = button(picSmallSchools, "cmdCancel3", "&Cancel", 7260, 1152);
