@@ -655,6 +655,69 @@ UPDATE AttCsBgCoeAda SET CERT_KEY = 1894286852 WHERE SCHOOL_ID = 6110068 AND RES
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -747075665 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND FORM_NO = 49;
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -49200423 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND FORM_NO = 49;
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1446207783 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076 AND FORM_NO = 49;
+
+-- County charter revenue limit (form 55) -----------------------------------------
+-- Marrow County Charter ceased operation before P-2, where it reports its single-track
+-- days; at Annual it ran on three tracks A to C with the SBE waiver. Marrow Countywide
+-- Charter runs on one track at Annual. The totals of C-8 are those the calculation
+-- gives; every other box and track column is 0 where empty. No school is in its first
+-- year, so no start date is stored.
+INSERT INTO SciCs (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, CountySchoolTuitionFundElementary,
+    CountySchoolTuitionFundHigh, JuvenileHallsHomesCampsElementary, JuvenileHallsHomesCampsHigh, CountyGroupHomeInstitutionPupilsElementary, CountyGroupHomeInstitutionPupilsHigh, CommunitySchoolsPupilsElementary1,
+    CommunitySchoolsPupilsHigh1, CommunitySchoolsPupilsElementary2, ROCPElementary, ROCPHigh, CommunitySchoolsPupilsHigh2, CommunitySchoolsPupilsElementary3,
+    CommunitySchoolsPupilsHigh3, OpportunitySchoolsElementary, OpportunitySchoolsHigh, SpecializedSchoolsElementary, SpecializedSchoolsHigh, TechAGNationalResourceElementary,
+    TechAGNationalResourceHigh, AdultsCorrectionalFacilitiesElementary, AdultsCorrectionalFacilitiesHigh, HandicappedAdultsElementary, HandicappedAdultsHigh, AdultsElementary,
+    MandatoryExpelledPupilsElementary, MandatoryExpelledPupilsHigh, AllOtherPupilsElementary, AllOtherPupilsHigh, Th5hourADAElementary1, Th5hourADAHigh1,
+    Th6hourADAElementary1, Th6hourADAHigh1, Th5hourADAElementary2, Th5hourADAHigh2, Th6hourADAElementary2, AdultsHigh,
+    ADAStudentsFamstepElementary, ADAStudentsFamstepHigh, Th6hourADAHigh2, Th7hourADAElementary, Th7hourADAHigh, Th8hourADAElementary,
+    Th8hourADAHigh, ADAIncludedROCPElementary, ADAIncludedROCPHigh, ADAIncludedAdultsElementary, ADAIncludedAdultsHigh, GradesK4IntensiveReadingElementary,
+    GradesK4IntensiveReadingHigh, GradesKto12CoreInstructionElementary, GradesKto12CoreInstructionHigh, Grades712RemedialInstructionElementary, Grades712RemedialInstructionHigh, ApprenticeHoursPursuantHigh,
+    ApprenticeHoursPursuantElementary, ClassCountySchoolTuitionFundElementary, ClassCountySchoolTuitionFundHigh, ClassJuvenileHallsHomesCampsElementary, ClassJuvenileHallsHomesCampsHigh, ClassCountyGroupHomeInstitutionPupilsElementary,
+    ClassCountyGroupHomeInstitutionPupilsHigh, ClassCommunitySchoolsPupilsElementary1, ClassCommunitySchoolsPupilsHigh1, ClassCommunitySchoolsPupilsElementary2, ClassCommunitySchoolsPupilsHigh2, ClassCommunitySchoolsPupilsElementary3,
+    ClassCommunitySchoolsPupilsHigh3, ClassOpportunitySchoolsElementary, ClassOpportunitySchoolsHigh, ClassSpecializedSchoolsElementary, ClassSpecializedSchoolsHigh, ClassTechAGNationalResourceElementary,
+    ClassTechAGNationalResourceHigh, ClassADAStudentsFamstepElementary, ClassADAStudentsFamstepHigh, ClassMandatoryExpelledPupilsElementary, ClassMandatoryExpelledPupilsHigh, ClassAllOtherPupilsElementary,
+    ClassAllOtherPupilsHigh, ClassTh5hourADAElementary1, ClassTh5hourADAHigh1, ClassTh6hourADAElementary1, ClassTh6hourADAHigh1, ClassTh5hourADAElementary2,
+    ClassTh5hourADAHigh2, ClassTh6hourADAElementary2, ClassTh6hourADAHigh2, ClassROCPElementary, ClassROCPHigh, ClassAdultsCorrectionalFacilitiesElementary,
+    ClassAdultsCorrectionalFacilitiesHigh, ClassHandicappedAdultsElementary, ClassHandicappedAdultsHigh, ClassAdultsElementary, ClassAdultsHigh, ClassADAIncludedROCPElementary,
+    ClassADAIncludedROCPHigh, ClassADAIncludedAdultsElementary, ClassADAIncludedAdultsHigh, ELEM_SUMMERSCHL_RET_7TO9, HIGH_SUMMERSCHL_RET_7TO9, ELEM_SUMMERSCHL_RET_2TO6,
+    ELEM_SUMMERSCHL_STAR_2TO6, ELEM_SUMMERSCHL_7TO8_INT_PGM, ELEM_SUPPL_INS_HR_TOT, HIGH_SUPPL_INS_HR_TOT, OptionDay, CHECKSBEAppWa)
+VALUES
+(41, 10413, 2003, 2, 6110068, 12.0, 7.75, 6.5, 13.75, 3.0, 5.25, 9.0, 20.75, 4.0, 0, 17.5, 10.5, 2.5, 3.5, 4.75, 7.0, 0, 4.25, 0, 6.0, 0, 5.75, 0, 2.5, 0, 3.5, 8.0, 7.0, 12.0, 0.75, 1.25, 0.5, 1.0, 1.0, 1.5, 0.25, 8.75, 1.5, 2.25, 0.75, 399, 579, 171, 289, 0, 3.25, 0, 1.25, 0, 0, 912, 1178, 304, 513, 361, 0, 9.5, 6.25, 5.25, 11.0, 2.5, 4.25, 7.25, 16.5, 3.25, 8.5, 2.0, 2.75, 3.75, 5.5, 0, 3.5, 0, 4.75, 1.25, 1.75, 2.75, 6.5, 5.5, 9.5, 0.5, 1.0, 0.5, 0.75, 0.75, 1.25, 0.25, 0.5, 0, 14.0, 0, 4.5, 0, 2.0, 0, 7.0, 0, 2.5, 0, 1.0, 142, 199, 85, 57, 0, 1500, 1890, 1, 0),
+(41, 10413, 2003, 3, 6110068, 12.5, 8.25, 6.75, 14.5, 3.25, 5.5, 9.5, 21.75, 4.25, 0, 18.5, 11.0, 2.5, 3.75, 5.0, 7.25, 0, 4.5, 0, 6.25, 0, 6.0, 0, 2.75, 0, 3.75, 8.5, 7.25, 12.75, 0.75, 1.25, 0.5, 1.0, 1.0, 1.5, 0.25, 9.25, 1.5, 2.25, 0.75, 420, 610, 180, 305, 0, 3.5, 0, 1.25, 0, 0, 960, 1240, 320, 540, 380, 0, 10.0, 6.5, 5.5, 11.5, 2.5, 4.5, 7.5, 17.5, 3.5, 8.75, 2.0, 3.0, 4.0, 5.75, 0, 3.5, 0, 5.0, 1.25, 1.75, 3.0, 6.75, 5.75, 10.25, 0.5, 1.0, 0.5, 0.75, 0.75, 1.25, 0.25, 0.5, 0, 14.75, 0, 4.75, 0, 2.25, 0, 7.5, 0, 2.75, 0, 1.0, 150, 210, 90, 60, 0, 1580, 1990, 1, 1),
+(41, 10413, 2003, 3, 6110076, 7.5, 5.0, 4.0, 8.75, 2.0, 3.25, 5.75, 13.0, 2.5, 0, 11.0, 6.5, 1.5, 2.25, 3.0, 4.25, 0, 2.75, 0, 3.75, 0, 3.5, 0, 1.75, 0, 2.25, 5.0, 4.25, 7.75, 0.5, 0.75, 0.25, 0.5, 0.5, 1.0, 0.25, 5.5, 1.0, 1.25, 0.5, 252, 366, 108, 183, 0, 2.0, 0, 0.75, 0, 0, 576, 744, 192, 324, 228, 0, 6.0, 4.0, 3.25, 7.0, 1.5, 2.5, 4.5, 10.5, 2.0, 5.25, 1.25, 1.75, 2.5, 3.5, 0, 2.25, 0, 3.0, 0.75, 1.0, 1.75, 4.0, 3.5, 6.25, 0.5, 0.5, 0.25, 0.5, 0.5, 0.75, 0.25, 0.5, 0, 8.75, 0, 2.75, 0, 1.5, 0, 4.5, 0, 1.5, 0, 0.5, 90, 126, 54, 36, 0, 948, 1194, 1, 0);
+INSERT INTO ScicsTrack (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, TrackNumber,
+    NumberOfSchDayST, NumberOfSchDayMT, CtySchlTutFund, ClassCtySchlTutFund, JuvHallsHomes, ClassJuvHallsHomes,
+    CtyGrpHome, ClassCtyGrpHome, CommSchlProbation, ClassCommSchlProbation, CommSchlPup, ClassCommSchlPup,
+    CommSchlPupHomeless, ClassCommSchlPupHomeless, Opportunity, ClassOpportunity, SpecializedSchool, ClassSpecializedSchool,
+    Technical, ClassTechnical, Famstep, ClassFamstep, CDSMandExp, ClassCDSMandExp,
+    CDSAllOtherPupil, ClassCDSAllOtherPupil, CDSMandExp5thHr, ClassCDSMandExp5thHr, CDSMandExp6thHr, ClassCDSMandExp6thHr,
+    CDSAllOtherPupil5thHr, ClassCDSAllOtherPupil5thHr, CDSAllOtherPupil6thHr, ClassCDSAllOtherPupil6thHr, ROCP, ClassROCP,
+    AdultsCorr, ClassAdultsCorr, HandicappedAdults, ClassHandicappedAdults, Adults, ClassAdults,
+    JobwellROCP, ClassJobwellROCP, JobwellAdults, ClassJobwellAdults)
+VALUES
+(41, 10413, 2003, 2, 6110068, 0, 112, 0, 11, 8.75, 6.25, 5, 2.75, 2.25, 9.75, 7.75, 5.25, 4.25, 2.25, 1.75, 4.5, 3.5, 3.25, 2.5, 3.75, 3, 1.25, 1, 4.25, 3.5, 6.75, 5.5, 0.75, 0.5, 0.5, 0.5, 1, 0.75, 0.25, 0.25, 5.75, 4.5, 2, 1.5, 1, 0.75, 2.75, 2.25, 1.25, 1, 0.5, 0.5),
+(41, 10413, 2003, 3, 6110068, 1, 0, 175, 4, 3.25, 2.25, 1.75, 1, 0.75, 3.5, 2.75, 1.75, 1.5, 0.75, 0.5, 1.5, 1.25, 1.25, 1, 1.25, 1, 0.5, 0.5, 1.5, 1.25, 2.5, 2, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0, 0, 2, 1.5, 0.75, 0.5, 0.25, 0.25, 1, 0.75, 0.5, 0.5, 0.25, 0.25),
+(41, 10413, 2003, 3, 6110068, 2, 0, 176, 3.75, 3, 2.25, 1.75, 1, 0.75, 3.5, 2.75, 1.75, 1.5, 0.75, 0.5, 1.5, 1.25, 1.25, 1, 1.25, 1, 0.5, 0.5, 1.5, 1.25, 2.25, 1.75, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0, 0, 2, 1.5, 0.75, 0.5, 0.25, 0.25, 1, 0.75, 0.5, 0.5, 0.25, 0.25),
+(41, 10413, 2003, 3, 6110068, 3, 0, 175, 3.75, 3, 2.25, 1.75, 1, 0.75, 3.5, 2.75, 1.75, 1.5, 0.75, 0.5, 1.5, 1.25, 1.25, 1, 1.25, 1, 0.5, 0.5, 1.5, 1.25, 2.25, 1.75, 0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 0, 0, 2, 1.5, 0.75, 0.5, 0.25, 0.25, 1, 0.75, 0.5, 0.5, 0.25, 0.25),
+(41, 10413, 2003, 3, 6110076, 0, 180, 0, 7, 5.5, 4, 3.25, 1.75, 1.5, 6.25, 5, 3.25, 2.5, 1.25, 1, 2.75, 2.25, 2, 1.5, 2.5, 2, 0.75, 0.5, 2.75, 2.25, 4.25, 3.5, 0.5, 0.5, 0.25, 0.25, 0.5, 0.5, 0.25, 0.25, 3.5, 2.75, 1.25, 1, 0.5, 0.5, 1.75, 1.5, 0.75, 0.5, 0.25, 0.25);
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_REASON_CODE,
+    PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 10413, 6110068, 55, 1, 0, 0, '2003-02-26 14:05:00', '2003-02-26 14:05:00', 0, 'No'),
+(2003, 3, 41, 10413, 6110068, 55, 1, 0, 0, NULL, '2003-08-15 11:45:00', 0, 'No'),
+(2003, 3, 41, 10413, 6110076, 55, 1, 0, 0, '2003-08-18 10:05:00', '2003-08-18 10:05:00', 0, 'No');
+-- Each row's certification key; form 55's certificate number covers both tables.
+UPDATE ScicsTrack SET CERT_KEY = -244663876 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND TrackNumber = 0;
+UPDATE ScicsTrack SET CERT_KEY = -574883820 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND TrackNumber = 1;
+UPDATE ScicsTrack SET CERT_KEY = 1316103332 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND TrackNumber = 2;
+UPDATE ScicsTrack SET CERT_KEY = -711688641 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND TrackNumber = 3;
+UPDATE ScicsTrack SET CERT_KEY = -2077238158 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076 AND TrackNumber = 0;
+UPDATE SciCs SET CERT_KEY = -24574002 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068;
+UPDATE SciCs SET CERT_KEY = 130095483 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068;
+UPDATE SciCs SET CERT_KEY = -525903542 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 704116597 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND FORM_NO = 55;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -1236202826 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND FORM_NO = 55;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1394572969 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076 AND FORM_NO = 55;
 -- What a save stores ------------------------------------------------------------
 -- A save of an entry screen stores 0 for every empty box and the row's certification
 -- key; the form's status row holds the certificate number over the LEA's rows.

@@ -24,6 +24,18 @@ Recordset formRows(const clsGlobalParam& param, const QString& table)
 
 } // namespace
 
+clsGlobalParam CountyCharterCertKeys::paramOf(const LeaKey& key, int formNo)
+{
+    clsGlobalParam param;
+    param.CountyID = key.county;
+    param.DistrictID = key.district;
+    param.SchoolId = key.school;
+    param.ReportYear = key.year;
+    param.ReportPeriod = key.period;
+    param.FormNo = formNo;
+    return param;
+}
+
 qint32 CountyCharterCertKeys::getAttCsBgCoeGroupCertKey(clsGlobalParam& param, Recordset& rs, bool mainRowsPassed)
 {
     Recordset other = formRows(param, mainRowsPassed ? QStringLiteral("AttCsBgCoeAda") : QStringLiteral("AttCsBgCoe"));

@@ -4,6 +4,7 @@
 
 class Recordset;
 class clsGlobalParam;
+struct LeaKey;
 
 // Certificate numbers of the two county charter forms whose rows span a main
 // and a child table: the checksum over the two tables' own numbers, main
@@ -11,6 +12,9 @@ class clsGlobalParam;
 // count in the parameter object. Failures throw DbError.
 class CountyCharterCertKeys {
 public:
+    // A parameter object naming the LEA, year and period of the key and the form.
+    static clsGlobalParam paramOf(const LeaKey& key, int formNo);
+
     // Block grant (AttCsBgCoe with its ADA allocation AttCsBgCoeAda). With
     // mainRowsPassed the recordset holds the form's AttCsBgCoe rows and the
     // allocation rows are read; otherwise the other way round. The count is

@@ -23,6 +23,7 @@
 #include "screens/cs_ba/rptCS_BA_Blank.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
+#include "screens/scics/frmSciCs.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "screens/se_ruruv_rocph/frmSE_RURUV_ROCPH.h"
 #include "screens/smallschools/SmallSchoolScreens.h"
@@ -71,6 +72,7 @@ void registerEntryScreens()
                                                      CountyBlockGrantPrintedForm::description());
     });
     ReportFactory::registerDesigner(rptAttCoeBgADA::designerName(), [] { return std::make_unique<rptAttCoeBgADA>(); });
+    EntryScreenRegistry::add(QStringLiteral("SCICS"), [] { return std::make_unique<frmSciCs>(); });
     for (const ScreenDescription* d :
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });

@@ -23,9 +23,11 @@ protected:
         const QString lea = "COUNTY_ID LONG, SCHOOL_DISTRICT_ID LONG, FISCAL_YEAR LONG, PERIOD_ID LONG, SCHOOL_ID LONG,"
                             " CERT_KEY LONG";
         const QString leaKey = "COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID";
-        // Narrower tables of the same keys in place of the schema's block-grant tables.
+        // Narrower tables of the same keys in place of the schema's tables of both forms.
         tp.db().execute("DROP TABLE AttCsBgCoe");
         tp.db().execute("DROP TABLE AttCsBgCoeAda");
+        tp.db().execute("DROP TABLE SciCs");
+        tp.db().execute("DROP TABLE ScicsTrack");
         tp.db().execute("CREATE TABLE AttCsBgCoe (" + lea + ", PRIMARY KEY (" + leaKey + "))");
         tp.db().execute("CREATE TABLE AttCsBgCoeAda (" + lea + ", RES_DISTRICT_ID LONG, PRIMARY KEY (" + leaKey +
                         ", RES_DISTRICT_ID))");

@@ -10,6 +10,7 @@
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/cs_ba/CsBaScreen.h"
 #include "screens/eds_cs/EdsCsScreen.h"
+#include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
 
@@ -24,7 +25,8 @@ std::vector<const ScreenDescription*> screens()
 {
     return {&AttSdScreen::description(),      &AttSdResScreens::basicAid(),      &AttSdResScreens::supplement(),
             &CsBaScreen::description(),       &RocphScreen::description(),       &EdsCsScreen::description(),
-            &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description()};
+            &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description(),
+            &SciCsScreen::description()};
 }
 
 } // namespace

@@ -266,13 +266,7 @@ namespace AttCsBgCoeScreen {
 
 FormCertificate certificate(Recordset& rows, const LeaKey& key, bool mainRows)
 {
-    clsGlobalParam param;
-    param.CountyID = key.county;
-    param.DistrictID = key.district;
-    param.SchoolId = key.school;
-    param.ReportYear = key.year;
-    param.ReportPeriod = key.period;
-    param.FormNo = 49;
+    clsGlobalParam param = CountyCharterCertKeys::paramOf(key, 49);
     FormCertificate c;
     c.number = CountyCharterCertKeys::getAttCsBgCoeGroupCertKey(param, rows, mainRows);
     c.count = param.NumRecord;

@@ -81,11 +81,14 @@ QVariantMap checkParameters(const DaysEntry& days)
 
 EntryFormCore::Hooks hooks(std::function<CharterEntry()> entry, const LeaKey& key,
                            std::function<QString(const CharterEntry&, const LeaKey&, Database&)> refusal,
-                           std::function<void(Database&, const LeaKey&)> afterSave)
+                           std::function<void(Database&, const LeaKey&)> afterSave, RowWriter write)
 {
     EntryFormCore::Hooks h;
     h.refuse = [entry, key, refusal](Database& db) { return refusal(entry(), key, db); };
-    h.beforeWrite = [entry, key](Recordset& rows, Database&) { writeRow(rows, entry(), key.period); };
+    if (write)
+        h.beforeWrite = [entry, key, write](Recordset& rows, Database& db) { write(rows, entry(), key, db); };
+    else
+        h.beforeWrite = [entry, key](Recordset& rows, Database&) { writeRow(rows, entry(), key.period); };
     h.afterSave = [key, afterSave](Recordset&, Database& db) { afterSave(db, key); };
     return h;
 }

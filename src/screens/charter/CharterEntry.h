@@ -23,6 +23,10 @@ struct CharterEntry {
 // The save steps the charter screens share.
 namespace CharterEntryRules {
 
+// Writes what the entry holds besides the bound boxes: into the current row
+// of the screen's table, and into other tables through the database.
+using RowWriter = std::function<void(Recordset& row, const CharterEntry& entry, const LeaKey& key, Database& db)>;
+
 // The entry a window shows: the row's record type, the program's cease answer,
 // the block's first-year answer and date, and the days page.
 CharterEntry entryOf(int recordType, const FirstYearBlock& block, const DaysPage& days);
@@ -50,10 +54,10 @@ void voidAnnualCheck(Database& db, const LeaKey& key);
 QVariantMap checkParameters(const DaysEntry& days);
 
 // The core's hooks over the entry the screen shows at the time of the save:
-// the screen's refusal before the transaction, the row written, and its
-// steps after the save inside the transaction.
+// the screen's refusal before the transaction, the row written (by write,
+// else by writeRow above), and its steps after the save inside the transaction.
 EntryFormCore::Hooks hooks(std::function<CharterEntry()> entry, const LeaKey& key,
                            std::function<QString(const CharterEntry&, const LeaKey&, Database&)> refusal,
-                           std::function<void(Database&, const LeaKey&)> afterSave);
+                           std::function<void(Database&, const LeaKey&)> afterSave, RowWriter write = {});
 
 } // namespace CharterEntryRules

@@ -21,17 +21,21 @@ CharterHostWindow::CharterHostWindow(const ScreenDescription& description, const
     QWidget::setTabOrder(ada->entryStop(), block_->dateBox());
     if (!ada->boxes().empty())
         QWidget::setTabOrder(block_->dateBox(), ada->boxes().front());
-    days_ = new DaysPage(page(kDays), this);
+    EntryPage* daysPage = page(rules_.daysPage);
+    days_ = rules_.trackMeasures.isEmpty() ? new DaysPage(daysPage, this)
+                                           : new DaysPage(daysPage, rules_.trackMeasures, this);
     connect(days_, &DaysPage::userChanged, &host(), &EntryHost::markEdited);
-    tracks_ = new TrackEvents(
-        days_, [this] { return row(); }, [this] { return host().core().dirty(); }, this);
+    TrackStore store = rules_.trackStore ? rules_.trackStore(*this) : TrackStore::ofRow([this] { return row(); });
+    tracks_ = new TrackEvents(days_, std::move(store), [this] { return host().core().dirty(); }, this);
     wireBlock();
     connect(&host(), &EntryHost::shown, this, &CharterHostWindow::shown);
     connect(&host(), &EntryHost::laidOut, this, &CharterHostWindow::applyPageRules);
-    host().core().setHooks(CharterEntryRules::hooks([this] { return entry(); }, host().core().key(), rules_.refusal,
-                                                    &CharterEntryRules::voidAnnualCheck));
-    host().setCheckParameters(
-        [this](const clsGlobalParam&) { return CharterEntryRules::checkParameters(days_->entry()); });
+    host().core().setHooks(CharterEntryRules::hooks(
+        [this] { return entry(); }, host().core().key(), rules_.refusal,
+        rules_.afterSave ? rules_.afterSave : &CharterEntryRules::voidAnnualCheck, rules_.writeRow));
+    if (rules_.singleTrackParameter)
+        host().setCheckParameters(
+            [this](const clsGlobalParam&) { return CharterEntryRules::checkParameters(days_->entry()); });
     // The row was read and the pages filled while the window was built.
     shown(EntryHost::Shown::Load);
 }
@@ -42,7 +46,9 @@ void CharterHostWindow::wireBlock()
     connect(block_, &FirstYearBlock::OptionDayYesPicked, this, [this] {
         charterState().gCeaseOperation = true;
         const int period = host().GParam.ReportPeriod;
-        if (!showing_ && period != 3 && (rules_.ceaseNoticeOnRow || !host().core().onRow()))
+        const bool onRow = host().core().onRow();
+        if (!showing_ && period != 3 &&
+            (rules_.ceaseNoticeOnRow || !onRow || (rules_.ceaseNoticeAfterSave && savedSinceOpen_)))
             prompter().message(QStringLiteral("If you select Yes, days of operation must be reported."),
                                kProductTitle, Prompter::Icon::Information, Prompter::Buttons::Ok);
         days_->applyRule(period, true, std::nullopt);
@@ -68,6 +74,11 @@ void CharterHostWindow::shown(EntryHost::Shown reason)
 {
     const QScopedValueRollback<bool> quiet(showing_, true);
     charterState().gTrackRestore = false;
+    if (reason == EntryHost::Shown::Save || reason == EntryHost::Shown::CheckRefused)
+        savedSinceOpen_ = true;
+    // Cancel shows what was read; the other reasons read or wrote the rows.
+    if (reason != EntryHost::Shown::Cancel && tracks_->store().reload)
+        tracks_->store().reload();
     const Recordset* r = row();
     switch (reason) {
     case EntryHost::Shown::Save:

@@ -2,8 +2,10 @@
 
 #include "screens/charter/CharterEntry.h"
 #include "screens/charter/FirstYearBlock.h"
+#include "screens/charter/TrackStore.h"
 #include "screens/common/EntryHostWindow.h"
 
+class CharterHostWindow;
 class DaysPage;
 class TrackEvents;
 
@@ -16,6 +18,22 @@ struct CharterScreenRules {
     // The cease answer Yes tells its notice on a stored row too (else only
     // before the school's first save); never while the screen shows its row.
     bool ceaseNoticeOnRow = false;
+    // ... and on a stored row once the screen saved since it opened.
+    bool ceaseNoticeAfterSave = false;
+    // The days page among the pages, and the measures of its track on view
+    // (empty: the eleven of the track columns).
+    int daysPage = 2;
+    QStringList trackMeasures;
+    // Where the stored tracks are kept; unset: the track columns of the row on view.
+    std::function<TrackStore(CharterHostWindow& window)> trackStore;
+    // What a save writes besides the bound boxes, inside its transaction;
+    // unset: the answers, the start date and the track columns into the row.
+    CharterEntryRules::RowWriter writeRow;
+    // After the save inside its transaction; unset: a P-2 save voids the
+    // edit check of the Annual form.
+    std::function<void(Database&, const LeaKey&)> afterSave;
+    // The edit check's named parameter "SingleTrack".
+    bool singleTrackParameter = true;
 };
 
 // A charter school's one row on three pages, as the revenue-limit and the
@@ -39,8 +57,7 @@ public:
     TrackEvents* tracks() const { return tracks_; }
     // What the save reads besides the bound boxes.
     CharterEntry entry() const;
-
-protected:
+    // The stored row on view, or null.
     const Recordset* row() const;
 
 private:
@@ -58,4 +75,5 @@ private:
     TrackEvents* tracks_ = nullptr;
     // Set while the screen shows its row: the cease answer's notice stays unsaid.
     bool showing_ = false;
+    bool savedSinceOpen_ = false;
 };

@@ -39,7 +39,10 @@ QRadioButton* mode(QWidget* surface, const char* name, const QString& caption, i
 
 } // namespace
 
-DaysPage::DaysPage(EntryPage* page, QObject* parent) : QObject(parent), page_(page)
+DaysPage::DaysPage(EntryPage* page, QObject* parent) : DaysPage(page, TrackColumns::measures(), parent) {}
+
+DaysPage::DaysPage(EntryPage* page, const QStringList& measures, QObject* parent)
+    : QObject(parent), page_(page), measures_(measures)
 {
     QWidget* surface = page->picChild();
     modes_ = new OptionPair(mode(surface, "Option1", QStringLiteral("Single Track"), 180),
@@ -128,7 +131,7 @@ void DaysPage::trackPicked()
 
 void DaysPage::setMultiBoxes(bool enabled)
 {
-    for (const QString& m : TrackColumns::measures())
+    for (const QString& m : measures_)
         if (NumericBox* b = page_->box(m))
             b->setEnabled(enabled);
 }
@@ -152,7 +155,7 @@ void DaysPage::setValue(const QString& measure, double v) { page_->setValue(meas
 
 void DaysPage::showTrack(const QHash<QString, double>& values)
 {
-    for (const QString& m : TrackColumns::measures())
+    for (const QString& m : measures_)
         setValue(m, values.value(m, 0.0));
 }
 
@@ -170,7 +173,7 @@ DaysEntry DaysPage::entry() const
     e.selectedTrack = SelectedTrack();
     e.sbe = SBEAppWa();
     e.singleTrackDays = NumberOfSchDayST();
-    for (const QString& m : TrackColumns::measures())
+    for (const QString& m : measures_)
         e.measures.insert(m, value(m));
     return e;
 }
@@ -190,7 +193,7 @@ void DaysPage::applyRule(int period, bool ceased, std::optional<int> recordType)
             DisableControl(w);
     };
     colour(cboTrack_);
-    for (const QString& m : TrackColumns::measures())
+    for (const QString& m : measures_)
         if (NumericBox* b = page_->box(m))
             colour(b);
     if (NumericBox* st = page_->box(kSingle))

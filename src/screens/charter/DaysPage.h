@@ -12,8 +12,9 @@ class QCheckBox;
 class QComboBox;
 
 // The track controls of a days-of-operation page, set on the surface of the
-// entry page that holds its twelve boxes (txtNumberOfSchDayST and the eleven
-// measures of the track on view): Single Track (Option1) and Multi Track
+// entry page that holds its boxes (txtNumberOfSchDayST and the measures of
+// the track on view, by default the eleven of the track columns, the track's
+// days among them): Single Track (Option1) and Multi Track
 // (Option2), both of which may be clear, the track list cboTrack and the
 // SBE waiver box. Values written by code report no edit; the user's edits,
 // picks and ticks do.
@@ -21,6 +22,7 @@ class DaysPage : public QObject {
     Q_OBJECT
 public:
     explicit DaysPage(EntryPage* page, QObject* parent = nullptr);
+    DaysPage(EntryPage* page, const QStringList& measures, QObject* parent = nullptr);
 
     EntryPage* page() const { return page_; }
     bool SingleTrack() const;
@@ -34,9 +36,11 @@ public:
     double value(const QString& measure) const;
     void setValue(const QString& measure, double v);
     double NumberOfSchDayST() const { return value(QStringLiteral("NumberOfSchDayST")); }
-    // The eleven measures by code, from a track's values.
+    // The measures of the track on view.
+    const QStringList& measures() const { return measures_; }
+    // The measures by code, from a track's values (a missing one shows 0).
     void showTrack(const QHash<QString, double>& values);
-    // The eleven measures and the single-track days to 0.
+    // The measures and the single-track days to 0.
     void clearValues();
     // Empties the list and refills it with the five tracks, none chosen.
     void refillTracks();
@@ -63,6 +67,7 @@ private:
     void trackPicked();
 
     EntryPage* page_;
+    QStringList measures_;
     OptionPair* modes_ = nullptr;
     QComboBox* cboTrack_ = nullptr;
     QCheckBox* waiver_ = nullptr;

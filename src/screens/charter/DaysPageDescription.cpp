@@ -1,20 +1,20 @@
 #include "screens/charter/DaysPageDescription.h"
 
+namespace {
+
+bool isDayCount(const QString& column)
+{
+    return column == QLatin1String("NumberOfSchDayST") || column == QLatin1String("NumberOfSchDayMT");
+}
+
+} // namespace
+
 namespace DaysPageDescription {
 
 ScreenPage page(const QString& control, const QString& className, int helpTopic)
 {
-    ScreenPage p = ScreenPage::named(control, className, QStringLiteral("Days of Operation"), helpTopic, 7080);
-    p.gradeTags = false;
-    p.columnHeadings = false;
-    p.bound = false;
-    struct Day {
-        const char* code;
-        const char* caption;
-        const char* column;
-        int top;
-    };
-    static const Day days[] = {
+    DaysLines d;
+    d.lines = {
         {"C-1", "Number of school days from July 1 through June 30", "NumberOfSchDayST", 480},
         {"C-2", "Number of school days from July 1 through June 30", "NumberOfSchDayMT", 2160},
         {"C-3", "Kindergarten", "KADA", 2880},
@@ -28,24 +28,41 @@ ScreenPage page(const QString& control, const QString& className, int helpTopic)
         {"C-11", "Grades 9 - 12", "G9to12ADA", 6000},
         {"C-12", "Classroom-based", "G9to12ClassADA", 6360},
     };
-    for (const Day& d : days) {
-        if (QLatin1String(d.code) == QLatin1String("C-3")) {
+    d.heading = QStringLiteral("ADA reported at P-2");
+    d.headingTop = 2640;
+    d.surfaceHeight = 7080;
+    return page(control, className, helpTopic, d);
+}
+
+ScreenPage page(const QString& control, const QString& className, int helpTopic, const DaysLines& d)
+{
+    ScreenPage p =
+        ScreenPage::named(control, className, QStringLiteral("Days of Operation"), helpTopic, d.surfaceHeight);
+    p.gradeTags = false;
+    p.columnHeadings = false;
+    p.bound = false;
+    bool headed = false;
+    for (const DaysLine& day : d.lines) {
+        const QString column = QString::fromLatin1(day.column);
+        // The day counts are whole days of three digits, the ADA two decimals.
+        const bool count = isDayCount(column);
+        if (!count && !headed) {
             ScreenHeading h;
-            h.caption = QStringLiteral("ADA reported at P-2");
-            h.top = 2640;
+            h.caption = d.heading;
+            h.toolTip = d.headingTip;
+            h.top = d.headingTop;
             h.width = 6000;
             p.items.push_back(h);
+            headed = true;
         }
-        // The day counts are whole days of three digits, the ADA two decimals.
-        const bool count = d.top <= 2160;
         ScreenLine l;
-        l.code = QString::fromLatin1(d.code);
-        l.caption = QString::fromLatin1(d.caption);
-        l.captionTip = l.caption + QLatin1Char(':');
-        l.top = d.top;
+        l.code = QString::fromLatin1(day.code);
+        l.caption = QString::fromLatin1(day.caption);
+        l.captionTip = day.tip ? QString::fromLatin1(day.tip) : l.caption + QLatin1Char(':');
+        l.top = day.top;
         l.decimals = count ? 0 : 2;
         ScreenCell cell;
-        cell.column = QString::fromLatin1(d.column);
+        cell.column = column;
         cell.tag = QStringLiteral("A");
         cell.toolTip = l.captionTip;
         cell.digits = count ? 3 : 7;

@@ -1,6 +1,5 @@
 #include "screens/charter/TrackEvents.h"
 
-#include "data/Recordset.h"
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 
@@ -10,7 +9,12 @@ const QString kSingleDays = QStringLiteral("NumberOfSchDayST");
 
 TrackEvents::TrackEvents(DaysPage* days, std::function<const Recordset*()> row, std::function<bool()> refuse,
                          QObject* parent)
-    : QObject(parent), days_(days), row_(std::move(row)), refuse_(std::move(refuse))
+    : TrackEvents(days, TrackStore::ofRow(std::move(row)), std::move(refuse), parent)
+{
+}
+
+TrackEvents::TrackEvents(DaysPage* days, TrackStore store, std::function<bool()> refuse, QObject* parent)
+    : QObject(parent), days_(days), store_(std::move(store)), refuse_(std::move(refuse))
 {
     connect(days_, &DaysPage::SingleTrackCheck, this, [this] {
         if (!days_->SingleTrack())
@@ -38,27 +42,27 @@ TrackEvents::TrackEvents(DaysPage* days, std::function<const Recordset*()> row, 
         if (!days_->MultiTrack())
             return;
         days_->setValue(kSingleDays, 0.0);
-        if (!row_())
+        const QString picked = days_->SelectedTrack();
+        if (TrackColumns::letterOf(picked).isEmpty())
             return;
-        if (!TrackColumns::letterOf(days_->SelectedTrack()).isEmpty()) {
-            current_ = days_->SelectedTrack();
-            loadTrack(current_);
+        if (const auto values = store_.track(picked)) {
+            current_ = picked;
+            days_->showTrack(*values);
+            loadWaiver();
         }
-        loadWaiver();
     });
 }
 
 void TrackEvents::loadTrack(const QString& track)
 {
-    const QString letter = TrackColumns::letterOf(track);
-    if (const Recordset* r = row_(); r && !letter.isEmpty())
-        days_->showTrack(TrackColumns::trackOf(*r, letter));
+    if (const auto values = store_.track(track))
+        days_->showTrack(*values);
 }
 
 void TrackEvents::loadWaiver()
 {
-    if (const Recordset* r = row_())
-        days_->setSBEAppWa(r->value(QStringLiteral("CHECKSBEAppWa")).toDouble() > 0 ? 1 : 0);
+    if (const auto waiver = store_.waiver())
+        days_->setSBEAppWa(*waiver);
 }
 
 void TrackEvents::showStored(bool keepTrack)
@@ -69,8 +73,8 @@ void TrackEvents::showStored(bool keepTrack)
     if (keepTrack && !TrackColumns::letterOf(kept).isEmpty()) {
         current_ = kept;
     } else {
-        days_->setSelectedTrack(QStringLiteral("Track A"));
-        current_ = QStringLiteral("Track A");
+        current_ = store_.firstTrack();
+        days_->setSelectedTrack(current_);
     }
     loadTrack(current_);
     loadWaiver();
@@ -78,12 +82,11 @@ void TrackEvents::showStored(bool keepTrack)
 
 void TrackEvents::showRow(bool keepTrack)
 {
-    const Recordset* r = row_();
-    if (r && TrackColumns::isMultiTrack(*r)) {
+    if (!store_.firstTrack().isEmpty()) {
         showStored(keepTrack);
     } else {
         days_->clearValues();
-        const double single = r ? r->value(kSingleDays).toDouble() : 0.0;
+        const double single = store_.singleTrackDays();
         if (single > 0) {
             days_->setSingleTrack(true);
             days_->setMultiTrack(false);

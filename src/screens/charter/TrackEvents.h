@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/charter/TrackStore.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -19,25 +21,28 @@ public:
     // is refused now.
     TrackEvents(DaysPage* days, std::function<const Recordset*()> row, std::function<bool()> refuse,
                 QObject* parent = nullptr);
+    // store: where the school's tracks are kept.
+    TrackEvents(DaysPage* days, TrackStore store, std::function<bool()> refuse, QObject* parent = nullptr);
 
     // The track whose measures the page shows ("Track A" .. "Track E"), or empty.
     const QString& currentTrack() const { return current_; }
     void setCurrentTrack(const QString& track) { current_ = track; }
-    // The eleven measures of the track from the stored row; nothing without a row.
+    const TrackStore& store() const { return store_; }
+    // The measures of the track as stored; nothing when the store has none.
     void loadTrack(const QString& track);
-    // The waiver as the stored row keeps it.
+    // The waiver as stored.
     void loadWaiver();
-    // A stored row with tracks: Multi Track, the track in the list (with
-    // keepTrack, when it names one) or else Track A, its measures and the waiver.
+    // Tracks stored: Multi Track, the track in the list (with keepTrack, when
+    // it names one) or else the store's first track, its measures and the waiver.
     void showStored(bool keepTrack);
-    // The days page as the stored row on view keeps it, at every period and
-    // cease answer: its tracks as showStored does, else its single-track days
-    // with Single Track chosen when there are any; a page with neither shows 0.
+    // The days page as stored, at every period and cease answer: the tracks
+    // as showStored does, else the single-track days with Single Track chosen
+    // when there are any; a page with neither shows 0.
     void showRow(bool keepTrack);
 
 private:
     DaysPage* days_;
-    std::function<const Recordset*()> row_;
+    TrackStore store_;
     std::function<bool()> refuse_;
     QString current_;
 };
