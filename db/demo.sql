@@ -1099,6 +1099,8 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 -- than full (1) second period, the grades 4-8 totals ('F') and an excluded necessary small
 -- school ('S'), each as its save stores it. Orrin Lake Elementary is a small district.
 UPDATE TKM_LEAS SET SMALL_DISTRICT = -1 WHERE SCHOOL_DISTRICT_ID = 73742 AND SCHOOL_ID = 0;
+-- Lowfield Elementary's grade span is not known: the class size penalty screen opens every tab.
+UPDATE TKM_LEAS SET LOWEST_GRADE = NULL, HIGHEST_GRADE = NULL WHERE SCHOOL_DISTRICT_ID = 73767 AND SCHOOL_ID = 0;
 INSERT INTO BRL_SD_CSP_NEW (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GRADE, FULL_PERIOD,
     AVG_CLASS_ENROLL_SIZE, NO_CLASSES_SIZE, FRACTION_IN_SESSION, CERT_KEY) VALUES
 (41, 68841, 2003, 3, 0, 'K', 0, 24, 3, 1, -1735917611),
