@@ -1,9 +1,13 @@
 #include "FormsGridFixture.h"
 
+#include "app/HelpWindow.h"
 #include "framework/CertKeys.h"
 #include "screens/csp/frmBRL_SD_CSP_NEW.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -600,6 +604,38 @@ TEST_F(ClassSizeScreen, ClosingAsksByTheCurrentTab)
     });
     EXPECT_EQ(rows(kFennick, "GRADE = 'S'"), 0);
     expectStatusOverEveryRow(kFennick);
+}
+
+TEST_F(ClassSizeScreen, HelpAndEscapeFollowTheCurrentTab)
+{
+    const QDir help(program.folder() + "/Help");
+    for (const int topic : {53, 54, 118}) {
+        QFile f(help.filePath(QStringLiteral("topic%1.html").arg(topic)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<html><head><meta name=\"topics\" content=\"%1\"></head></html>").arg(topic).toUtf8());
+    }
+    logonAs("Maren Oakes", "3");
+    open(kFennick, [&](Window& w) {
+        for (const auto& [index, topic] : {std::pair{0, 53}, std::pair{1, 54}, std::pair{2, 118}}) {
+            tab(w, index);
+            child<QAction>(w, "mnuHelp_Help")->trigger();
+            EXPECT_EQ(QFileInfo(HelpWindow::named("Second")->page()).fileName(),
+                      QStringLiteral("topic%1.html").arg(topic));
+        }
+        HelpWindow::named("Second")->close();
+
+        // Escape takes the close path: an escaped question keeps the window and the moves.
+        press(w, "cmdLeftAll");
+        program.prompts().answer(Prompter::Answer::Cancel);
+        key(&w, Qt::Key_Escape);
+        EXPECT_EQ(program.prompts().lastMessage(), "Do you want to save the data?");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.dataChanged());
+        program.prompts().answer(Prompter::Answer::No);
+        key(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(rows(kFennick, "GRADE = 'S'"), 1) << "No stores nothing";
 }
 
 TEST_F(ClassSizeScreen, PriorYearCorrectionAsksForTheReasonOnceAtClosing)
