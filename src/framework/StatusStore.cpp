@@ -268,3 +268,38 @@ bool StatusStore::passedEditCheck(const Recordset& row)
     return !null(checked) && !null(errors) && errors.toInt() <= 0 &&
            (null(modified) || checked.toDateTime() >= modified.toDateTime());
 }
+
+Recordset StatusStore::recordCounts(const Scope& scope, const std::vector<int>& formNumbers)
+{
+    QString sql = QStringLiteral("SELECT a.SCHOOL_DISTRICT_ID, a.SCHOOL_DISTRICT_NAME AS school_district_name, a.SCHOOL_ID,"
+                                 " a.SCHOOL_NAME AS school_name, ? AS period_id");
+    QVariantList values{scope.period};
+    for (int form : formNumbers) {
+        sql += QStringLiteral(", SUM(CASE WHEN b.FORM_NO = ? THEN b.NUM_RECORD END) AS \"%1\"").arg(form);
+        values << form;
+    }
+    sql += QStringLiteral(" FROM TKM_LEAS a LEFT JOIN LEA_FORMS_STATUS b ON b.FISCAL_YEAR = a.FISCAL_YEAR"
+                          " AND b.COUNTY_ID = a.COUNTY_ID AND b.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID"
+                          " AND b.SCHOOL_ID = a.SCHOOL_ID AND b.PERIOD_ID = ?"
+                          " WHERE a.SCHOOL_ID >= 0 AND a.STAT_TYPE = 'OPEN' AND a.FISCAL_YEAR = ? AND a.COUNTY_ID = ?"
+                          " AND COALESCE(a.CS_BA_CHARTER_FILL_BY_DIST, 0) = 0");
+    values << scope.period << scope.year << scope.county;
+    if (scope.district != 0) {
+        sql += QStringLiteral(" AND a.SCHOOL_DISTRICT_ID = ?");
+        values << scope.district;
+    }
+    sql += QStringLiteral(" GROUP BY a.SCHOOL_DISTRICT_ID, a.SCHOOL_ID ORDER BY a.SCHOOL_DISTRICT_ID, a.SCHOOL_ID");
+    return clsDataAccess::read(db_, sql, values);
+}
+
+int StatusStore::schoolsWithRows(const Scope& scope)
+{
+    QString sql = QStringLiteral("SELECT COUNT(DISTINCT SCHOOL_ID) FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ?"
+                                 " AND PERIOD_ID = ? AND COUNTY_ID = ?");
+    QVariantList values{scope.year, scope.period, scope.county};
+    if (scope.district != 0) {
+        sql += QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?");
+        values << scope.district;
+    }
+    return db_.scalar(sql, values).toInt();
+}

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QVariant>
+#include <vector>
 
 class Database;
 class clsGlobalParam;
@@ -110,6 +111,23 @@ public:
     void voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts);
     // The date of the row's last export.
     void exported(const LeaKey& row, const QDateTime& when);
+
+    // The scope of a count over the county's LEAs: one district, or every
+    // district of the county when district is 0.
+    struct Scope {
+        int year = 0;
+        int period = 0;
+        int county = 0;
+        int district = 0;
+    };
+    // One row per open LEA of the scope (charters whose district fills their
+    // data left out), ordered by district and school: SCHOOL_DISTRICT_ID,
+    // school_district_name, SCHOOL_ID, school_name, period_id and, per form
+    // number given, a column named by the number with the sum of its rows'
+    // NUM_RECORD in the period (empty without status rows of that form).
+    Recordset recordCounts(const Scope& scope, const std::vector<int>& formNumbers);
+    // How many schools (district rows included) have status rows in the scope.
+    int schoolsWithRows(const Scope& scope);
 
     static bool keptInDistrictRow(int formNo) { return formNo >= 110 && formNo <= 112; }
 

@@ -5,10 +5,13 @@
 #include "mainwindow/PrintFrame.h"
 #include "mainwindow/PrintItems.h"
 #include "platform/Prompter.h"
+#include "printing/AttendanceStatus.h"
 #include "printing/BlankCertification.h"
 #include "printing/BlankReports.h"
 #include "printing/CertificationLetters.h"
 #include "printing/ExceptionReport.h"
+#include "printing/Report.h"
+#include "printing/ReportOutput.h"
 #include "printing/SelectedReports.h"
 
 #include <QDateTime>
@@ -163,6 +166,19 @@ void PrintCommands::exceptionReport(MainWindowModel& m, int kind)
     }
 }
 
+void PrintCommands::mnuAttendanceStatus_Click(MainWindowModel& m)
+{
+    PrintFrame frame(m);
+    if (!PrintItems::printerInstalled())
+        return;
+    frame.busy(QStringLiteral("Generating Report. Please Wait..."));
+    const AttendanceStatus::Corrected corrected{m.menu.checked(QStringLiteral("mnu_PY_P2")),
+                                                m.menu.checked(QStringLiteral("mnu_PY_Annual"))};
+    std::unique_ptr<Report> report = AttendanceStatus::build(m.db(), m.GParam, corrected);
+    frame.idle();
+    reportOutput().preview(*report);
+}
+
 void PrintCommands::registerAll(QHash<QString, std::function<void(MainWindowModel&)>>& commands)
 {
     commands.insert(QStringLiteral("mnuNew_Reports"), mnuNew_Reports_Click);
@@ -170,6 +186,7 @@ void PrintCommands::registerAll(QHash<QString, std::function<void(MainWindowMode
     commands.insert(QStringLiteral("mnuNew_BlankReports"), mnuNew_BlankReports_Click);
     commands.insert(QStringLiteral("mnunew_BlankCert"), mnunew_BlankCert_Click);
     commands.insert(QStringLiteral("mnu_Coe_Certification"), mnu_Coe_Certification_Click);
+    commands.insert(QStringLiteral("mnuAttendanceStatus"), mnuAttendanceStatus_Click);
     commands.insert(QStringLiteral("mnuCertCounty"),
                     [](MainWindowModel& m) { exceptionReport(m, int(rptDarvLeaNotes::Kind::County)); });
     commands.insert(QStringLiteral("mnuCertDistrict"),

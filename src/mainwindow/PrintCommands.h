@@ -8,7 +8,7 @@ class MainWindowModel;
 
 // The File > Print commands of the main window: reports, blank reports,
 // certification letters, blank and county-office certification and the
-// certification exception reports. Each takes its steps of the print frame
+// certification exception reports and the attendance status cross-tab. Each takes its steps of the print frame
 // and runs its print without a window.
 class PrintCommands {
 public:
@@ -17,6 +17,8 @@ public:
     static void mnuNew_Certification_Click(MainWindowModel& m);
     static void mnunew_BlankCert_Click(MainWindowModel& m);
     static void mnu_Coe_Certification_Click(MainWindowModel& m);
+    // The attendance status cross-tab's preview.
+    static void mnuAttendanceStatus_Click(MainWindowModel& m);
 
     // County, District or Charter (rptDarvLeaNotes::Kind): the answers' preview.
     static void exceptionReport(MainWindowModel& m, int kind);

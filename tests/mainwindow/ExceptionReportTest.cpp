@@ -1,9 +1,6 @@
 #include "PrintCommandsFixture.h"
 
-#include "printing/ReportLayout.h"
-#include "printing/ReportPreview.h"
-
-#include <QApplication>
+#include "PreviewPicture.h"
 
 namespace {
 // Answers of the county office, both districts and two charter schools.
@@ -130,26 +127,6 @@ TEST_F(ExceptionReportTest, WithoutAnswersOrPrinterNothingShowsAndReportsKeepThe
     }
 }
 
-namespace {
-// Shows each preview as the user sees it and saves its picture.
-class PreviewPicture : public ReportOutput {
-public:
-    explicit PreviewPicture(QString file) : file_(std::move(file)) {}
-    void preview(Report& report) override
-    {
-        ReportPreview window(ReportLayout::build(report));
-        window.resize(1100, 850);
-        window.show();
-        QApplication::processEvents();
-        saved = window.grab().save(file_);
-    }
-    bool print(Report&) override { return false; }
-    bool saved = false;
-
-private:
-    QString file_;
-};
-} // namespace
 
 // scripts/screenshots.sh asks for a picture of the district report's preview.
 TEST_F(ExceptionReportTest, PreviewPicture)
@@ -159,10 +136,5 @@ TEST_F(ExceptionReportTest, PreviewPicture)
         GTEST_SKIP() << "pictures are taken by scripts/screenshots.sh";
     logon(2, 10413);
     model.Form_Load();
-    auto output = std::make_unique<PreviewPicture>(folder + "/exception-report-district.png");
-    PreviewPicture* picture = output.get();
-    std::unique_ptr<ReportOutput> previous = installReportOutput(std::move(output));
-    run("mnuCertDistrict");
-    EXPECT_TRUE(picture->saved);
-    installReportOutput(std::move(previous));
+    EXPECT_TRUE(PreviewPicture::taken(folder + "/exception-report-district.png", [&] { run("mnuCertDistrict"); }));
 }

@@ -170,3 +170,15 @@ TEST_F(PrintMenu, CommandsRefuseAnIncompleteSelection)
     }
     EXPECT_TRUE(pdf->texts.isEmpty());
 }
+
+// LEA Status Report > Attendance of Tamsin Valley Unified: its own LEAs only.
+TEST_F(PrintMenu, AttendanceStatusOfADistrictShowsItsOwnLeas)
+{
+    EXPECT_EQ(runFromMenu("Priya Lindqvist", "2", {}, "mnuAttendanceStatus"), "");
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    EXPECT_TRUE(text.contains("LEA Programs Status - Attendance")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Tamsin Valley Unified")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Fennick")) << text.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}
