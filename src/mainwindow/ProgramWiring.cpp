@@ -30,6 +30,7 @@
 #include "printing/frmCharterBlockGrantPrint.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
+#include "screens/scics/PrintSciCs.h"
 #include "screens/smallschools/frmFEFHFundingModel.h"
 
 namespace {
@@ -66,6 +67,8 @@ void wirePrinting()
     // The necessary small school forms print the district's rows in the print run.
     for (int formNo : {110, 111, 112})
         p.districtPrints[formNo] = [formNo](int district) { SmallSchoolForms::print(formNo, gGlobal(), district); };
+    // So does the county charter revenue-limit form, the school's rows with their tracks.
+    p.districtPrints[55] = [](int district) { PrintSciCs(gGlobal(), district, QStringLiteral("MAIN")); };
     p.chooseCharterBlockGrantReport = frmCharterBlockGrantPrint::choose;
     // The edit check's findings show as the error report, with its preview and Print.
     setErrorReportViewer([](Recordset& errors, clsGlobalParam& screen) { rptErrorLog::show(errors, screen); });

@@ -212,7 +212,14 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
                                          const Fonts& fonts)
     : EntryFormReport(name)
 {
-    BodyWriter writer(body(), description, fonts, width());
+    body().setHeight(layOut(body(), description, fonts, width(), &conditional_));
+    Init();
+}
+
+int DescribedFormReport::layOut(ReportSection& section, const ScreenDescription& description, const Fonts& fonts,
+                                int width, Conditional* conditional)
+{
+    BodyWriter writer(section, description, fonts, width);
     const LineGrid& grid = description.grid;
     if (!description.print.title.isEmpty())
         writer.title(description.print.title);
@@ -231,13 +238,12 @@ DescribedFormReport::DescribedFormReport(const QString& name, const ScreenDescri
             } else {
                 const auto& line = std::get<ScreenLine>(item);
                 const QStringList controls = writer.line(line);
-                if (line.printedWhen)
-                    conditional_.push_back({line.printedWhen, controls});
+                if (line.printedWhen && conditional)
+                    conditional->push_back({line.printedWhen, controls});
             }
         }
     }
-    body().setHeight(writer.height());
-    Init();
+    return writer.height();
 }
 
 void DescribedFormReport::Init()

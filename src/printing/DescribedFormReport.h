@@ -39,6 +39,13 @@ public:
     // Shows or hides each line printed only while its condition holds.
     void Init() override;
 
+    // The description's lines as the body prints them, laid out in the
+    // section from its top; gives the section's height. Lines printed only
+    // under a condition are added to conditional with their controls.
+    using Conditional = std::vector<std::pair<std::function<bool()>, QStringList>>;
+    static int layOut(ReportSection& section, const ScreenDescription& description, const Fonts& fonts, int width,
+                      Conditional* conditional = nullptr);
+
 private:
-    std::vector<std::pair<std::function<bool()>, QStringList>> conditional_;
+    Conditional conditional_;
 };

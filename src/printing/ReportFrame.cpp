@@ -7,6 +7,7 @@
 #include "printing/PrintState.h"
 #include "printing/Report.h"
 #include "printing/ReportFormat.h"
+#include "printing/ReportOutput.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Section1");
@@ -96,4 +97,35 @@ void ReportFrame::certificateLine(Report& report, Recordset& status)
     if (number.isValid())
         report.control(kTitle, QStringLiteral("lblCertKey"))
             .setCaption(QStringLiteral("Certificate Number: ") + ReportFormat::certificateHex(number));
+}
+
+void ReportFrame::statusIdentity(Report& report, Recordset& status, const QString& districtName,
+                                 const QString& schoolName)
+{
+    auto caption = [&](const char* control, const QString& text) {
+        report.control(kTitle, QString::fromLatin1(control)).setCaption(text);
+    };
+    const QString district = QStringLiteral("District: ") + districtName;
+    caption("lblDistrictName", district);
+    caption("lblSchoolID", QString());
+    if (status.RecordCount() == 0)
+        return;
+    status.MoveFirst();
+    caption("lblCountyID", ReportFormat::number(status.value(QStringLiteral("COUNTY_ID")), QStringLiteral("00")));
+    caption("lblDistrictID", ReportFormat::text(status.value(QStringLiteral("SCHOOL_DISTRICT_ID"))));
+    const QVariant school = status.value(QStringLiteral("SCHOOL_ID"));
+    if (!school.isValid() || school.isNull() || school.toLongLong() == 0)
+        return;
+    caption("lblSchoolID", ReportFormat::number(school, QStringLiteral("0000000")));
+    caption("lblDistrictName", district + QStringLiteral(" - ") + schoolName);
+}
+
+void ReportFrame::deliver(Report& report, bool printRun, int records)
+{
+    if (!printRun) {
+        reportOutput().preview(report);
+        return;
+    }
+    reportOutput().print(report);
+    printState().PrintStatusText += QStringLiteral("\t-  Number of Record(s) Printed = %1\r\n").arg(records);
 }

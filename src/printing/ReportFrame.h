@@ -34,4 +34,13 @@ public:
     static Recordset statusRow(Database& db);
     // "Certificate Number: " and eight hex digits, when the status row has one.
     static void certificateLine(Report& report, Recordset& status);
+    // The district line and the CDS code from the form's status row: the
+    // county code "00" and the district's; a school's code "0000000" and its
+    // name after the district's, none for a district's row. Without a status
+    // row the codes stay empty.
+    static void statusIdentity(Report& report, Recordset& status, const QString& districtName,
+                               const QString& schoolName);
+    // A print routine's report: in the print run straight to the printer
+    // with the count of its records in the run's log, else the modal preview.
+    static void deliver(Report& report, bool printRun, int records);
 };

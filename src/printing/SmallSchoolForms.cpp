@@ -11,7 +11,6 @@
 #include "printing/PrintState.h"
 #include "printing/ReportFormat.h"
 #include "printing/ReportFrame.h"
-#include "printing/ReportOutput.h"
 #include "printing/rptSmallSchoolSummary.h"
 
 namespace {
@@ -85,22 +84,10 @@ void print(int formNo, const clsGlobalParam& gp, int districtId)
     LeaKey key = LeaKey::of(gp).atDistrict().forForm(formNo);
     Recordset status = StatusStore(db).read(key);
     ReportFrame::certificateLine(report, status);
-    setCaption(report, "lblDistrictName", QStringLiteral("District: ") + gp.DistrictName);
     setCaption(report, "lblCountyName", QStringLiteral("County: ") + countyName);
-    setCaption(report, "lblSchoolID", QString());
-    // Without a status row the codes stay empty and the form prints all the same.
-    if (status.RecordCount() > 0) {
-        status.MoveFirst();
-        setCaption(report, "lblCountyID", ReportFormat::number(status.value(QStringLiteral("COUNTY_ID")), QStringLiteral("00")));
-        setCaption(report, "lblDistrictID", ReportFormat::text(status.value(QStringLiteral("SCHOOL_DISTRICT_ID"))));
-    }
+    ReportFrame::statusIdentity(report, status, gp.DistrictName, QString());
     report.setOrientation(QPageLayout::Portrait);
-    if (!state.MultiPrintMode) {
-        reportOutput().preview(report);
-        return;
-    }
-    reportOutput().print(report);
-    state.PrintStatusText += QStringLiteral("\t-  Number of Record(s) Printed = %1\r\n").arg(count);
+    ReportFrame::deliver(report, state.MultiPrintMode, count);
 }
 
 } // namespace SmallSchoolForms

@@ -23,6 +23,7 @@
 #include "screens/cs_ba/rptCS_BA_Blank.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
+#include "screens/scics/SciCsPrintedForm.h"
 #include "screens/scics/frmSciCs.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "screens/se_ruruv_rocph/frmSE_RURUV_ROCPH.h"
@@ -73,6 +74,9 @@ void registerEntryScreens()
     });
     ReportFactory::registerDesigner(rptAttCoeBgADA::designerName(), [] { return std::make_unique<rptAttCoeBgADA>(); });
     EntryScreenRegistry::add(QStringLiteral("SCICS"), [] { return std::make_unique<frmSciCs>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptSciCs"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptSciCs"), SciCsPrintedForm::lines(false));
+    });
     for (const ScreenDescription* d :
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });

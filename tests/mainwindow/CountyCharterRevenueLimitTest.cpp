@@ -1,6 +1,7 @@
 #include "FormsGridFixture.h"
 
 #include "framework/ctlTabCombo.h"
+#include "printing/PrintState.h"
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
@@ -332,4 +333,59 @@ TEST_F(CountyCharterRevenueLimit, ClosingAfterARefusedSaveKeepsTheWindow)
     });
     EXPECT_DOUBLE_EQ(stored("Th7hourADAHigh", 2).toDouble(), 300);
     EXPECT_EQ(formStatus("NUM_RECORD", 2).toInt(), 1);
+}
+
+// Print from the screen of the multi-track and the single-track school, and in
+// the print run: the ADA lines once, a track band per track row, the
+// certificate line, and the zero labels of a school without track rows.
+TEST_F(CountyCharterRevenueLimit, PrintsTheFormWithATrackBandPerTrackRow)
+{
+    logonAs(kContact, "3");
+    open([&](frmSciCs& w) {
+        type(w, "Th8hourADAHigh", "310", kAda);
+        menuItem(w, "mnuFile_Print")->trigger();
+        EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+        click(w, "cmdCancel");
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    logonAs("Tobias Wendt", "3");
+    openFromGrid(kOffice, 55, [&](EntryHostWindow& w) { menuItem(w, "mnuFile_Print")->trigger(); });
+    ASSERT_EQ(pdf->texts.size(), 2);
+    const QString tracksText = PdfText::squeezed(pdf->texts[0]);
+    const quint32 certificate = formStatus("CERTIFICATE_NUMBER", 3).toLongLong();
+    const QString hex = QStringLiteral("%1").arg(certificate, 8, 16, QChar('0')).toUpper();
+    EXPECT_TRUE(tracksText.contains("Attendance COE Charter School - Revenue Limit")) << tracksText.toStdString();
+    EXPECT_TRUE(tracksText.contains("Certificate Number: " + hex)) << tracksText.toStdString();
+    EXPECT_TRUE(tracksText.contains("Marrow County Charter")) << tracksText.toStdString();
+    EXPECT_TRUE(tracksText.contains("A-1 12.50 8.25")) << tracksText.toStdString();
+    EXPECT_TRUE(tracksText.contains("C-8 1,580 1,990")) << tracksText.toStdString();
+    for (const char* track : {"TRACK A", "TRACK B", "TRACK C"})
+        EXPECT_TRUE(tracksText.contains(track)) << track;
+    EXPECT_EQ(tracksText.count("Multi Track"), 3);
+    EXPECT_TRUE(tracksText.contains("D-2 176")) << tracksText.toStdString();
+    const QString single = PdfText::squeezed(pdf->texts[1]);
+    EXPECT_TRUE(single.contains("TRACK Single")) << single.toStdString();
+    EXPECT_TRUE(single.contains("D-1 180")) << single.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+
+    // The print run: the school without track rows prints its zero labels.
+    program.db().execute("DELETE FROM ScicsTrack WHERE SCHOOL_ID = 6110076");
+    PrintState& state = printState();
+    ASSERT_EQ(state.districtPrints.count(55), 1u);
+    state.MultiPrintMode = true;
+    state.PrintStatusText.clear();
+    gGlobal().SchoolId = 6110076;
+    state.districtPrints.at(55)(kOffice);
+    gGlobal().SchoolId = 6110068;
+    gGlobal().ReportPeriod = 1;
+    state.districtPrints.at(55)(kOffice);
+    state.MultiPrintMode = false;
+    EXPECT_EQ(state.PrintStatusText, "\t-  Number of Record(s) Printed = 1\r\n"
+                                     "\t-  No Records to Print\r\n");
+    state.PrintStatusText.clear();
+    ASSERT_EQ(pdf->texts.size(), 3);
+    const QString zeros = PdfText::squeezed(pdf->texts[2]);
+    EXPECT_TRUE(zeros.contains("D-1 0.00")) << zeros.toStdString();
+    EXPECT_TRUE(zeros.contains("D-46 0.00")) << zeros.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
 }

@@ -5,6 +5,7 @@
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/common/EntryPage.h"
 #include "screens/eds_cs/EdsCsScreen.h"
+#include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
 
@@ -22,7 +23,8 @@ namespace {
 std::vector<const ScreenDescription*> describedScreens()
 {
     return {&AttSdScreen::description(), &AttSdResScreens::basicAid(), &AttSdResScreens::supplement(),
-            &AttCsBgUScreen::description(), &RocphScreen::description(), &EdsCsScreen::description()};
+            &AttCsBgUScreen::description(), &RocphScreen::description(), &EdsCsScreen::description(),
+            &SciCsScreen::description()};
 }
 
 // The width a line edit leaves for its text, as it paints it.

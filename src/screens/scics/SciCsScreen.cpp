@@ -5,6 +5,7 @@
 #include "framework/CountyCharterCertKeys.h"
 #include "framework/LeaKey.h"
 #include "screens/charter/DaysPageDescription.h"
+#include "screens/scics/PrintSciCs.h"
 #include "screens/scics/ScicsTrackRows.h"
 
 namespace {
@@ -309,7 +310,7 @@ ScreenPage daysPage()
     d.lines = {{"D-1", "Number of school days from July 1 through June 30", "NumberOfSchDayST", 480},
                {"D-2", "Number of school days from July 1 through June 30", "NumberOfSchDayMT", 2160}};
     const std::vector<SciCsScreen::DaysLine>& lines = SciCsScreen::daysLines();
-    static const int tops[] = {2880,  3270,  3720,  4110,  4560,  4950,  5220,  5850,  6240,  6840,  7320,
+    static const int tops[] = {2880,  3270,  3660,  4050,  4440,  4830,  5220,  5850,  6240,  6840,  7320,
                                7710,  8160,  8550,  9000,  9390,  9840,  10230, 10680, 11070, 11520, 11910,
                                12360, 12750, 13200, 13560, 14040, 14430, 14880, 15270, 15720, 16110, 16560,
                                16950, 17400, 17790, 18240, 18630, 19080, 19440, 19920, 20310, 20760, 21150};
@@ -405,6 +406,7 @@ const ScreenDescription& description()
             return c;
         };
         s.deleteStep = &ScicsTrackRows::deleteAll;
+        s.printRoutine = [](clsGlobalParam& screen) { PrintSciCs(screen, screen.DistrictID, QStringLiteral("FORM")); };
         return s;
     }();
     return d;
