@@ -31,7 +31,6 @@ shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPag
 shoot test_mainwindow 'CountyCharterBlockGrant.PageOne*:CountyCharterBlockGrant.HoursPage*:CountyCharterBlockGrant.AnnualTracks*:CountyCharterBlockGrant.AllocationWindowKeeps*'
 shoot test_mainwindow 'ExceptionReportTest.PreviewPicture:AttendanceStatusTest.PreviewPicture'
 shoot test_mainwindow 'CountyCharterRevenueLimit.OpensForACountyCharter*'
-shoot test_mainwindow 'ExceptionReportTest.PreviewPicture'
 shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
 shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchools.Continuation*:FundingModel.ADistrict*'
 shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesFourToEight*:ClassSizeScreen.SmallSchoolsMove*'
