@@ -12,7 +12,7 @@
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
-#include "screens/charter/MaskedDateBox.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
 
 #include <QComboBox>

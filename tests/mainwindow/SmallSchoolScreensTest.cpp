@@ -3,7 +3,7 @@
 #include "app/DataCombo.h"
 #include "framework/CertKeys.h"
 #include "printing/PrintState.h"
-#include "screens/charter/MaskedDateBox.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/smallschools/frmBRL_SD_NSES_ADA_NewRec.h"
 #include "screens/smallschools/frmSmallSchool.h"
 

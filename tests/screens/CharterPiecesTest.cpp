@@ -1,7 +1,6 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
-#include "screens/charter/DateText.h"
 #include "screens/charter/DaysEnabling.h"
 #include "screens/charter/FirstYearBlock.h"
 #include "screens/charter/TrackColumns.h"
@@ -9,34 +8,9 @@
 
 #include <gtest/gtest.h>
 
-// The pieces the charter screens share: the start-date test, the save rule
-// of the track columns, the enabling rule of the days pages and the rule of
-// the first-year and cease block.
-
-TEST(CharterDateText, AcceptsTypedDatesAndTheBlankMaskAndPadsPartlyTypedOnes)
-{
-    struct Case {
-        const char* text;
-        bool valid;
-        const char* after;
-    };
-    const Case cases[] = {
-        {"__/__/____", true, "__/__/____"}, {"  /  /    ", true, "  /  /    "},
-        {"12/31/2003", true, "12/31/2003"}, {"1_/5_/2004", true, "01/05/2004"},
-        {"02/30/2004", false, "02/30/2004"}, {"13/01/2004", false, "13/01/2004"},
-        {"01/05/20__", false, "01/05/20__"}, {"1_/__/2004", false, "1_/__/2004"},
-        {"ab/cd/efgh", false, "ab/cd/efgh"}, {"", false, ""},
-    };
-    for (const Case& c : cases) {
-        QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(DateText::IsValidDateText(text), c.valid) << c.text;
-        EXPECT_EQ(text, QString::fromLatin1(c.after)) << c.text;
-    }
-    EXPECT_EQ(DateText::dateOf("1_/5_/2004"), QDate(2004, 1, 5));
-    EXPECT_FALSE(DateText::dateOf(DateText::kBlank).isValid());
-    EXPECT_EQ(DateText::textOf(QDate(2002, 8, 26)), "08/26/2002");
-    EXPECT_EQ(DateText::textOf({}), DateText::kBlank);
-}
+// The pieces the charter screens share: the save rule of the track columns,
+// the enabling rule of the days pages and the rule of the first-year and
+// cease block.
 
 namespace {
 

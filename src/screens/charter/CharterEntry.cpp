@@ -4,7 +4,7 @@
 #include "data/Database.h"
 #include "framework/StatusStore.h"
 #include "screens/charter/CharterState.h"
-#include "screens/charter/DateText.h"
+#include "screens/common/DateText.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
 

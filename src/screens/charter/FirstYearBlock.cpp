@@ -2,8 +2,8 @@
 
 #include "app/ControlRoutines.h"
 #include "platform/Twips.h"
-#include "screens/charter/DateText.h"
-#include "screens/charter/MaskedDateBox.h"
+#include "screens/common/DateText.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "screens/scics/SciCsRules.h"
 
-#include "screens/charter/DateText.h"
+#include "screens/common/DateText.h"
 #include "screens/scics/ScicsTrackRows.h"
 
 namespace SciCsRules {

@@ -5,7 +5,7 @@
 #include "data/clsDataAccess.h"
 #include "framework/LeaKey.h"
 #include "framework/StatusStore.h"
-#include "screens/charter/DateText.h"
+#include "screens/common/DateText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/clsMyAdoUtils.h"
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
-#include "screens/charter/DateText.h"
-#include "screens/charter/MaskedDateBox.h"
+#include "screens/common/DateText.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/common/EntryPage.h"
 #include "screens/smallschools/SmallSchoolRules.h"
 

@@ -1,6 +1,6 @@
-#include "screens/charter/MaskedDateBox.h"
+#include "screens/common/MaskedDateBox.h"
 
-#include "screens/charter/DateText.h"
+#include "screens/common/DateText.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QVariant>
 
-// The start date of the first-year question as its masked box holds it:
-// "mm/dd/yyyy" with "_" for every digit not typed ("__/__/____" when empty).
+// A date as its masked box holds it: "mm/dd/yyyy" with "_" for every digit
+// not typed ("__/__/____" when empty).
 namespace DateText {
 
 inline const QString kBlank = QStringLiteral("__/__/____");
@@ -14,6 +14,8 @@ inline const QString kBlank = QStringLiteral("__/__/____");
 // or the blank mask. A date is written back zero-padded ("1_/5_/2004" becomes
 // "01/05/2004"); a refused text stays as it was.
 bool IsValidDateText(QString& text);
+// As IsValidDateText, but the blank mask is no date: a whole date only.
+bool IsWholeDateText(QString& text);
 
 // The date of a complete masked text; null for the blank mask or no date.
 QDate dateOf(const QString& text);

@@ -1,4 +1,4 @@
-#include "screens/charter/DateText.h"
+#include "screens/common/DateText.h"
 
 #include <QDateTime>
 
@@ -40,6 +40,13 @@ bool IsValidDateText(QString& text)
         return false;
     text = textOf(date);
     return true;
+}
+
+bool IsWholeDateText(QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('_'), QLatin1Char(' '));
+    return s.trimmed() != QLatin1String("/  /") && IsValidDateText(text);
 }
 
 QDate dateOf(const QString& text)
