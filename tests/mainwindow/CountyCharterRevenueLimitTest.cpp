@@ -87,22 +87,17 @@ protected:
 
 } // namespace
 
-// Form 55 opens for the county office's own charter schools only; the
+// Form 55 is offered to the county office's own charter schools only; the
 // Annual school opens on its first track, its pages bound by name.
 TEST_F(CountyCharterRevenueLimit, OpensForACountyCharterOnItsFirstTrack)
 {
     logonAs("Colette Amsel", "3");
-    program.prompts().clear();
     frmMain window;
     window.open();
     QApplication::processEvents();
     auto* forms = window.findChild<QTableView*>("dgForms");
-    const int form = rowWhere(forms, "FORM_NO", 55);
-    if (form >= 0) {
-        clickRowSelector(forms, form);
-        EXPECT_TRUE(program.prompts().lastMessage().startsWith("This entry screen is not applicable for "))
-            << program.prompts().lastMessage().toStdString();
-    }
+    // A charter school the district runs is not offered the form.
+    EXPECT_LT(rowWhere(forms, "FORM_NO", 55), 0);
 
     logonAs(kContact, "3");
     open([&](frmSciCs& w) {
