@@ -117,6 +117,8 @@ void EntryFormCore::voidDependentChecks(Database& db) const
     StatusStore store(db);
     for (int form : description_.dependentForms)
         store.clearEditCheck(key_.atDistrict().forForm(form));
+    for (int form : description_.districtCheckResets)
+        store.resetEditChecksInDistrict(key_.forForm(form));
 }
 
 void EntryFormCore::certify(Recordset& rows, StatusCounts& counts) const
@@ -136,7 +138,7 @@ void EntryFormCore::certify(Recordset& rows, StatusCounts& counts) const
 
 bool EntryFormCore::calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const
 {
-    if (!description_.components || !description_.calculation)
+    if (!description_.calculation)
         return true;
     const Recordset typed = rows;
     const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
@@ -173,13 +175,17 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
         work.endAdd();
         return;
     }
-    CertKeys::SetCertKeysInRs(description_.table, rows, true);
+    // Keying every row walks past the last one: the row on view stays current.
+    const int onView = rows.AbsolutePosition();
+    CertKeys::SetCertKeysInRs(description_.table, rows, !description_.keysEveryRow);
+    if (onView > 0)
+        rows.setAbsolutePosition(onView);
     clsDataAccess::writeBack(db, rows);
 
     StatusCounts& counts = outcome.counts;
     certify(rows, counts);
     counts.lastModified = QDateTime::currentDateTime();
-    if (!description_.components) {
+    if (!description_.editCheck) {
         counts.editCheckDate = counts.lastModified;
         counts.numError = 0;
         counts.numWarning = 0;
@@ -196,7 +202,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
             outcome.warnings << QStringLiteral("Cannot create validation object");
         }
     }
-    StatusStore(db).saved(key_, counts, editCheck || !description_.components);
+    StatusStore(db).saved(key_, counts, editCheck || !description_.editCheck);
     if (hooks_.afterSave)
         hooks_.afterSave(rows, db);
     work.endAdd();
@@ -251,7 +257,8 @@ void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcom
     const bool keepsStatus = work.count() > 0 || description_.lastDeleteKeepsStatus;
     if (keepsStatus) {
         certify(work.records(), outcome.counts);
-        outcome.counts.lastModified = QDateTime::currentDateTime();
+        if (!description_.deleteKeepsModified)
+            outcome.counts.lastModified = QDateTime::currentDateTime();
         store.setAfterDelete(key_, outcome.counts);
     } else {
         // The deleted form's status must not come back at closing.

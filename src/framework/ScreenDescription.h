@@ -204,6 +204,8 @@ struct ScreenDescription {
     QList<int> dependentForms;
     // Columns that key a row beyond the LEA's five; empty for one row per LEA.
     QStringList rowKeys;
+    // The residence name columns (county, district) of a table of residence rows.
+    QStringList residenceNames{QStringLiteral("Res_County_Name"), QStringLiteral("Res_School_District_Name")};
     // The rows are those of every school of the LEA's district, SCHOOL_ID
     // among the rowKeys; the form's status row stays the district's.
     bool rowsOfDistrict = false;
@@ -211,12 +213,20 @@ struct ScreenDescription {
     PrintGrid print;
     std::vector<ScreenPage> pages;
 
-    // False: Save runs no outside component and records the form as checked
-    // (no errors, no warnings, the edit-check date the modification date);
-    // Check/Save is disabled.
-    bool components = true;
+    // False: the form has no edit check: Check/Save is disabled and every
+    // save records the form as checked (no errors, no warnings, the edit-check
+    // date the modification date).
+    bool editCheck = true;
     // False: a save runs no outside calculation (the edit check of Check/Save still runs).
     bool calculation = true;
+    // A save keys every row, not only the one on view (its calculation may change any row).
+    bool keysEveryRow = false;
+    // Forms whose edit-check results a save or a delete resets at every school
+    // of the LEA's district: no errors or warnings where the form has rows,
+    // empty counts where it has none, no edit-check date.
+    QList<int> districtCheckResets;
+    // A delete that leaves rows keeps the modification date the screen holds.
+    bool deleteKeepsModified = false;
     // Check/Save: the named parameters of the edit check, and a test before it
     // whose message refuses the edit check (the save goes on as a Save).
     std::function<QVariantMap(const clsGlobalParam& screen)> checkParameters;

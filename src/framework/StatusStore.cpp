@@ -248,6 +248,15 @@ void StatusStore::voidSavedEditCheck(const LeaKey& key, bool everySchool, bool z
                 key.values(!everySchool) << key.form);
 }
 
+void StatusStore::resetEditChecksInDistrict(const LeaKey& key)
+{
+    voidSavedEditCheck(key, true, true);
+    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = NULL, NUM_WARNING = NULL, "
+                               "LAST_EDIT_CHECK_DATE = NULL WHERE (NUM_RECORD = 0 OR NUM_RECORD IS NULL) AND ") +
+                    LeaKey::districtClause() + QStringLiteral(" AND FORM_NO = ?"),
+                key.districtValues() << key.form);
+}
+
 void StatusStore::exported(const LeaKey& row, const QDateTime& when)
 {
     update(row, QStringLiteral("LAST_EXPORT_DATE = ?"), {when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});

@@ -109,6 +109,10 @@ public:
     // every school of its district. zeroCounts also sets NUM_ERROR and
     // NUM_WARNING to 0.
     void voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts);
+    // Resets the form's edit-check results of the key's year and period at
+    // every school of its district: no errors or warnings in its rows with
+    // records, empty counts in the others, no edit-check date in any.
+    void resetEditChecksInDistrict(const LeaKey& key);
     // The date of the row's last export.
     void exported(const LeaKey& row, const QDateTime& when);
 

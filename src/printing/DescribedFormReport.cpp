@@ -45,19 +45,19 @@ public:
     }
 
     // The row's county and district of residence, numbers and names.
-    void residence()
+    void residence(const QStringList& names)
     {
         const struct {
             const char* caption;
             const char* number;
-            const char* name;
-        } lines[] = {{"County of Residence", "RES_COUNTY_ID", "Res_County_Name"},
-                     {"District of Residence", "RES_SCHOOL_DISTRICT_ID", "Res_School_District_Name"}};
+            QString name;
+        } lines[] = {{"County of Residence", "RES_COUNTY_ID", names.value(0)},
+                     {"District of Residence", "RES_SCHOOL_DISTRICT_ID", names.value(1)}};
         const int numberLeft = columns(gridColumns_).front().left();
         const int nameLeft = numberLeft + 900;
         for (const auto& l : lines) {
             const QString number = QString::fromLatin1(l.number);
-            const QString name = QString::fromLatin1(l.name);
+            const QString& name = l.name;
             body_.addLabel(QStringLiteral("lbl") + number, {grid_.captionLeft, top(), grid_.captionWidth, grid_.cellHeight},
                            QString::fromLatin1(l.caption), fonts_.bold);
             body_.addField(QStringLiteral("txt") + number, {numberLeft, top(), 800, grid_.cellHeight}, number,
@@ -224,7 +224,7 @@ int DescribedFormReport::layOut(ReportSection& section, const ScreenDescription&
     if (!description.print.title.isEmpty())
         writer.title(description.print.title);
     if (!description.pages.empty() && description.pages.front().residence)
-        writer.residence();
+        writer.residence(description.residenceNames);
     writer.titles(grid.printedTitles.isEmpty() ? grid.titles : grid.printedTitles);
     bool first = true;
     for (const ScreenPage& page : description.pages) {

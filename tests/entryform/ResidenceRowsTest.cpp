@@ -216,3 +216,80 @@ TEST_F(ResidenceCore, TheRowsGradeSpanIsTheResidenceDistrictsOnlyForAUnifiedDist
     EXPECT_EQ(std::pair(p.GradeEditLow, p.GradeEditHigh), std::pair(0, 12));
     EXPECT_EQ(p.ResDistName, "Fennick Elementary");
 }
+
+// A form that calculates but has no edit check, keys every row, resets its
+// edit-check results across the district and keeps its modification date on
+// a delete that leaves rows.
+TEST_F(ResidenceCore, SettingsOfAFormCalculatedWithoutAnEditCheck)
+{
+    ScreenDescription d = AttSdResScreens::basicAid();
+    d.editCheck = false;
+    d.keysEveryRow = true;
+    d.districtCheckResets = {88};
+    d.deleteKeepsModified = true;
+    program.db().execute("UPDATE ATT_SD_BS SET CERT_KEY = NULL WHERE SCHOOL_DISTRICT_ID = 68932");
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                         "FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
+                         "(2003, 2, 41, 68932, 4, 88, 1, 3, 1, '2003-01-05 00:00:00')");
+    const QDateTime opened(QDate(2003, 1, 2), QTime(9, 0));
+    EntryFormCore c(d, kSedgeport, {0, 3, 2, 1, opened, opened});
+    c.load();
+    c.move(RowSet::Move::Next);
+    c.edit("HIGH_REGSCHL_GRADE9TO12", 4.5);
+    const EntryOutcome saved = c.save(false);
+    ASSERT_TRUE(saved.committed) << saved.failure.toStdString();
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM ATT_SD_BS WHERE SCHOOL_DISTRICT_ID = 68932 AND CERT_KEY IS NULL")
+                  .toInt(),
+              0);
+    EXPECT_EQ(status("NUM_ERROR").toInt(), 0);
+    EXPECT_EQ(status("NUM_WARNING").toInt(), 0);
+    EXPECT_EQ(status("LAST_EDIT_CHECK_DATE"), status("LAST_MODIFIED_DATE"));
+    EXPECT_EQ(program.db().scalar("SELECT NUM_ERROR FROM LEA_FORMS_STATUS WHERE FORM_NO = 88 AND SCHOOL_ID = 4").toInt(), 0);
+
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_ERROR = 3, LAST_EDIT_CHECK_DATE = '2003-01-05 00:00:00' "
+                         "WHERE FORM_NO = 88");
+    const QVariant modified = status("LAST_MODIFIED_DATE");
+    const EntryOutcome deleted = c.deleteCurrent();
+    ASSERT_TRUE(deleted.committed) << deleted.failure.toStdString();
+    EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+    EXPECT_EQ(status("LAST_MODIFIED_DATE"), modified);
+    EXPECT_EQ(deleted.counts.lastModified, saved.counts.lastModified);
+    EXPECT_EQ(program.db().scalar("SELECT NUM_ERROR FROM LEA_FORMS_STATUS WHERE FORM_NO = 88 AND SCHOOL_ID = 4").toInt(), 0);
+    EXPECT_FALSE(
+        program.db().scalar("SELECT LAST_EDIT_CHECK_DATE FROM LEA_FORMS_STATUS WHERE FORM_NO = 88 AND SCHOOL_ID = 4").isValid());
+}
+
+TEST_F(ResidenceCore, TheResidenceSpanIsTheResidenceDistrictsWhateverTheLeaType)
+{
+    struct Case {
+        const char* districtType;
+        int residence;
+        int low, high;
+    };
+    // Sedgeport Joint High serves 9 to 12; Fennick Elementary 0 to 8.
+    const Case cases[] = {
+        {"HIGH", 68841, 0, 8}, {"UNIFIED", 68932, 9, 12}, {"", 68841, 0, 8},
+        {"HIGH", 99999, 0, 0}, // no open district of the year
+    };
+    ScreenDescription d = AttSdResScreens::basicAid();
+    const RowSteps steps = ResidenceRows::steps(d, ResidenceRows::Span::Residence);
+    for (const Case& k : cases) {
+        clsGlobalParam p;
+        p.ReportYear = 2003;
+        p.DistrictType = k.districtType;
+        p.GradeEditLow = 3;
+        p.GradeEditHigh = 4;
+        steps.rowShown(p, {41, k.residence}, program.db());
+        EXPECT_EQ(std::pair(p.GradeEditLow, p.GradeEditHigh), std::pair(k.low, k.high))
+            << k.districtType << " " << k.residence;
+    }
+    program.db().execute("UPDATE TKM_LEAS SET LOWEST_GRADE = NULL, HIGHEST_GRADE = NULL WHERE SCHOOL_DISTRICT_ID = 68841");
+    clsGlobalParam p;
+    p.ReportYear = 2003;
+    steps.rowShown(p, {41, 68841}, program.db());
+    EXPECT_EQ(std::pair(p.GradeEditLow, p.GradeEditHigh), std::pair(0, 12));
+    // Only an open row counts.
+    program.db().execute("UPDATE TKM_LEAS SET STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 68841");
+    steps.rowShown(p, {41, 68841}, program.db());
+    EXPECT_EQ(std::pair(p.GradeEditLow, p.GradeEditHigh), std::pair(0, 0));
+}

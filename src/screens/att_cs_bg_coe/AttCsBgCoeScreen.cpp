@@ -307,7 +307,7 @@ const ScreenDescription& allocation()
         s.windowWidth = 509;
         s.windowHeight = 390;
         s.rowKeys = ResidenceRows::keys();
-        s.rows = ResidenceRows::steps(s.table, false);
+        s.rows = ResidenceRows::steps(s, ResidenceRows::Span::Lea);
         // The page shows the residence alone: the parameter copy takes nothing of the row.
         s.rows.rowShown = {};
         s.calculation = false;

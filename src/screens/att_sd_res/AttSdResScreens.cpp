@@ -116,7 +116,7 @@ ScreenDescription build(const ScreenText& s)
     d.formNo = s.formNo;
     d.windowName = QStringLiteral("frm") + d.table;
     d.rowKeys = ResidenceRows::keys();
-    d.rows = ResidenceRows::steps(d.table, true);
+    d.rows = ResidenceRows::steps(d, ResidenceRows::Span::UnifiedResidence);
     d.pages = {regularAda(s), otherAda(s)};
     // Delete stands on the row bar.
     d.buttonLefts = {4020, 5280, 0, 6480, 7740};

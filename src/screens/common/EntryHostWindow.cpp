@@ -124,7 +124,7 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
         button->setGeometry(twipsToPixels(b.left), twipsToPixels(60),
                             twipsToPixels(1152), twipsToPixels(312));
         button->setAutoDefault(false);
-        button->setEnabled(description.components || QLatin1String(b.name) != QLatin1String("cmdEditCheck"));
+        button->setEnabled(description.editCheck || QLatin1String(b.name) != QLatin1String("cmdEditCheck"));
         connect(button, &QPushButton::clicked, this, b.action);
     }
     if (severalRows)
@@ -218,7 +218,7 @@ void EntryHostWindow::showCommands()
         {"cmdMoveFirst", c.first},   {"cmdMovePrevious", c.previous}, {"cmdMoveNext", c.next},
         {"cmdMoveLast", c.last},     {"cmdAddNew", c.addNew},         {"cmdDelete", c.remove},
         {"cmdRecalculate", c.save},  {"cmdCancel", c.save},
-        {"cmdEditCheck", c.save && host_->description().components},
+        {"cmdEditCheck", c.save && host_->description().editCheck},
     };
     for (const auto& [name, on] : states)
         if (QPushButton* b = button(QString::fromLatin1(name)))
@@ -226,7 +226,7 @@ void EntryHostWindow::showCommands()
     if (saveItem_)
         saveItem_->setEnabled(c.save);
     if (checkItem_)
-        checkItem_->setEnabled(c.save && host_->description().components);
+        checkItem_->setEnabled(c.save && host_->description().editCheck);
     if (c.pages)
         ctlTabCombo1_->cboCTL_Enable();
     else
@@ -271,7 +271,7 @@ void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& des
     connect(saveItem_, &QAction::triggered, this, [this] { host_->Save(false); });
     QAction* saveAndCheck =
         addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
-    saveAndCheck->setEnabled(description.components);
+    saveAndCheck->setEnabled(description.editCheck);
     checkItem_ = saveAndCheck;
     connect(saveAndCheck, &QAction::triggered, this, [this] { host_->Save(true); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));

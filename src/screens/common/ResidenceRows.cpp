@@ -40,30 +40,40 @@ void ResidenceRows::applyGradeSpan(clsGlobalParam& screen, Database& db)
     }
 }
 
-void ResidenceRows::nameNewRow(Recordset& rows, Database& db)
+void ResidenceRows::applyResidenceSpan(clsGlobalParam& screen, Database& db)
+{
+    const auto d = ResidenceLookups::district(db, screen.ReportYear, screen.RescountyId, screen.ReschdistId);
+    screen.GradeEditLow = d ? d->lowestGrade : 0;
+    screen.GradeEditHigh = d ? d->highestGrade : 0;
+}
+
+void ResidenceRows::nameNewRow(Recordset& rows, Database& db, const QStringList& nameColumns)
 {
     const int year = rows.value(QStringLiteral("FISCAL_YEAR")).toInt();
     const int county = rows.value(QStringLiteral("RES_COUNTY_ID")).toInt();
     const int district = rows.value(QStringLiteral("RES_SCHOOL_DISTRICT_ID")).toInt();
     if (const auto d = ResidenceLookups::district(db, year, county, district)) {
-        rows.setValue(QStringLiteral("Res_County_Name"), d->countyName);
-        rows.setValue(QStringLiteral("Res_School_District_Name"), d->name);
+        rows.setValue(nameColumns.value(0), d->countyName);
+        rows.setValue(nameColumns.value(1), d->name);
     }
 }
 
-RowSteps ResidenceRows::steps(const QString& table, bool gradeSpan)
+RowSteps ResidenceRows::steps(const ScreenDescription& description, Span span)
 {
     RowSteps s;
+    const QString table = description.table;
     s.chooseKeys = [table](const clsGlobalParam& screen) { return choose(table, screen); };
-    s.rowShown = [gradeSpan](clsGlobalParam& screen, const QVariantList& keys, Database& db) {
+    s.rowShown = [span](clsGlobalParam& screen, const QVariantList& keys, Database& db) {
         screen.RescountyId = keys.value(0).toInt();
         screen.ReschdistId = keys.value(1).toInt();
         const auto d = ResidenceLookups::district(db, screen.ReportYear, screen.RescountyId, screen.ReschdistId);
         screen.ResCountyName = d ? d->countyName : QString();
         screen.ResDistName = d ? d->name : QString();
-        if (gradeSpan)
+        if (span == Span::UnifiedResidence)
             applyGradeSpan(screen, db);
+        else if (span == Span::Residence)
+            applyResidenceSpan(screen, db);
     };
-    s.newRow = &ResidenceRows::nameNewRow;
+    s.newRow = [names = description.residenceNames](Recordset& rows, Database& db) { nameNewRow(rows, db, names); };
     return s;
 }

@@ -36,7 +36,7 @@ ScreenDescription build()
     d.formNo = 50;
     d.windowName = QStringLiteral("frmCS_BA");
     d.rowKeys = ResidenceRows::keys();
-    d.rows = ResidenceRows::steps(d.table, false);
+    d.rows = ResidenceRows::steps(d, ResidenceRows::Span::Lea);
     d.calculation = false;
     d.captionWithSchool = true;
     d.checkRefusal = &BlockGrantPrerequisite::refusal;

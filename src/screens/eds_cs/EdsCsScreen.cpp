@@ -31,7 +31,8 @@ const ScreenDescription& EdsCsScreen::description()
         s.windowName = QStringLiteral("frmEDS_CS");
         s.grid.boxLefts = {6820};
         s.grid.titles = {};
-        s.components = false;
+        s.calculation = false;
+        s.editCheck = false;
         s.buttonLefts = {2460, 3690, 4920, 6150, 7380};
         s.captionWithSchool = true;
         ScreenPage p = ScreenPage::named(QStringLiteral("ctlEDS_CS_11"), QStringLiteral("ctlEDS_CS_1"),

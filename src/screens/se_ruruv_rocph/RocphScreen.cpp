@@ -1,7 +1,7 @@
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 
 #include "app/clsGlobalParam.h"
-#include "framework/FrameworkHooks.h"
+#include "screens/common/LeaGridSelection.h"
 
 namespace {
 
@@ -68,19 +68,6 @@ ScreenPage page()
     return p;
 }
 
-// The screen works on the district selected in the main window's LEA grid,
-// whatever another window last left in the program-wide parameter object.
-void districtFromLeaGrid(clsGlobalParam& global)
-{
-    const auto& leaCell = frameworkHooks().leaCell;
-    if (!leaCell)
-        return;
-    bool numeric = false;
-    const int district = leaCell(QStringLiteral("district_id")).trimmed().toInt(&numeric);
-    if (numeric)
-        global.DistrictID = district;
-}
-
 } // namespace
 
 QStringList RocphScreen::closedForPeriod(const ScreenPage& page, int period)
@@ -121,7 +108,7 @@ const ScreenDescription& RocphScreen::description()
         s.pages.front().rules = {[p](const clsGlobalParam& global, Database&) {
             return closedForPeriod(p, global.ReportPeriod);
         }};
-        s.beforeCopy = districtFromLeaGrid;
+        s.beforeCopy = [](clsGlobalParam& global) { LeaGridSelection::take(global, false); };
         s.afterCopy = [](clsGlobalParam& copy) { copy.SchoolId = 0; };
         s.helpTopic = [](const ScreenPage&, const clsGlobalParam& global) { return helpTopic(global.LogonUserGroup); };
         return s;
