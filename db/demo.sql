@@ -718,6 +718,48 @@ UPDATE SciCs SET CERT_KEY = -525903542 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 61100
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 704116597 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND FORM_NO = 55;
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -1236202826 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110068 AND FORM_NO = 55;
 UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1394572969 WHERE PERIOD_ID = 3 AND SCHOOL_ID = 6110076 AND FORM_NO = 55;
+-- County community schools (form 88): the Marrow County Office's ADA by district of
+-- residence, an elementary (K-8), a high (9-12) and a unified district; saved, so
+-- recorded as checked. The county-operated charter form (47) of Marrow County Charter.
+INSERT INTO AttCoeCcSe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName,
+    CountyCommunitySchoolsElemantary, CountyCommunitySchoolsHigh, SpecialDayClassElementary, SpecialDayClassHigh,
+    SpecialDayClassExtendedYearElementary, SpecialDayClassExtendedYearHigh, SpEdNpNs56366Elem,
+    SpEdNpNs56366High, SpEdExtYr56366Elem, SpEdExtYr56366High,
+    NonPublicSchoolsLicensedChildrenInstitutionElementary, NonPublicSchoolsLicensedChildrenInstitutionHigh,
+    NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended,
+    NonPublicSchoolsLicensedChildrenInstitutionHighExtended, TotalADAElementary, TotalADAHigh) VALUES
+(41, 10413, 2003, 2, 0, 41, 68841, 'Marrow County', 'Fennick Elementary', 12.5, 0, 4.25, 0, 0.5, 0, 1, 0, 0, 0, 2, 0, 0.25, 0, 20.5, 0),
+(41, 10413, 2003, 2, 0, 41, 68932, 'Marrow County', 'Sedgeport Joint High', 0, 18.75, 0, 3.5, 0, 0.75, 0, 1.25, 0, 0.25, 0, 1.5, 0, 0, 0, 26),
+(41, 10413, 2003, 2, 0, 41, 68973, 'Marrow County', 'Pellham Unified', 6.25, 9.5, 2, 1.25, 0, 0.25, 0.5, 0, 0, 0, 1, 0.75, 0, 0.25, 9.75, 12);
+INSERT INTO AttCoeCHCcSe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName,
+    CountyCommunitySchoolsElemantary, CountyCommunitySchoolsHigh, ClassCountyCommunitySchoolsElemantary,
+    ClassCountyCommunitySchoolsHigh, SpecialDayClassElementary, SpecialDayClassHigh,
+    ClassSpecialDayClassElementary, ClassSpecialDayClassHigh, SpecialDayClassExtendedYearElementary,
+    SpecialDayClassExtendedYearHigh, ClassSpecialDayClassExtendedYearElementary,
+    ClassSpecialDayClassExtendedYearHigh, SpEdNpNs56366Elem, SpEdNpNs56366High, ClassSpEdNpNs56366Elem,
+    ClassSpEdNpNs56366High, SpEdExtYr56366Elem, SpEdExtYr56366High, ClassSpEdExtYr56366Elem,
+    ClassSpEdExtYr56366High, NonPublicSchoolsLicensedChildrenInstitutionElementary,
+    NonPublicSchoolsLicensedChildrenInstitutionHigh,
+    ClassNonPublicSchoolsLicensedChildrenInstitutionElementary,
+    ClassNonPublicSchoolsLicensedChildrenInstitutionHigh,
+    NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended,
+    NonPublicSchoolsLicensedChildrenInstitutionHighExtended, ClassNPSLCIElementaryExtended,
+    ClassNPSLCIHighExtended, TotalADAElementary, TotalADAHigh, ClassTotalADAElementary, ClassTotalADAHigh) VALUES
+(41, 10413, 2003, 2, 6110068, 41, 68841, 'Marrow County', 'Fennick Elementary', 5.5, 0, 5, 0, 1.25, 0, 1, 0, 0.25, 0, 0.25, 0, 0.5, 0, 0.5, 0, 0, 0, 0, 0, 0.75, 0, 0.5, 0, 0, 0, 0, 0, 8.25, 0, 7.25, 0),
+(41, 10413, 2003, 2, 6110068, 41, 68973, 'Marrow County', 'Pellham Unified', 3.25, 4.5, 3, 4, 0.5, 0.75, 0.5, 0.5, 0, 0.25, 0, 0.25, 0.25, 0.5, 0.25, 0.25, 0, 0, 0, 0, 0.5, 1, 0.25, 1, 0, 0.25, 0, 0, 4.5, 7.25, 4, 6);
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, PY_REASON_CODE,
+    PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 10413, 0, 88, 3, 0, 0, '2003-02-26 09:15:00', '2003-02-26 09:15:00', 0, 'No'),
+(2003, 2, 41, 10413, 6110068, 47, 2, 0, 0, '2003-02-26 11:00:00', '2003-02-26 11:00:00', 0, 'No');
+-- Each row's certification key and each form's certificate number.
+UPDATE AttCoeCcSe SET CERT_KEY = -51710184 WHERE SCHOOL_DISTRICT_ID = 10413 AND RES_SCHOOL_DISTRICT_ID = 68841;
+UPDATE AttCoeCcSe SET CERT_KEY = 1407625017 WHERE SCHOOL_DISTRICT_ID = 10413 AND RES_SCHOOL_DISTRICT_ID = 68932;
+UPDATE AttCoeCcSe SET CERT_KEY = -1741193269 WHERE SCHOOL_DISTRICT_ID = 10413 AND RES_SCHOOL_DISTRICT_ID = 68973;
+UPDATE AttCoeCHCcSe SET CERT_KEY = 483507708 WHERE SCHOOL_ID = 6110068 AND RES_SCHOOL_DISTRICT_ID = 68841;
+UPDATE AttCoeCHCcSe SET CERT_KEY = -1477037373 WHERE SCHOOL_ID = 6110068 AND RES_SCHOOL_DISTRICT_ID = 68973;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -1901373787 WHERE PERIOD_ID = 2 AND SCHOOL_DISTRICT_ID = 10413 AND SCHOOL_ID = 0 AND FORM_NO = 88;
+UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 310160260 WHERE PERIOD_ID = 2 AND SCHOOL_ID = 6110068 AND FORM_NO = 47;
 -- What a save stores ------------------------------------------------------------
 -- A save of an entry screen stores 0 for every empty box and the row's certification
 -- key; the form's status row holds the certificate number over the LEA's rows.

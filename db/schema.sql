@@ -1257,6 +1257,90 @@ CREATE TABLE ScicsTrack (
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, TrackNumber)
 );
 
+-- County community schools and special education (form 88): one row per county
+-- office, fiscal year, period and district of residence; elementary and high-school
+-- ADA of lines A-1 to A-7 and their total A-8. Names as stored ("Elemantary").
+CREATE TABLE AttCoeCcSe (
+    COUNTY_ID                                                        LONG NOT NULL,
+    SCHOOL_DISTRICT_ID                                               LONG NOT NULL,
+    FISCAL_YEAR                                                      LONG NOT NULL,
+    PERIOD_ID                                                        LONG NOT NULL,
+    SCHOOL_ID                                                        LONG NOT NULL,
+    RES_COUNTY_ID                                                    LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID                                           LONG NOT NULL,
+    ResCountyName                                                    TEXT(50) COLLATE NOCASE,
+    ResSchoolDistName                                                TEXT(100) COLLATE NOCASE,
+    CountyCommunitySchoolsElemantary                                 DOUBLE,
+    CountyCommunitySchoolsHigh                                       DOUBLE,
+    SpecialDayClassElementary                                        DOUBLE,
+    SpecialDayClassHigh                                              DOUBLE,
+    SpecialDayClassExtendedYearElementary                            DOUBLE,
+    SpecialDayClassExtendedYearHigh                                  DOUBLE,
+    SpEdNpNs56366Elem                                                DOUBLE,
+    SpEdNpNs56366High                                                DOUBLE,
+    SpEdExtYr56366Elem                                               DOUBLE,
+    SpEdExtYr56366High                                               DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionElementary            DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionHigh                  DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended    DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionHighExtended          DOUBLE,
+    TotalADAElementary                                               DOUBLE,
+    TotalADAHigh                                                     DOUBLE,
+    CERT_KEY                                                         LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
+-- County-operated charter community schools and special education (form 47): one
+-- row per charter school, fiscal year, period and district of residence; every
+-- program line (A-1 to A-13 odd) followed by its classroom-based part, totals A-15, A-16.
+CREATE TABLE AttCoeCHCcSe (
+    COUNTY_ID                                                        LONG NOT NULL,
+    SCHOOL_DISTRICT_ID                                               LONG NOT NULL,
+    FISCAL_YEAR                                                      LONG NOT NULL,
+    PERIOD_ID                                                        LONG NOT NULL,
+    SCHOOL_ID                                                        LONG NOT NULL,
+    RES_COUNTY_ID                                                    LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID                                           LONG NOT NULL,
+    ResCountyName                                                    TEXT(50) COLLATE NOCASE,
+    ResSchoolDistName                                                TEXT(100) COLLATE NOCASE,
+    CountyCommunitySchoolsElemantary                                 DOUBLE,
+    CountyCommunitySchoolsHigh                                       DOUBLE,
+    ClassCountyCommunitySchoolsElemantary                            DOUBLE,
+    ClassCountyCommunitySchoolsHigh                                  DOUBLE,
+    SpecialDayClassElementary                                        DOUBLE,
+    SpecialDayClassHigh                                              DOUBLE,
+    ClassSpecialDayClassElementary                                   DOUBLE,
+    ClassSpecialDayClassHigh                                         DOUBLE,
+    SpecialDayClassExtendedYearElementary                            DOUBLE,
+    SpecialDayClassExtendedYearHigh                                  DOUBLE,
+    ClassSpecialDayClassExtendedYearElementary                       DOUBLE,
+    ClassSpecialDayClassExtendedYearHigh                             DOUBLE,
+    SpEdNpNs56366Elem                                                DOUBLE,
+    SpEdNpNs56366High                                                DOUBLE,
+    ClassSpEdNpNs56366Elem                                           DOUBLE,
+    ClassSpEdNpNs56366High                                           DOUBLE,
+    SpEdExtYr56366Elem                                               DOUBLE,
+    SpEdExtYr56366High                                               DOUBLE,
+    ClassSpEdExtYr56366Elem                                          DOUBLE,
+    ClassSpEdExtYr56366High                                          DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionElementary            DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionHigh                  DOUBLE,
+    ClassNonPublicSchoolsLicensedChildrenInstitutionElementary       DOUBLE,
+    ClassNonPublicSchoolsLicensedChildrenInstitutionHigh             DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended    DOUBLE,
+    NonPublicSchoolsLicensedChildrenInstitutionHighExtended          DOUBLE,
+    ClassNPSLCIElementaryExtended                                    DOUBLE,
+    ClassNPSLCIHighExtended                                          DOUBLE,
+    TotalADAElementary                                               DOUBLE,
+    TotalADAHigh                                                     DOUBLE,
+    ClassTotalADAElementary                                          DOUBLE,
+    ClassTotalADAHigh                                                DOUBLE,
+    CERT_KEY                                                         LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
 -- Column catalogue: where each entry column stands on its printed form (form
 -- number, line and figure column "A" or "B"). Text exports label their columns
 -- from it. A screen that adds an entry table adds its rows here.
@@ -1756,6 +1840,60 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('ATT_SD_SUPP', 'HIGH_ADA_TOT', 25, 6, 23, 'B-6', 'B', NULL),
 ('ATT_SD_SUPP', 'ELEM_GRADE1TO12_CUM_ADA', 25, 7, 24, 'B-7', 'A', NULL),
 ('ATT_SD_SUPP', 'HIGH_GRADE1TO12_CUM_ADA', 25, 7, 24, 'B-7', 'B', NULL);
+
+-- County community schools (form 88): elementary "A", high school "B".
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('AttCoeCcSe', 'CountyCommunitySchoolsElemantary', 88, 1, 1, 'A-1', 'A', NULL),
+('AttCoeCcSe', 'CountyCommunitySchoolsHigh', 88, 1, 1, 'A-1', 'B', NULL),
+('AttCoeCcSe', 'SpecialDayClassElementary', 88, 2, 2, 'A-2', 'A', NULL),
+('AttCoeCcSe', 'SpecialDayClassHigh', 88, 2, 2, 'A-2', 'B', NULL),
+('AttCoeCcSe', 'SpecialDayClassExtendedYearElementary', 88, 3, 3, 'A-3', 'A', NULL),
+('AttCoeCcSe', 'SpecialDayClassExtendedYearHigh', 88, 3, 3, 'A-3', 'B', NULL),
+('AttCoeCcSe', 'SpEdNpNs56366Elem', 88, 4, 4, 'A-4', 'A', NULL),
+('AttCoeCcSe', 'SpEdNpNs56366High', 88, 4, 4, 'A-4', 'B', NULL),
+('AttCoeCcSe', 'SpEdExtYr56366Elem', 88, 5, 5, 'A-5', 'A', NULL),
+('AttCoeCcSe', 'SpEdExtYr56366High', 88, 5, 5, 'A-5', 'B', NULL),
+('AttCoeCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionElementary', 88, 6, 6, 'A-6', 'A', NULL),
+('AttCoeCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionHigh', 88, 6, 6, 'A-6', 'B', NULL),
+('AttCoeCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended', 88, 7, 7, 'A-7', 'A', NULL),
+('AttCoeCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionHighExtended', 88, 7, 7, 'A-7', 'B', NULL),
+('AttCoeCcSe', 'TotalADAElementary', 88, 8, 8, 'A-8', 'A', NULL),
+('AttCoeCcSe', 'TotalADAHigh', 88, 8, 8, 'A-8', 'B', NULL);
+
+-- County-operated charter (form 47): elementary "A", high school "B".
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('AttCoeCHCcSe', 'CountyCommunitySchoolsElemantary', 47, 1, 1, 'A-1', 'A', NULL),
+('AttCoeCHCcSe', 'CountyCommunitySchoolsHigh', 47, 1, 1, 'A-1', 'B', NULL),
+('AttCoeCHCcSe', 'ClassCountyCommunitySchoolsElemantary', 47, 2, 2, 'A-2', 'A', NULL),
+('AttCoeCHCcSe', 'ClassCountyCommunitySchoolsHigh', 47, 2, 2, 'A-2', 'B', NULL),
+('AttCoeCHCcSe', 'SpecialDayClassElementary', 47, 3, 3, 'A-3', 'A', NULL),
+('AttCoeCHCcSe', 'SpecialDayClassHigh', 47, 3, 3, 'A-3', 'B', NULL),
+('AttCoeCHCcSe', 'ClassSpecialDayClassElementary', 47, 4, 4, 'A-4', 'A', NULL),
+('AttCoeCHCcSe', 'ClassSpecialDayClassHigh', 47, 4, 4, 'A-4', 'B', NULL),
+('AttCoeCHCcSe', 'SpecialDayClassExtendedYearElementary', 47, 5, 5, 'A-5', 'A', NULL),
+('AttCoeCHCcSe', 'SpecialDayClassExtendedYearHigh', 47, 5, 5, 'A-5', 'B', NULL),
+('AttCoeCHCcSe', 'ClassSpecialDayClassExtendedYearElementary', 47, 6, 6, 'A-6', 'A', NULL),
+('AttCoeCHCcSe', 'ClassSpecialDayClassExtendedYearHigh', 47, 6, 6, 'A-6', 'B', NULL),
+('AttCoeCHCcSe', 'SpEdNpNs56366Elem', 47, 7, 7, 'A-7', 'A', NULL),
+('AttCoeCHCcSe', 'SpEdNpNs56366High', 47, 7, 7, 'A-7', 'B', NULL),
+('AttCoeCHCcSe', 'ClassSpEdNpNs56366Elem', 47, 8, 8, 'A-8', 'A', NULL),
+('AttCoeCHCcSe', 'ClassSpEdNpNs56366High', 47, 8, 8, 'A-8', 'B', NULL),
+('AttCoeCHCcSe', 'SpEdExtYr56366Elem', 47, 9, 9, 'A-9', 'A', NULL),
+('AttCoeCHCcSe', 'SpEdExtYr56366High', 47, 9, 9, 'A-9', 'B', NULL),
+('AttCoeCHCcSe', 'ClassSpEdExtYr56366Elem', 47, 10, 10, 'A-10', 'A', NULL),
+('AttCoeCHCcSe', 'ClassSpEdExtYr56366High', 47, 10, 10, 'A-10', 'B', NULL),
+('AttCoeCHCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionElementary', 47, 11, 11, 'A-11', 'A', NULL),
+('AttCoeCHCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionHigh', 47, 11, 11, 'A-11', 'B', NULL),
+('AttCoeCHCcSe', 'ClassNonPublicSchoolsLicensedChildrenInstitutionElementary', 47, 12, 12, 'A-12', 'A', NULL),
+('AttCoeCHCcSe', 'ClassNonPublicSchoolsLicensedChildrenInstitutionHigh', 47, 12, 12, 'A-12', 'B', NULL),
+('AttCoeCHCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionElementaryExtended', 47, 13, 13, 'A-13', 'A', NULL),
+('AttCoeCHCcSe', 'NonPublicSchoolsLicensedChildrenInstitutionHighExtended', 47, 13, 13, 'A-13', 'B', NULL),
+('AttCoeCHCcSe', 'ClassNPSLCIElementaryExtended', 47, 14, 14, 'A-14', 'A', NULL),
+('AttCoeCHCcSe', 'ClassNPSLCIHighExtended', 47, 14, 14, 'A-14', 'B', NULL),
+('AttCoeCHCcSe', 'TotalADAElementary', 47, 15, 15, 'A-15', 'A', NULL),
+('AttCoeCHCcSe', 'TotalADAHigh', 47, 15, 15, 'A-15', 'B', NULL),
+('AttCoeCHCcSe', 'ClassTotalADAElementary', 47, 16, 16, 'A-16', 'A', NULL),
+('AttCoeCHCcSe', 'ClassTotalADAHigh', 47, 16, 16, 'A-16', 'B', NULL);
 
 -- State parameters, one row per fiscal year; no screen writes them.
 CREATE TABLE Param (

@@ -8,8 +8,9 @@
 # pages of the county charter block-grant screen and its ADA allocation window,
 # of the district certification exception report's preview, of the
 # block-grant print choice and of the three necessary small school pages,
-# their add-record dialog and the funding model, and of the three tabs of the
-# class size penalty screen.
+# their add-record dialog and the funding model, of the three tabs of the
+# class size penalty screen, of the county community schools page and of the
+# county-operated charter page.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -34,4 +35,5 @@ shoot test_mainwindow 'CountyCharterRevenueLimit.OpensForACountyCharter*'
 shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
 shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchools.Continuation*:FundingModel.ADistrict*'
 shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesFourToEight*:ClassSizeScreen.SmallSchoolsMove*'
+shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommunitySchools.FormFortySevenOpens*'
 ls "$out"/*.png

@@ -3,6 +3,7 @@
 #include "CharterRevenueLimitRules.h"
 #include "CountyCharterBlockGrantRules.h"
 #include "CountyCharterRevenueLimitRules.h"
+#include "CountyCommunitySchoolRules.h"
 #include "RuleLines.h"
 
 namespace {
@@ -343,5 +344,6 @@ std::vector<TableRules> shippedTableRules()
             countyCharterBlockGrant(), countyCharterRevenueLimit(),
             smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
             smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
-            smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49)};
+            smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49),
+            countyCommunitySchools(), countyOperatedCharter()};
 }

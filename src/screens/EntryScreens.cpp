@@ -17,6 +17,10 @@
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/att_sd_res/frmATT_SD_BS.h"
 #include "screens/att_sd_res/frmATT_SD_SUPP.h"
+#include "screens/coe_cc_se/AttCoeCHCcSeScreen.h"
+#include "screens/coe_cc_se/AttCoeCcSeScreen.h"
+#include "screens/coe_cc_se/frmAttCoeCHCcSe.h"
+#include "screens/coe_cc_se/frmAttCoeCcSe.h"
 #include "screens/cs_ba/frmCS_BA.h"
 #include "screens/csp/frmBRL_SD_CSP_NEW.h"
 #include "screens/cs_ba/rptCS_BA.h"
@@ -85,4 +89,13 @@ void registerEntryScreens()
         return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());
     });
     EntryScreenRegistry::add(QStringLiteral("BRL_SD_CSP_NEW"), [] { return std::make_unique<frmBRL_SD_CSP_NEW>(); });
+    EntryScreenRegistry::add(QStringLiteral("ATTCOECCSE"), [] { return std::make_unique<frmAttCoeCcSe>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptAttCoeCcSe"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCoeCcSe"), AttCoeCcSeScreen::description());
+    });
+    EntryScreenRegistry::add(QStringLiteral("ATTCOECHCCSE"), [] { return std::make_unique<frmAttCoeCHCcSe>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptAttCoeCHCcSe"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCoeCHCcSe"),
+                                                     AttCoeCHCcSeScreen::description());
+    });
 }

@@ -8,6 +8,8 @@
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/att_sd/AttSdScreen.h"
 #include "screens/att_sd_res/AttSdResScreens.h"
+#include "screens/coe_cc_se/AttCoeCHCcSeScreen.h"
+#include "screens/coe_cc_se/AttCoeCcSeScreen.h"
 #include "screens/cs_ba/CsBaScreen.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/scics/SciCsScreen.h"
@@ -26,7 +28,7 @@ std::vector<const ScreenDescription*> screens()
     return {&AttSdScreen::description(),      &AttSdResScreens::basicAid(),      &AttSdResScreens::supplement(),
             &CsBaScreen::description(),       &RocphScreen::description(),       &EdsCsScreen::description(),
             &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description(),
-            &SciCsScreen::description()};
+            &SciCsScreen::description(),      &AttCoeCcSeScreen::description(), &AttCoeCHCcSeScreen::description()};
 }
 
 } // namespace
