@@ -1,15 +1,20 @@
 // File > Print > Certification and Blank Reports over every open LEA of the
-// largest county (Marrow) at P-2, each report laid out and written to a PDF
+// largest county (Marrow) at P-2, and its attendance status cross-tab and
+// district attendance summary, each report laid out and written to a PDF
 // file, on the demo and on the state database in one run. Prints milliseconds
-// per printed page (aim: state / demo within 1.5x).
+// per run and per printed page (aim: state / demo within 1.5x per page).
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
+#include "printing/AttendanceStatus.h"
 #include "printing/BlankReports.h"
 #include "printing/CertificationLetters.h"
+#include "printing/PrintState.h"
+#include "printing/Report.h"
 #include "printing/ReportDocument.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportRenderer.h"
+#include "printing/SummaryPrinter.h"
 #include "screens/EntryScreens.h"
 
 #include "BenchProgram.h"
@@ -121,6 +126,30 @@ void BlankReportsRun(benchmark::State& state, BenchData data)
 BENCHMARK_CAPTURE(BlankReportsRun, demo, BenchData::Demo)->Name("BlankReports/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BlankReportsRun, state, BenchData::State)->Name("BlankReports/state")->Unit(benchmark::kMillisecond);
 
+void AttendanceStatusRun(benchmark::State& state, BenchData data)
+{
+    useMarrow(data);
+    perPage(state, [] {
+        std::unique_ptr<Report> report = AttendanceStatus::build(clsMyAdoUtils::shared()->Conn(), gGlobal(), {});
+        reportOutput().preview(*report);
+    });
+}
+BENCHMARK_CAPTURE(AttendanceStatusRun, demo, BenchData::Demo)->Name("AttendanceStatus/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AttendanceStatusRun, state, BenchData::State)->Name("AttendanceStatus/state")->Unit(benchmark::kMillisecond);
+
+void DistrictAttendanceSummary(benchmark::State& state, BenchData data)
+{
+    useMarrow(data);
+    const SummaryPrinter::Program program{QStringLiteral("ATT_SD"), QStringLiteral("School District ADA"),
+                                          QStringLiteral("School District ADA")};
+    perPage(state, [&] {
+        SummaryPrinter::print(clsMyAdoUtils::shared()->Conn(), program, gGlobal());
+        printState().PrintStatusText.clear();
+    });
+}
+BENCHMARK_CAPTURE(DistrictAttendanceSummary, demo, BenchData::Demo)->Name("AttendanceSummary/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DistrictAttendanceSummary, state, BenchData::State)->Name("AttendanceSummary/state")->Unit(benchmark::kMillisecond);
+
 RatioPair perPageOf(const std::string& label, const std::string& benchmark)
 {
     RatioPair pair = stateOverDemo(label, benchmark, 1.5);
@@ -135,5 +164,7 @@ int main(int argc, char** argv)
     registerEntryScreens();
     return runWindowBenchmarks(argc, argv,
                                {perPageOf("Certification per page, every Marrow LEA", "Certification"),
-                                perPageOf("Blank Reports per page, every Marrow LEA", "BlankReports")});
+                                perPageOf("Blank Reports per page, every Marrow LEA", "BlankReports"),
+                                perPageOf("Attendance status cross-tab per page, Marrow", "AttendanceStatus"),
+                                perPageOf("District attendance summary per page, Marrow", "AttendanceSummary")});
 }

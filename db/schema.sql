@@ -2169,3 +2169,4 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('ScicsTrack', 'ClassJobwellROCP', 55, 44, 44, 'D-44', 'A', NULL),
 ('ScicsTrack', 'JobwellAdults', 55, 45, 45, 'D-45', 'A', NULL),
 ('ScicsTrack', 'ClassJobwellAdults', 55, 46, 46, 'D-46', 'A', NULL);
+

@@ -13,6 +13,7 @@
 #include "printing/Report.h"
 #include "printing/ReportOutput.h"
 #include "printing/SelectedReports.h"
+#include "printing/SummaryReports.h"
 
 #include <QDateTime>
 
@@ -179,6 +180,24 @@ void PrintCommands::mnuAttendanceStatus_Click(MainWindowModel& m)
     reportOutput().preview(*report);
 }
 
+void PrintCommands::mnuNew_SummaryPrint_Click(MainWindowModel& m)
+{
+    PrintFrame frame(m);
+    if (!frame.accepted(false, true) || !positionKnown(m))
+        return;
+    const QDateTime start = QDateTime::currentDateTime();
+    const Selection s = selection(m);
+    if (s.programs.empty()) {
+        prompter().inform(QStringLiteral("Select one or more program(s) and try again"), kProductTitle);
+        return;
+    }
+    frame.busy(QString());
+    std::vector<int> formNumbers;
+    for (const PrintProgram& p : s.programs)
+        formNumbers.push_back(p.formNo);
+    frame.showLog(SummaryReports::run(m.db(), formNumbers, m.GParam, start));
+}
+
 void PrintCommands::registerAll(QHash<QString, std::function<void(MainWindowModel&)>>& commands)
 {
     commands.insert(QStringLiteral("mnuNew_Reports"), mnuNew_Reports_Click);
@@ -187,6 +206,7 @@ void PrintCommands::registerAll(QHash<QString, std::function<void(MainWindowMode
     commands.insert(QStringLiteral("mnunew_BlankCert"), mnunew_BlankCert_Click);
     commands.insert(QStringLiteral("mnu_Coe_Certification"), mnu_Coe_Certification_Click);
     commands.insert(QStringLiteral("mnuAttendanceStatus"), mnuAttendanceStatus_Click);
+    commands.insert(QStringLiteral("mnuNew_SummaryPrint"), mnuNew_SummaryPrint_Click);
     commands.insert(QStringLiteral("mnuCertCounty"),
                     [](MainWindowModel& m) { exceptionReport(m, int(rptDarvLeaNotes::Kind::County)); });
     commands.insert(QStringLiteral("mnuCertDistrict"),

@@ -1,0 +1,146 @@
+#include "printing/SummaryPrinter.h"
+
+#include "app/Product.h"
+#include "app/clsGlobalParam.h"
+#include "data/clsDataAccess.h"
+#include "printing/PrintState.h"
+#include "printing/PrintWait.h"
+#include "printing/ReportFormat.h"
+#include "printing/ReportFrame.h"
+#include "printing/ReportOutput.h"
+#include "printing/SelectedReports.h"
+#include "printing/ShapedRecordset.h"
+#include "printing/SummaryLayout.h"
+
+namespace {
+
+// The district attendance summary's five sections.
+const std::vector<SummarySection>& districtAttendance()
+{
+    using C = SummaryColumn;
+    static const std::vector<SummarySection> sections = {
+        {QStringLiteral("rptATT_SDSUMMARY_11"), 1,
+         {C::of("A-1", "REGSCHL_KINDER"), C::of("A-2", "REGSCHL_GRADE1TO3"), C::of("A-3", "REGSCHL_GRADE4TO6"),
+          C::of("A-4", "REGSCHL_GRADE7TO8"), C::of("A-5", "REGSCHL_GRADE9TO12"), C::of("A-6", "REGSCHL_CONT"),
+          C::of("A-7", "REGSCHL_OPP"), C::of("A-8", "REGSCHL_HOME"), C::of("A-9", "SP_EDU_SP_DAY_CLASS"),
+          C::suffixed("A-10", "SpEdSNF56836")}},
+        {QStringLiteral("rptATT_SDSUMMARY_22"), 2,
+         {C::of("A-11", "SP_EDU_NONPUB_56366"), C::of("A-12", "SP_EDU_NONPUB_56836"), C::of("A-13", "COMM_DAYSCHL"),
+          C::of("A-14", "EXT_YEAR_SP_EDU_DAY_CLASS"), C::suffixed("A-15", "ExtSpEdSNF56836"),
+          C::of("A-16", "EXT_YEAR_NONPUB_56366"), C::of("A-17", "EXT_YEAR_NONPUB_56836"), C::of("B-1", "REG_OCCU_ADA"),
+          C::of("B-2", "ADULT_EDU_CONCURR"), C::of("B-3", "ADULT_EDU_NOT_CONCURR")}},
+        {QStringLiteral("rptATT_SDSUMMARY_33"), 3,
+         {C::of("B-4", "ADULT_STU_18TH_FULL_STUDY"), C::of("B-5", "ADULT_EDU_CORRECTIONAL"), C::of("B-6", "ADA_TOT"),
+          C::of("C-1", "SUMMERSCHL_GRADEK12_CORE", true), C::of("C-2", "SUMMERSCHL_GRADE7TO12", true),
+          C::of("C-3", "SUMMERSCHL_RISK_7TO9", true), C::of("C-4", "SUMMERSCHL_RISK_2TO6", true),
+          C::of("C-5", "SUMMERSCHL_STAR_2TO6", true), C::of("C-6", "SUMMERSCHL_INT_K4", true),
+          C::of("C-7", "SUMMERSCHL_GRADE7TO8_INT", true)}},
+        {QStringLiteral("rptATT_SDSUMMARY_55"), 4,
+         {C::of("C-8", "SUMMERSCHL_HR_TOT", true), C::of("D-1", "ADA_IND_STUDY"), C::of("D-2", "ADA_JOBWELL1"),
+          C::of("D-3", "ADA_JOBWELL2"), C::of("D-4", "APPRENTICE_HR"), C::of("D-5", "CUM_ADA_TOT", true),
+          C::of("D-6", "COMM_MAND_5TH_HR_ADA"), C::of("D-7", "COMM_MAND_6TH_HR_ADA"),
+          C::of("D-8", "COMM_ALL_OTHR_5TH_HR_ADA"), C::of("D-9", "COMM_ALL_OTHR_6TH_HR_ADA")}},
+        {QStringLiteral("rptATT_SDSUMMARY_66"), 5,
+         {C::of("D-10", "COMM_AFTER_7TH_HR", true), C::of("D-11", "COMM_AFTER_8TH_HR", true)}},
+    };
+    return sections;
+}
+
+QString statusLine(const QString& displayName, int tabs, const QString& outcome)
+{
+    return QStringLiteral("\t") + displayName + QString(tabs, QLatin1Char('\t')) + outcome + QStringLiteral("\r\n\r\n");
+}
+
+void setCaption(Report& r, const char* section, const char* control, const QString& text)
+{
+    r.control(QString::fromLatin1(section), QString::fromLatin1(control)).setCaption(text);
+}
+
+// District attendance: the logon scope's district rows of the year and
+// period, grouped by district, in five sections. The columns named come from
+// the sections' table above, never from the database.
+void printDistrictAttendance(Database& db, const SummaryPrinter::Program& p, const clsGlobalParam& window)
+{
+    const clsGlobalParam& g = gGlobal();
+    const bool district = g.LogonUserGroup == 3;
+    const int tabs = 4;
+    QString& log = printState().PrintStatusText;
+    if (!district && g.LogonUserGroup != 2) {
+        log += statusLine(p.displayName, tabs, QStringLiteral(" - Not available for this user group"));
+        return;
+    }
+    // Each district row with its names and, per line, the two figures and their total (empty counts as 0).
+    QString sql = QStringLiteral("SELECT l.COUNTY_ID AS COUNTY_ID, l.COUNTY_NAME AS county_name,"
+                                 " l.SCHOOL_DISTRICT_ID AS school_district_id, l.SCHOOL_DISTRICT_NAME AS SCHOOL_DISTRICT_NAME");
+    for (const SummarySection& section : districtAttendance())
+        for (const SummaryColumn& c : section.columns)
+            sql += QStringLiteral(", a.%1, a.%2, COALESCE(a.%1, 0) + COALESCE(a.%2, 0) AS %3")
+                       .arg(c.elementary, c.high, c.total);
+    sql += QStringLiteral(" FROM ATT_SD a JOIN TKM_LEAS l ON l.FISCAL_YEAR = a.FISCAL_YEAR AND l.COUNTY_ID = a.COUNTY_ID"
+                          " AND l.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND l.SCHOOL_ID = a.SCHOOL_ID"
+                          " WHERE a.SCHOOL_ID = 0 AND a.COUNTY_ID = ? AND a.FISCAL_YEAR = ? AND a.PERIOD_ID = ?");
+    QVariantList values{g.lnglogonCounty, g.ReportYear, g.ReportPeriod};
+    if (district) {
+        sql += QStringLiteral(" AND a.SCHOOL_DISTRICT_ID = ?");
+        values << g.lnglogonDistrict;
+    }
+    sql += QStringLiteral(" ORDER BY a.SCHOOL_DISTRICT_ID");
+    Recordset rows = clsDataAccess::read(db, sql, values);
+    if (rows.RecordCount() == 0) {
+        log += statusLine(p.displayName, tabs, QStringLiteral(" - No Records to Print"));
+        return;
+    }
+    rows.MoveFirst();
+    const QVariant countyId = rows.value(QStringLiteral("COUNTY_ID"));
+    const QString countyName = ReportFormat::text(rows.value(QStringLiteral("county_name")));
+    QString districtName;
+    if (district)
+        districtName = ReportFormat::text(rows.value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
+    bool printed = false;
+    for (const SummarySection& section : districtAttendance()) {
+        rptSummary report(section, {{QStringLiteral("school_district_id"), QStringLiteral("SCHOOL_DISTRICT_NAME")}}, {});
+        report.setDataSource(ShapedRecordset::group(rows, {QStringLiteral("school_district_id")}, QStringLiteral("Command1")));
+        setCaption(report, "Section1", "lblFormName", p.title);
+        setCaption(report, "Section1", "LBLFISCALYEAR", ReportFrame::fiscalYearLine(g.FiscalYearText));
+        setCaption(report, "Section1", "LBLPERIOD", window.PeriodText);
+        setCaption(report, "Section1", "lblCountyID", ReportFormat::number(countyId, QStringLiteral("00")));
+        setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + countyName);
+        if (district) {
+            setCaption(report, "Section1", "lblDistrictName", QStringLiteral("District: ") + districtName);
+            setCaption(report, "Section1", "lblDistrictID", QString::number(g.lnglogonDistrict));
+            report.section(QStringLiteral("Section6")).setVisible(false);
+            report.section(QStringLiteral("Section7")).setVisible(false);
+        }
+        setCaption(report, "Sec45", "lblVersion", QStringLiteral("%1-%2").arg(window.ReportYear).arg(versionText()));
+        setCaption(report, "Sec45", "label13", ReportFrame::productLine());
+        report.Caption = p.displayName;
+        printed = reportOutput().print(report) || printed;
+    }
+    log += statusLine(p.displayName, tabs, printed ? QStringLiteral(" - Report Printed") : QStringLiteral(" - No Records to Print"));
+}
+
+} // namespace
+
+void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam& window)
+{
+    PrintWait wait;
+    wait.setMessage(QStringLiteral("Generating the Report and Printing..."));
+    const QString code = p.formName.trimmed();
+    if (code == QLatin1String("ATT_SD")) {
+        printDistrictAttendance(db, p, window);
+        return;
+    }
+    // The other programs' summaries are not built yet.
+    const struct {
+        const char* code;
+        int tabs;
+        bool upper;
+    } waiting[] = {{"TAXMISC", 7, true}, {"ATTCOECCSE", 2, true}, {"ATTCOECHCCSE", 2, true}, {"ATT_SD_BS", 3, false},
+                   {"ATT_SD_SUPP", 4, false}, {"ATT_CS_RL", 3, false}, {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false},
+                   {"ROCPSCHOOL", 2, true}};
+    for (const auto& w : waiting)
+        if ((w.upper ? code.toUpper() : code) == QLatin1String(w.code)) {
+            printState().PrintStatusText += statusLine(p.displayName, w.tabs, SelectedReports::notAvailable());
+            return;
+        }
+}
