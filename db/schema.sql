@@ -2170,3 +2170,67 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('ScicsTrack', 'JobwellAdults', 55, 45, 45, 'D-45', 'A', NULL),
 ('ScicsTrack', 'ClassJobwellAdults', 55, 46, 46, 'D-46', 'A', NULL);
 
+-- Special-education cost pool claims: one row per student placed in a
+-- nonpublic school, with the school's identity as picked for the row.
+CREATE TABLE SeCostPool (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    Name                        TEXT(100) COLLATE NOCASE,
+    Address                     TEXT(100) COLLATE NOCASE,
+    City                        TEXT(50) COLLATE NOCASE,
+    State                       TEXT(2) COLLATE NOCASE,
+    Zip                         TEXT(10) COLLATE NOCASE,
+    LicenseNumber               TEXT(20) COLLATE NOCASE,
+    UserAdded                   INTEGER DEFAULT 0,
+    SelpaLocation               LONG,
+    TOVRAKStudentID             TEXT(12) NOT NULL COLLATE NOCASE,
+    StudentBirthDate            DATETIME,
+    StudentPlacementDate        DATETIME,
+    ThreSmallSELPA              DOUBLE,
+    TotalNonPubSinglePlace      DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, TOVRAKStudentID)
+);
+
+-- Special-education NPS/LCI estimates: one row per nonpublic school (type 0)
+-- or agency (type 1) with its licensed children's institution.
+CREATE TABLE SeNpsLci (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    NpsNpaTypeID                INTEGER NOT NULL,
+    UserAddedNpsNpa             INTEGER DEFAULT 0,
+    Name                        TEXT(100) NOT NULL COLLATE NOCASE,
+    code                        TEXT(20) NOT NULL COLLATE NOCASE,
+    LCIName                     TEXT(100) NOT NULL COLLATE NOCASE,
+    LCIAddress                  TEXT(100) COLLATE NOCASE,
+    LCICity                     TEXT(50) COLLATE NOCASE,
+    LCIState                    TEXT(2) COLLATE NOCASE,
+    LCIZip                      TEXT(10) COLLATE NOCASE,
+    LCILicenseNumber            TEXT(20) NOT NULL COLLATE NOCASE,
+    UserAddedLci                INTEGER DEFAULT 0,
+    SelpaLocation               LONG,
+    ADA                         DOUBLE,
+    TuitionCosts                DOUBLE,
+    RelatedCosts                DOUBLE,
+    PupilCount                  DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, NpsNpaTypeID, Name, code,
+                 LCIName, LCILicenseNumber)
+);
+
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('SeCostPool', 'StudentBirthDate', 100, 7, 7, 'A-7', 'A', NULL),
+('SeCostPool', 'StudentPlacementDate', 100, 8, 8, 'A-8', 'A', NULL),
+('SeCostPool', 'TOVRAKStudentID', 100, 9, 9, 'A-9', 'A', NULL),
+('SeCostPool', 'TotalNonPubSinglePlace', 100, 10, 10, 'A-10', 'A', NULL),
+('SeCostPool', 'ThreSmallSELPA', 100, 11, 11, 'A-11', 'A', NULL),
+('SeNpsLci', 'ADA', 101, 9, 9, 'A-9', 'A', NULL),
+('SeNpsLci', 'TuitionCosts', 101, 10, 10, 'A-10', 'A', NULL),
+('SeNpsLci', 'PupilCount', 101, 11, 11, 'A-11', 'A', NULL),
+('SeNpsLci', 'RelatedCosts', 101, 12, 12, 'A-12', 'A', NULL);
