@@ -335,6 +335,55 @@ TableRules smallSchool(const char* table, int formNo, const char* ada, const cha
     return t;
 }
 
+// Special-education cost pool claims (form 100): one row per student. No
+// figure may be negative.
+TableRules seCostPool()
+{
+    TableRules t;
+    t.table = QStringLiteral("SeCostPool");
+    t.formNo = 100;
+    t.rowKeys = {QStringLiteral("TOVRAKStudentID")};
+    const Line lines[] = {
+        {"A-10", "Total Nonpublic School Costs for this Student", "TotalNonPubSinglePlace", nullptr},
+        {"A-11", "Threshold for Necessary Small SELPAs", "ThreSmallSELPA", nullptr},
+    };
+    QStringList all, none;
+    for (const Line& l : lines)
+        addLine(t, l, all, none);
+    t.checks = {{"SECOSTPOOL_NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
+                 "%1 (line %2) cannot be negative: %3."}};
+    return t;
+}
+
+// Special-education NPS/LCI estimates (form 101): one row per school or
+// agency of each type. No figure may be negative, and an agency's row (type
+// 1) reports no ADA and no tuition.
+TableRules seNpsLci()
+{
+    TableRules t;
+    t.table = QStringLiteral("SeNpsLci");
+    t.formNo = 101;
+    t.rowKeys = {QStringLiteral("NpsNpaTypeID"), QStringLiteral("Name"), QStringLiteral("code"),
+                 QStringLiteral("LCIName"), QStringLiteral("LCILicenseNumber")};
+    const Line lines[] = {
+        {"A-9", "ADA", "ADA", nullptr},
+        {"A-10", "Tuition Costs", "TuitionCosts", nullptr},
+        {"A-11", "Pupil Count", "PupilCount", nullptr},
+        {"A-12", "Related Costs", "RelatedCosts", nullptr},
+    };
+    QStringList all, none;
+    for (const Line& l : lines)
+        addLine(t, l, all, none);
+    CheckRule agency{"SENPSLCI_NPA", CheckKind::Range, {QStringLiteral("ADA"), QStringLiteral("TuitionCosts")}, 0, 0,
+                     "E", "%1 (line %2) is not reported for a nonpublic agency: %3."};
+    agency.onlyColumn = QStringLiteral("NpsNpaTypeID");
+    agency.onlyValue = 1;
+    t.checks = {{"SENPSLCI_NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
+                 "%1 (line %2) cannot be negative: %3."},
+                agency};
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
@@ -345,5 +394,5 @@ std::vector<TableRules> shippedTableRules()
             smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
             smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
             smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49),
-            countyCommunitySchools(), countyOperatedCharter()};
+            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci()};
 }
