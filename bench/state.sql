@@ -145,3 +145,13 @@ DROP TABLE county;
 DROP TABLE district;
 DROP TABLE kind_form;
 DROP TABLE kind_count;
+
+-- SELPA parameters of every generated district for 2003, by the district's county and region.
+INSERT INTO LeaSelpaParams (fiscal_year, AU_county, county_id, school_district_id, school_id, SchoolDistrictName,
+    SELPA_DistrictRegion, SELPA_AURegion, InAllocSDC1, InAllocSDC2, InAllocRs, InAllocDIS, InAllocTotal, SSR,
+    SDCrate, TotalK12ADA, Str, LowIncidence, Apportionment)
+SELECT 2003, d.county, d.county, d.id, 0, printf('District %04d %s', d.k, d.kind),
+    printf('%02d%02d-%03d', d.county, 1 + d.k % 4, d.k), printf('%02d%02d', d.county, 1 + d.k % 4),
+    d.k % 13, d.k % 5, d.k % 7, d.k % 3, d.k % 13 + d.k % 5 + d.k % 7 + d.k % 3, 0.0125, 62450.75, 1000 + d.k,
+    0.012345678, d.k % 20, 100000 + d.k * 10
+FROM district d;

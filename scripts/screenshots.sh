@@ -9,8 +9,9 @@
 # of the district certification exception report's preview, of the
 # block-grant print choice and of the three necessary small school pages,
 # their add-record dialog and the funding model, of the three tabs of the
-# class size penalty screen, of the county community schools page and of the
-# county-operated charter page.
+# class size penalty screen, of the county community schools page, of the
+# county-operated charter page and of the SELPA parameters page of forecasting
+# mode at its top and scrolled to its end.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -36,4 +37,5 @@ shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
 shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchools.Continuation*:FundingModel.ADistrict*'
 shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesFourToEight*:ClassSizeScreen.SmallSchoolsMove*'
 shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommunitySchools.FormFortySevenOpens*'
+shoot test_mainwindow 'SelpaParams.ThePageScrolls*'
 ls "$out"/*.png

@@ -4,26 +4,31 @@
 
 RowCommands RowCommands::of(const EntryFormCore& core)
 {
+    return of(core.rows(), core.dirty());
+}
+
+RowCommands RowCommands::of(const RowSet& rows, bool dirty, bool addsAndDeletes)
+{
     RowCommands c;
-    if (core.adding()) {
-        const int n = core.count() + 1;
+    if (rows.adding()) {
+        const int n = rows.count() + 1;
         c.position = QStringLiteral("%1 of %1").arg(n);
         c.save = c.pages = true;
         return c;
     }
-    if (!core.onRow()) {
+    if (!rows.onRow()) {
         c.position = QStringLiteral(" 0 of 0 ");
-        c.addNew = true;
+        c.addNew = addsAndDeletes;
         return c;
     }
-    c.position = QStringLiteral("%1 of %2").arg(core.position()).arg(core.count());
+    c.position = QStringLiteral("%1 of %2").arg(rows.position()).arg(rows.count());
     c.save = c.pages = true;
-    if (core.dirty())
+    if (dirty)
         return c;
-    c.addNew = c.remove = true;
-    c.first = core.canMove(RowSet::Move::First);
-    c.previous = core.canMove(RowSet::Move::Previous);
-    c.next = core.canMove(RowSet::Move::Next);
-    c.last = core.canMove(RowSet::Move::Last);
+    c.addNew = c.remove = addsAndDeletes;
+    c.first = rows.canMove(RowSet::Move::First);
+    c.previous = rows.canMove(RowSet::Move::Previous);
+    c.next = rows.canMove(RowSet::Move::Next);
+    c.last = rows.canMove(RowSet::Move::Last);
     return c;
 }

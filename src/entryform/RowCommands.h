@@ -3,9 +3,10 @@
 #include <QString>
 
 class EntryFormCore;
+class RowSet;
 
 // What the row bar of a screen of several rows shows for the state of its
-// core: the record position and which commands can run.
+// rows: the record position and which commands can run.
 struct RowCommands {
     QString position; // " 0 of 0 " without rows, "2 of 5", "4 of 4" for a pending fourth row
     bool first = false;
@@ -20,4 +21,7 @@ struct RowCommands {
     // Without rows only Add New; a pending new row or an unsaved edit locks
     // the moves, Add New and Delete; otherwise the moves follow the position.
     static RowCommands of(const EntryFormCore& core);
+    // The same over rows and an unsaved-edit flag; addsAndDeletes false keeps
+    // Add New and Delete off throughout.
+    static RowCommands of(const RowSet& rows, bool dirty, bool addsAndDeletes = true);
 };

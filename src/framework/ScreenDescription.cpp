@@ -54,3 +54,10 @@ const ScreenLine* ScreenDescription::lineOf(const QString& column) const
                     return line;
     return nullptr;
 }
+
+std::vector<LineGrid::Sign> LineGrid::signsOn(const ScreenLine& line) const
+{
+    std::vector<Sign> out = signs;
+    out.insert(out.end(), line.signs.begin(), line.signs.end());
+    return out;
+}

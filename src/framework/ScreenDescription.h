@@ -30,7 +30,8 @@ struct ScreenCell {
     bool printed = true;
     // The box's number format where it is not its line's: decimals (below 0:
     // the line's), digits before the point (0: the box's default) and
-    // negatives in parentheses (false: with a minus sign).
+    // negatives in parentheses (false: with a minus sign), a blank before
+    // the parenthesis ("#,##0.00; (#,##0.00)").
     int decimals = -1;
     int digits = 0;
     bool parentheses = true;
@@ -41,6 +42,7 @@ struct ScreenCell {
     QString placeholder{};
     // The box's focus brings the page back to its top.
     bool focusToTop = false;
+    bool blankBeforeParenthesis = false;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -50,6 +52,13 @@ struct ScreenCell {
         return gradeTags ? !tag.isEmpty() && !off : !off;
     }
     int decimalsIn(int lineDecimals) const { return decimals < 0 ? lineDecimals : decimals; }
+};
+
+// A sign ("$") standing before the boxes of a grid column, at its left in twips.
+struct ColumnSign {
+    size_t column = 0;
+    int left = 0;
+    QString text;
 };
 
 // A numbered line: caption, line code and one cell per column of the grid
@@ -66,11 +75,13 @@ struct ScreenLine {
     QString printedCaption; // the printed form's caption where it differs
     // Where set, the printed form shows the line only while it holds; asked at every print.
     std::function<bool()> printedWhen;
+    // Signs of this line only, beside those the grid gives every line.
+    std::vector<ColumnSign> signs;
 
     const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
 };
 
-// A bold heading between lines.
+// A bold heading between lines; a header label that the window fills has a name of its own.
 struct ScreenHeading {
     QString caption;
     int top = 0;
@@ -82,6 +93,7 @@ struct ScreenHeading {
     bool printed = true;
     // Column titles the printed form shows on the heading's row, for the lines below it.
     QStringList columnTitles;
+    QString name = QStringLiteral("lblFieldsH");
 
     const QString& captionOnPrint() const { return printedCaption.isEmpty() ? caption : printedCaption; }
 };
@@ -155,12 +167,10 @@ struct LineGrid {
     int titleHeight = 300; // titles higher than a line wrap
     QStringList printedTitles; // the printed form's titles where they differ
     // A sign printed before the boxes of a column on every line ("$").
-    struct Sign {
-        size_t column = 0;
-        int left = 0;
-        QString text;
-    };
+    using Sign = ColumnSign;
     std::vector<Sign> signs;
+    // The grid's signs and the line's own.
+    std::vector<Sign> signsOn(const ScreenLine& line) const;
 };
 
 // Where the printed form's columns stand, in twips from the body's left edge.

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/SqlQuery.h"
 #include "platform/Prompter.h"
+#include "screens/selpaparams/SelpaScope.h"
 
 #include <QFileInfo>
 
@@ -217,14 +218,11 @@ void ModeSwitches::mnuSelpaParams_Click()
     if (!gGlobal().ForecastingMode || (group != 2 && group != 3 && group != 5))
         return;
     clsGlobalParam& p = m_.GParam;
+    const std::optional<SelpaScope> scope = SelpaScope::of(group, p);
     SqlQuery q;
-    q.add("SELECT * FROM LeaSelpaParams WHERE AU_county = ?", p.CountyID);
-    if (group == 3)
-        q.add(" AND school_district_id = ?", p.DistrictID);
-    if (group == 5)
-        q.add(" AND SELPA_AURegion = ?", p.AURegion);
-    q.add(" AND fiscal_year = ?", p.ReportYear).add(" ORDER BY Selpa_DistrictRegion");
-    if (!hasRows(q, "mnuSelpaParams_Click")) {
+    if (scope)
+        q.add(scope->select(QStringLiteral("LeaSelpaParams"))).params = scope->params;
+    if (!scope || !hasRows(q, "mnuSelpaParams_Click")) {
         prompter().inform(QStringLiteral("No matching SELPA parameters available for this login. Cannot continue.."),
                           kProductTitle);
         return;

@@ -31,6 +31,7 @@
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
 #include "screens/scics/PrintSciCs.h"
+#include "screens/selpaparams/frmLeaSelpaParams.h"
 #include "screens/smallschools/frmFEFHFundingModel.h"
 
 namespace {
@@ -106,6 +107,7 @@ void wireMainWindow()
         frmFEFHFundingModel window(param);
         window.exec();
     };
+    s.leaSelpaParams = frmLeaSelpaParams::showModal;
     s.importCertified = [](clsGlobalParam& param) {
         frmImport window(param);
         window.exec();

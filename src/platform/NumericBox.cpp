@@ -58,9 +58,10 @@ void NumericBox::setGrouping(bool on)
     refreshText();
 }
 
-void NumericBox::setNegativeInParentheses(bool on)
+void NumericBox::setNegativeInParentheses(bool on, bool blank)
 {
     parentheses_ = on;
+    blankBeforeParenthesis_ = on && blank;
     refreshText();
 }
 
@@ -90,7 +91,8 @@ QString NumericBox::displayText(double v) const
             digits.insert(i, ',');
     }
     if (editText(v).startsWith('-'))
-        return parentheses_ ? '(' + digits + ')' : '-' + digits;
+        return parentheses_ ? (blankBeforeParenthesis_ ? QStringLiteral(" (") : QStringLiteral("(")) + digits + ')'
+                            : '-' + digits;
     return digits;
 }
 

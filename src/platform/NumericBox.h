@@ -22,7 +22,8 @@ public:
     void setDigitLimit(int digits);
     int digitLimit() const { return digitLimit_; }
     void setGrouping(bool on);
-    void setNegativeInParentheses(bool on);
+    // blank: a blank before the parenthesis, " (5.00)".
+    void setNegativeInParentheses(bool on, bool blank = false);
     void setAllowNegative(bool on);
     bool allowNegative() const { return allowNegative_; }
     void setRange(double minimum, double maximum);
@@ -59,6 +60,7 @@ private:
     int digitLimit_ = 10;
     bool grouping_ = true;
     bool parentheses_ = true;
+    bool blankBeforeParenthesis_ = false;
     bool allowNegative_ = true;
     double minimum_ = -1e300;
     double maximum_ = 1e300;

@@ -39,7 +39,7 @@ std::vector<QRect> columnsOf(const PrintGrid& p, size_t count, int width)
 class BodyWriter {
 public:
     BodyWriter(ReportSection& body, const ScreenDescription& d, const DescribedFormReport::Fonts& fonts, int width)
-        : body_(body), grid_(d.print), signs_(d.grid.signs), gridColumns_(d.grid.boxLefts.size()), fonts_(fonts),
+        : body_(body), grid_(d.print), lineGrid_(d.grid), gridColumns_(d.grid.boxLefts.size()), fonts_(fonts),
           width_(width)
     {
     }
@@ -133,7 +133,7 @@ public:
                 body_.addField(QStringLiteral("txt") + sc->column, cell, sc->column, fonts_.text);
             } else if (sc && sc->printed) {
                 QRect value = cell;
-                for (const LineGrid::Sign& sign : signs_)
+                for (const LineGrid::Sign& sign : lineGrid_.signsOn(l))
                     if (sign.column == c) {
                         body_.addLabel(name + QStringLiteral("Sign"), {cell.left(), y, kSignWidth, grid_.cellHeight},
                                        sign.text, fonts_.text);
@@ -197,7 +197,7 @@ private:
 
     ReportSection& body_;
     const PrintGrid& grid_;
-    const std::vector<LineGrid::Sign>& signs_;
+    const LineGrid& lineGrid_;
     size_t gridColumns_;
     const DescribedFormReport::Fonts& fonts_;
     int width_;

@@ -25,6 +25,7 @@
 #include "screens/common/EntryHostWindow.h"
 #include "screens/common/EntryPage.h"
 #include "support/TestProgram.h"
+#include "support/TypedKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,23 +146,13 @@ protected:
 
     static void key(QWidget* target, int k, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
     {
-        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, k, modifiers, text);
-            QApplication::sendEvent(target, &event);
-        }
+        TypedKeys::key(target, k, modifiers, text);
     }
     static NumericBox* box(EntryHostWindow& w, const char* column, int page = 0) { return w.page(page)->box(column); }
     // Types the text over the box's value, as a user who selected it all, and tabs on.
     static void type(EntryHostWindow& w, const char* column, const char* text, int page = 0)
     {
-        NumericBox* b = box(w, column, page);
-        ASSERT_TRUE(b->isEnabled()) << column;
-        QApplication::setActiveWindow(&w);
-        b->setFocus();
-        key(b, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : QString::fromLatin1(text))
-            key(b, c == '-' ? Qt::Key_Minus : c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), {}, QString(c));
-        key(b, Qt::Key_Tab);
+        TypedKeys::typeOver(&w, box(w, column, page), text);
     }
     // scripts/screenshots.sh asks for pictures of the screens.
     static void snapshot(EntryHostWindow& w, const char* name)

@@ -10,6 +10,8 @@
 #include "platform/MenuKeysFirst.h"
 #include "platform/Twips.h"
 #include "screens/common/EntryPage.h"
+#include "screens/common/HostLayout.h"
+#include "screens/common/RowBar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -83,6 +85,8 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     page(0)->setFocus();
 }
 
+EntryHostWindow::~EntryHostWindow() = default;
+
 QString EntryHostWindow::captionOf(const clsGlobalParam& p, bool withSchool)
 {
     QStringList parts{p.FormDisplayName, p.FiscalYearText, p.PeriodText, p.CountyName, p.DistrictName};
@@ -133,59 +137,12 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
 
 void EntryHostWindow::buildRowBar(QWidget* panel, int shift)
 {
-    struct Move {
-        const char* name;
-        const char* tip;
-        const char* arrow;
-        int left;
-        RowSet::Move move;
-    };
-    const Move moves[] = {
-        {"cmdMoveFirst", "Move First", "|<", 0, RowSet::Move::First},
-        {"cmdMovePrevious", "Move Previous", "<", 360, RowSet::Move::Previous},
-        {"cmdMoveNext", "Move Next", ">", 1485, RowSet::Move::Next},
-        {"cmdMoveLast", "Move Last", ">|", 1845, RowSet::Move::Last},
-    };
-    for (const Move& m : moves) {
-        auto* button = new QPushButton(QString::fromLatin1(m.arrow), panel);
-        button->setObjectName(QString::fromLatin1(m.name));
-        button->setToolTip(QString::fromLatin1(m.tip));
-        button->setGeometry(twipsToPixels(shift + m.left), twipsToPixels(117), twipsToPixels(375), twipsToPixels(255));
-        button->setAutoDefault(false);
-        const RowSet::Move move = m.move;
-        connect(button, &QPushButton::clicked, this, [this, move] { host_->Move(move); });
-    }
-    Text2_ = new QLineEdit(panel);
-    Text2_->setObjectName(QStringLiteral("Text2"));
-    Text2_->setReadOnly(true);
-    Text2_->setFocusPolicy(Qt::NoFocus);
-    Text2_->setAlignment(Qt::AlignCenter);
-    Text2_->setGeometry(twipsToPixels(shift + 720), twipsToPixels(87), twipsToPixels(795), twipsToPixels(285));
-    struct Command {
-        const char* name;
-        const char* caption;
-        const char* tip;
-        int left;
-        int width;
-        std::function<void()> action;
-    };
-    const Command commands[] = {
-        // Wider than the original buttons, so that the bold captions fit.
-        {"cmdAddNew", "Add New", "Add New Record", 2205, 900, [this] { AddNew(); }},
-        {"cmdDelete", "Delete", "Delete Current Record", 3135, 800, [this] { host_->Delete(); }},
-    };
-    for (const Command& c : commands) {
-        auto* button = new QPushButton(QString::fromLatin1(c.caption), panel);
-        button->setObjectName(QString::fromLatin1(c.name));
-        button->setToolTip(QString::fromLatin1(c.tip));
-        QFont f = button->font();
-        f.setBold(true);
-        button->setFont(f);
-        button->setGeometry(twipsToPixels(shift + c.left), twipsToPixels(117), twipsToPixels(c.width),
-                            twipsToPixels(255));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, c.action);
-    }
+    RowBar::Actions actions;
+    actions.move = [this](RowSet::Move move) { host_->Move(move); };
+    actions.addNew = [this] { AddNew(); };
+    actions.remove = [this] { host_->Delete(); };
+    rowBar_ = std::make_unique<RowBar>(panel, shift, actions);
+    Text2_ = rowBar_->positionBox();
 }
 
 int EntryHostWindow::pagesTop() const
@@ -213,11 +170,10 @@ void EntryHostWindow::showCommands()
     if (!Text2_)
         return;
     const RowCommands c = RowCommands::of(host_->core());
-    Text2_->setText(c.position);
+    rowBar_->show(c);
     const std::pair<const char*, bool> states[] = {
-        {"cmdMoveFirst", c.first},   {"cmdMovePrevious", c.previous}, {"cmdMoveNext", c.next},
-        {"cmdMoveLast", c.last},     {"cmdAddNew", c.addNew},         {"cmdDelete", c.remove},
-        {"cmdRecalculate", c.save},  {"cmdCancel", c.save},
+        {"cmdRecalculate", c.save},
+        {"cmdCancel", c.save},
         {"cmdEditCheck", c.save && host_->description().editCheck},
     };
     for (const auto& [name, on] : states)
@@ -331,14 +287,9 @@ void EntryHostWindow::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (!host_)
         return;
-    const int menuHeight = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, width(), menuHeight);
-    picFormheader_->move(std::max(0, (width() - picFormheader_->width()) / 2), height() - picFormheader_->height());
-    ctlTabCombo1_->setGeometry(0, menuHeight, std::max(0, width() - 1), ctlTabCombo1_->height());
-    const int top = pagesTop();
-    const int pageHeight = std::max(0, picFormheader_->y() - 1 - top);
+    const QRect pages = layOutHost(*this, menuBar_, ctlTabCombo1_, picFormheader_, roomAbovePages_);
     for (EntryPage* p : host_->pages())
-        p->setGeometry(0, top, std::max(0, width() - 1), pageHeight);
+        p->setGeometry(pages);
     host_->layoutPages();
 }
 

@@ -3,10 +3,12 @@
 #include "screens/common/EntryHost.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class RowBar;
 class ctlTabCombo;
 
 // The window of an entry screen with pages: the menus, the page selector,
@@ -18,6 +20,7 @@ public:
     // copyOf: the parameter object the screen copies, the program-wide one when null.
     explicit EntryHostWindow(const ScreenDescription& description, QWidget* parent = nullptr,
                              const clsGlobalParam* copyOf = nullptr);
+    ~EntryHostWindow() override;
 
     EntryHost& host() { return *host_; }
     ctlTabCombo* selector() const { return ctlTabCombo1_; }
@@ -63,6 +66,7 @@ private:
     QWidget* picFormheader_ = nullptr;
     QWidget* menuBar_ = nullptr;
     QLineEdit* Text2_ = nullptr;
+    std::unique_ptr<RowBar> rowBar_;
     QAction* saveItem_ = nullptr;
     QAction* checkItem_ = nullptr;
     // The window was left for a message box: coming back is no activation.

@@ -89,7 +89,7 @@ void EntryPage::build()
         box->setDecimals(b.decimals);
         if (b.digits > 0)
             box->setDigitLimit(b.digits);
-        box->setNegativeInParentheses(b.parentheses);
+        box->setNegativeInParentheses(b.parentheses, b.blankBeforeParenthesis);
         box->setToolTip(b.toolTip);
         boxes_.push_back(box);
         if (!b.placeholder.isEmpty()) {

@@ -31,8 +31,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     std::vector<std::vector<PageBox>> columns(grid.boxLefts.size());
     for (const ScreenItem& item : page.items) {
         if (const auto* h = std::get_if<ScreenHeading>(&item)) {
-            spec.labels.push_back({QStringLiteral("lblFieldsH"), h->caption, h->toolTip, h->left, h->top, h->width,
-                                   h->height, true, false});
+            spec.labels.push_back({h->name, h->caption, h->toolTip, h->left, h->top, h->width, h->height, true, false});
             continue;
         }
         const ScreenLine& l = std::get<ScreenLine>(item);
@@ -40,7 +39,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                grid.captionWidth, l.captionHeight});
         spec.labels.push_back({QStringLiteral("lblFields1"), l.code, {}, grid.codeLeft + l.shift, l.top,
                                grid.codeWidth, 300, true, true});
-        for (const LineGrid::Sign& sign : grid.signs)
+        for (const LineGrid::Sign& sign : grid.signsOn(l))
             spec.labels.push_back({QStringLiteral("lblFields1"), sign.text, {}, sign.left, l.top,
                                    grid.boxLefts[sign.column] - sign.left, 300, true, true, int(sign.column)});
         for (size_t c = 0; c < l.cells.size() && c < columns.size(); ++c) {
@@ -50,7 +49,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                       grid.boxLefts[c] + l.shift, l.top, grid.boxWidth, grid.boxHeight,
                                       cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
                                       cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c,
-                                      cell.focusToTop});
+                                      cell.focusToTop, cell.blankBeforeParenthesis});
         }
     }
     for (const std::vector<PageBox>& column : columns)

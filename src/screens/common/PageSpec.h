@@ -39,6 +39,7 @@ struct PageBox {
     bool startsEnabled = false;
     size_t gridColumn = 0;
     bool focusToTop = false; // its focus brings the page back to its top
+    bool blankBeforeParenthesis = false;
 };
 
 struct PageSpec {

@@ -1,0 +1,81 @@
+// The SELPA parameters window of forecasting mode for a district's scope:
+// opening it (shown and painted), a Save and a Restore, on the demo and on
+// the state database (aim: state / demo within 1.5x).
+#include "app/clsGlobalParam.h"
+#include "mainwindow/ForecastingFile.h"
+#include "screens/selpaparams/frmLeaSelpaParams.h"
+
+#include "BenchProgram.h"
+
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The Tamsin Valley Unified contact in a forecasting database.
+clsGlobalParam& useTamsin(BenchData data)
+{
+    benchProgram(data);
+    Database& db = clsMyAdoUtils::shared()->Conn();
+    if (db.catalogueName(QStringLiteral("LeaSelpaParamsActual")).isEmpty())
+        ForecastingFile::makeFrozenCopies(db.path());
+    static clsGlobalParam copy;
+    clsGlobalParam& g = gGlobal();
+    g.ForecastingMode = true;
+    g.LogonUserGroup = 3;
+    g.CountyID = 41;
+    g.DistrictID = 69005;
+    g.ReportYear = 2003;
+    g.CountyName = QStringLiteral("Marrow County");
+    copy = g;
+    return copy;
+}
+
+void OpenSelpaParams(benchmark::State& state, BenchData data)
+{
+    clsGlobalParam& copy = useTamsin(data);
+    for (auto _ : state) {
+        frmLeaSelpaParams w(copy);
+        w.show();
+        paintShown(w);
+        benchmark::DoNotOptimize(w.changed());
+    }
+}
+BENCHMARK_CAPTURE(OpenSelpaParams, demo, BenchData::Demo)->Name("OpenSelpaParams/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenSelpaParams, state, BenchData::State)->Name("OpenSelpaParams/state")->Unit(benchmark::kMillisecond);
+
+void SaveSelpaParams(benchmark::State& state, BenchData data)
+{
+    clsGlobalParam& copy = useTamsin(data);
+    frmLeaSelpaParams w(copy);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.bSaveRecord());
+}
+BENCHMARK_CAPTURE(SaveSelpaParams, demo, BenchData::Demo)->Name("SaveSelpaParams/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveSelpaParams, state, BenchData::State)->Name("SaveSelpaParams/state")->Unit(benchmark::kMillisecond);
+
+void RestoreSelpaParams(benchmark::State& state, BenchData data)
+{
+    clsGlobalParam& copy = useTamsin(data);
+    frmLeaSelpaParams w(copy);
+    for (auto _ : state) {
+        static_cast<ScriptedPrompter&>(prompter()).answer(Prompter::Answer::Yes);
+        w.Restore();
+    }
+}
+BENCHMARK_CAPTURE(RestoreSelpaParams, demo, BenchData::Demo)
+    ->Name("RestoreSelpaParams/demo")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RestoreSelpaParams, state, BenchData::State)
+    ->Name("RestoreSelpaParams/state")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runWindowBenchmarks(argc, argv,
+                               {stateOverDemo("SELPA parameters window shown and painted", "OpenSelpaParams", 1.5),
+                                stateOverDemo("SELPA parameters Save of a district", "SaveSelpaParams", 1.5),
+                                stateOverDemo("SELPA parameters Restore of a district", "RestoreSelpaParams", 1.5)});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "entryform/RowSet.h"
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+struct RowCommands;
+
+// The row bar of a window of several rows: the four move buttons, the
+// record-position box between them, Add New and Delete, placed on a panel
+// of the button bar (twips right of its edge); show() sets their states.
+class RowBar {
+public:
+    struct Actions {
+        std::function<void(RowSet::Move)> move;
+        std::function<void()> addNew;
+        std::function<void()> remove;
+    };
+    RowBar(QWidget* panel, int shift, const Actions& actions);
+
+    QLineEdit* positionBox() const { return Text2_; }
+    void show(const RowCommands& commands) const;
+
+private:
+    QWidget* panel_;
+    QLineEdit* Text2_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/NumericBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+// Key presses as a user gives them, for window tests.
+namespace TypedKeys {
+
+inline void key(QWidget* target, int k, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, k, modifiers, text);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+// Types the text over the box's value, as a user who selected it all, and tabs on.
+inline void typeOver(QWidget* window, NumericBox* b, const char* text)
+{
+    ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    QApplication::setActiveWindow(window);
+    b->setFocus();
+    key(b, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : QString::fromLatin1(text))
+        key(b, c == '-' ? Qt::Key_Minus : c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), {}, QString(c));
+    key(b, Qt::Key_Tab);
+}
+
+} // namespace TypedKeys
