@@ -8,10 +8,14 @@
 #include "exchange/frmTransfer.h"
 #include "exchange/frmUpdateCDS.h"
 #include "framework/ctlTabCombo.h"
+#include "mainwindow/ForecastingFile.h"
 #include "screens/EntryScreens.h"
+#include "screens/selpaparams/frmLeaSelpaParams.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 
 // F1 opens the help page of the window it is pressed on, never the contents.
 namespace {
@@ -80,4 +84,18 @@ TEST_F(HelpKeys, EveryPageOfEveryEntryScreenOpensAPageOfItsOwn)
         }
         screen->close();
     }
+}
+
+TEST_F(HelpKeys, TheSelpaParametersWindowOfTheDemoDistrictOpensItsPage)
+{
+    logonAs("Priya Lindqvist", "2");
+    ForecastingFile::makeFrozenCopies(program.databaseFile());
+    gGlobal().ForecastingMode = true;
+    clsGlobalParam copy = gGlobal();
+    frmLeaSelpaParams window(copy);
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), "1 of 1");
+    EXPECT_EQ(window.findChild<QLabel*>("lblDistName")->text(), "Tamsin Valley Unified");
+    EXPECT_EQ(pressF1(window, "Second"), "selpa-parameters.html");
+    window.close();
+    gGlobal().ForecastingMode = false;
 }
