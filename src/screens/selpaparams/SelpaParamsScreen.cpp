@@ -97,7 +97,6 @@ const ScreenDescription& SelpaParamsScreen::description()
         ScreenDescription s;
         s.table = QStringLiteral("LeaSelpaParams");
         s.windowName = QStringLiteral("frmLeaSelpaParams");
-        s.components = false;
         s.grid.captionLeft = 120;
         s.grid.captionWidth = 6060;
         s.grid.codeLeft = 6300;
