@@ -90,21 +90,17 @@ void EntryFormCore::cancel()
 
 void EntryFormCore::writeEdits(Recordset& rows) const
 {
-    // Every bound column takes the value on show, an empty one as 0.
+    // Every bound column takes the value on show as its cell stores it.
     for (const QString& column : description_.columns()) {
-        const QVariant v = value(column);
-        rows.setValue(column, v.isValid() ? v : QVariant(0.0));
+        const ScreenCell* cell = description_.cellOf(column);
+        rows.setValue(column, cell ? cell->stored(value(column)) : ScreenCell().stored(value(column)));
     }
 }
 
 void EntryFormCore::addRow(Recordset& rows, Database& db) const
 {
     rows.AddNew();
-    rows.setValue(QStringLiteral("COUNTY_ID"), key_.county);
-    rows.setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), key_.district);
-    rows.setValue(QStringLiteral("FISCAL_YEAR"), key_.year);
-    rows.setValue(QStringLiteral("PERIOD_ID"), key_.period);
-    rows.setValue(QStringLiteral("SCHOOL_ID"), key_.school);
+    key_.setRowKeys(rows);
     const QVariantList& extra = rows_.newKeys();
     for (qsizetype i = 0; i < description_.rowKeys.size() && i < extra.size(); ++i)
         rows.setValue(description_.rowKeys[i], extra[i]);
@@ -136,9 +132,22 @@ void EntryFormCore::certify(Recordset& rows, StatusCounts& counts) const
         rows.setAbsolutePosition(position);
 }
 
-bool EntryFormCore::calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const
+bool EntryFormCore::runsCalculation(bool editCheck) const
 {
-    if (!description_.calculation)
+    switch (description_.calculation) {
+    case CalculationRun::EverySave:
+        return true;
+    case CalculationRun::CheckSaveOnly:
+        return editCheck;
+    case CalculationRun::Never:
+        break;
+    }
+    return false;
+}
+
+bool EntryFormCore::calculated(Database& db, Recordset& rows, bool editCheck, EntryOutcome& outcome) const
+{
+    if (!runsCalculation(editCheck))
         return true;
     const Recordset typed = rows;
     const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
@@ -169,7 +178,7 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
     clsDataAccess::writeBack(db, rows);
     voidDependentChecks(db);
 
-    if (!calculated(db, rows, outcome)) {
+    if (!calculated(db, rows, editCheck, outcome)) {
         if (hooks_.afterSave)
             hooks_.afterSave(rows, db);
         work.endAdd();

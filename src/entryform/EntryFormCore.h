@@ -87,7 +87,9 @@ private:
     // Runs the outside calculation on the written rows. False when it failed:
     // the rows are put back as typed and the form's edit check is voided, and
     // the save writes no key, certificate number or status counts.
-    bool calculated(Database& db, Recordset& rows, EntryOutcome& outcome) const;
+    bool calculated(Database& db, Recordset& rows, bool editCheck, EntryOutcome& outcome) const;
+    // The description's calculation setting for a Save (false) or a Check/Save (true).
+    bool runsCalculation(bool editCheck) const;
     // The certificate number and record count over the rows (the description's, else the table's own).
     void certify(Recordset& rows, StatusCounts& counts) const;
     void committed(RowSet rows, const EntryOutcome& outcome);

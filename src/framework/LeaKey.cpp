@@ -1,6 +1,7 @@
 #include "framework/LeaKey.h"
 
 #include "app/clsGlobalParam.h"
+#include "data/Recordset.h"
 
 #include <QStringList>
 
@@ -65,4 +66,13 @@ LeaKey LeaKey::atDistrict() const
     LeaKey k = *this;
     k.school = 0;
     return k;
+}
+
+void LeaKey::setRowKeys(Recordset& row) const
+{
+    row.setValue(QStringLiteral("COUNTY_ID"), county);
+    row.setValue(QStringLiteral("SCHOOL_DISTRICT_ID"), district);
+    row.setValue(QStringLiteral("FISCAL_YEAR"), year);
+    row.setValue(QStringLiteral("PERIOD_ID"), period);
+    row.setValue(QStringLiteral("SCHOOL_ID"), school);
 }

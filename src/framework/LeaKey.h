@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+class Recordset;
 class clsGlobalParam;
 
 // The LEA, year, period and form an entry screen works on. Entry rows are
@@ -23,6 +24,8 @@ struct LeaKey {
     // an alias, each column is qualified by it ("s.COUNTY_ID = ? AND ...").
     static QString rowClause(const QString& alias = {});
     QVariantList rowValues() const;
+    // The five row keys into the current row of the recordset.
+    void setRowKeys(Recordset& row) const;
     // The row clause without the school: every school of the LEA's district.
     static QString districtClause();
     QVariantList districtValues() const;

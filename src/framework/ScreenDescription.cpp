@@ -1,5 +1,23 @@
 #include "framework/ScreenDescription.h"
 
+QVariant ScreenCell::stored(const QVariant& shown) const
+{
+    switch (kind) {
+    case CellKind::Check:
+        return ticks(shown) ? 1 : 0;
+    case CellKind::Number:
+        break;
+    }
+    return shown.isValid() ? shown : QVariant(0.0);
+}
+
+bool ScreenCell::ticks(const QVariant& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && !value.isNull() && v == 1.0;
+}
+
 std::vector<const ScreenLine*> ScreenPage::lines() const
 {
     std::vector<const ScreenLine*> out;
@@ -60,4 +78,13 @@ std::vector<LineGrid::Sign> LineGrid::signsOn(const ScreenLine& line) const
     std::vector<Sign> out = signs;
     out.insert(out.end(), line.signs.begin(), line.signs.end());
     return out;
+}
+
+const ScreenCell* ScreenDescription::cellOf(const QString& column) const
+{
+    if (const ScreenLine* line = lineOf(column))
+        for (const ScreenCell& cell : line->cells)
+            if (cell.column.compare(column, Qt::CaseInsensitive) == 0)
+                return &cell;
+    return nullptr;
 }

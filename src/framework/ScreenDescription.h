@@ -19,6 +19,12 @@ struct LeaKey;
 // widgets, the binding of values to columns and the printed form are all
 // built from it. Positions are twips, as the original forms place them.
 
+// What a cell's box is.
+enum class CellKind {
+    Number, // a numeric box; an empty box saves 0
+    Check,  // a check box, ticked only while its column holds 1; saves 1 or 0
+};
+
 // One value cell of a line: a box bound to a column.
 struct ScreenCell {
     QString column;
@@ -43,6 +49,7 @@ struct ScreenCell {
     // The box's focus brings the page back to its top.
     bool focusToTop = false;
     bool blankBeforeParenthesis = false;
+    CellKind kind = CellKind::Number;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -52,6 +59,10 @@ struct ScreenCell {
         return gradeTags ? !tag.isEmpty() && !off : !off;
     }
     int decimalsIn(int lineDecimals) const { return decimals < 0 ? lineDecimals : decimals; }
+    // What the column receives for the value on show (invalid: an empty box).
+    QVariant stored(const QVariant& shown) const;
+    // A check box is ticked by exactly 1.
+    static bool ticks(const QVariant& value);
 };
 
 // A sign ("$") standing before the boxes of a grid column, at its left in twips.
@@ -201,6 +212,13 @@ struct RowSteps {
     std::function<int(const QVariantList& keys)> pageOfNewRow;
 };
 
+// When a save runs the outside calculation.
+enum class CalculationRun {
+    EverySave,     // Save and Check/Save
+    CheckSaveOnly, // Check/Save alone; plain Save runs none
+    Never,         // no save (the edit check of Check/Save still runs)
+};
+
 // A form's certificate number and the count of rows it covers.
 struct FormCertificate {
     qint32 number = 0;
@@ -227,8 +245,8 @@ struct ScreenDescription {
     // save records the form as checked (no errors, no warnings, the edit-check
     // date the modification date).
     bool editCheck = true;
-    // False: a save runs no outside calculation (the edit check of Check/Save still runs).
-    bool calculation = true;
+    // When a save runs the outside calculation (never: the edit check of Check/Save still runs).
+    CalculationRun calculation = CalculationRun::EverySave;
     // A save keys every row, not only the one on view (its calculation may change any row).
     bool keysEveryRow = false;
     // Forms whose edit-check results a save or a delete resets at every school
@@ -293,4 +311,6 @@ struct ScreenDescription {
     QStringList columns() const;
     // The line holding the column's cell; null for a column of no line.
     const ScreenLine* lineOf(const QString& column) const;
+    // The column's cell; null for a column of no line.
+    const ScreenCell* cellOf(const QString& column) const;
 };

@@ -219,6 +219,32 @@ TEST_F(CoreTest, AFailedCalculationSavesTheTypedRowWithoutKeyCertificateOrCheck)
     }
 }
 
+// A form calculated on Check/Save only: plain Save writes the typed row
+// keyed and certified without the calculation; Check/Save calculates the
+// typed values before its edit check.
+TEST_F(CoreTest, ACalculationOnCheckSaveOnlySkipsPlainSave)
+{
+    ScreenDescription screen = AttSdScreen::description();
+    screen.calculation = CalculationRun::CheckSaveOnly;
+    EntryFormCore core(screen, kPellham, {});
+    core.load();
+    core.edit("ELEM_REGSCHL_KINDER", 100.25);
+    const EntryOutcome saved = core.save(false);
+    ASSERT_TRUE(saved.committed) << saved.failure.toStdString();
+    EXPECT_DOUBLE_EQ(stored("ELEM_REGSCHL_KINDER", kPellham).toDouble(), 100.25);
+    EXPECT_DOUBLE_EQ(stored("ELEM_ADA_TOT", kPellham).toDouble(), 0);
+    EXPECT_FALSE(stored("CERT_KEY", kPellham).isNull());
+    EXPECT_EQ(status("CERTIFICATE_NUMBER", kPellham).toInt(), saved.counts.certKey);
+    EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE", kPellham).isValid());
+
+    core.edit("ELEM_REGSCHL_KINDER", 50.5);
+    const EntryOutcome checked = core.save(true);
+    ASSERT_TRUE(checked.committed) << checked.failure.toStdString();
+    EXPECT_TRUE(checked.editCheckRan);
+    EXPECT_DOUBLE_EQ(stored("ELEM_ADA_TOT", kPellham).toDouble(), 50.5);
+    EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", kPellham), status("LAST_MODIFIED_DATE", kPellham));
+}
+
 TEST_F(CoreTest, CancelDropsTheEditsAndDeleteResetsStatusNoteAndDependents)
 {
     program.db().execute("INSERT INTO DARV_FORM_NOTES VALUES (2003, 2, 41, 69005, 0, 'ATT_SD', 'note')");

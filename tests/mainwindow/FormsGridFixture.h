@@ -155,7 +155,7 @@ protected:
         TypedKeys::typeOver(&w, box(w, column, page), text);
     }
     // scripts/screenshots.sh asks for pictures of the screens.
-    static void snapshot(EntryHostWindow& w, const char* name)
+    static void snapshot(QWidget& w, const char* name)
     {
         if (const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS"); !folder.isEmpty()) {
             QApplication::processEvents();

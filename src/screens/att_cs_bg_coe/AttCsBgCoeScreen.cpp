@@ -310,7 +310,7 @@ const ScreenDescription& allocation()
         s.rows = ResidenceRows::steps(s, ResidenceRows::Span::Lea);
         // The page shows the residence alone: the parameter copy takes nothing of the row.
         s.rows.rowShown = {};
-        s.calculation = false;
+        s.calculation = CalculationRun::Never;
         s.certificate = [](Recordset& rows, const LeaKey& key) { return certificate(rows, key, false); };
         s.lastDeleteKeepsStatus = true;
         s.grid.captionLeft = 240;

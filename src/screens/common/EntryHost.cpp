@@ -30,7 +30,7 @@ EntryHost::EntryHost(const ScreenDescription& description, std::vector<EntryPage
 {
     for (size_t i = 0; i < pages_.size(); ++i) {
         const bool bound = i >= description_.pages.size() || description_.pages[i].bound;
-        connect(pages_[i], &EntryPage::edited, this, [this, bound](const QString& column, double value) {
+        connect(pages_[i], &EntryPage::edited, this, [this, bound](const QString& column, const QVariant& value) {
             if (!core_)
                 return;
             if (!bound) {

@@ -135,6 +135,19 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
         buildRowBar(picControl, description.rowBarLeft);
 }
 
+QPushButton* EntryHostWindow::addBarButton(const QString& name, const QString& caption, int left, int width)
+{
+    auto* panel = picFormheader_->findChild<QWidget*>(QStringLiteral("picControl"));
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    button->setGeometry(twipsToPixels(left), twipsToPixels(60), twipsToPixels(width), twipsToPixels(312));
+    button->setAutoDefault(false);
+    // First of the bar in the tab order.
+    if (QPushButton* first = panel->findChild<QPushButton*>(QStringLiteral("cmdRecalculate")))
+        setTabOrder(first->previousInFocusChain(), button);
+    return button;
+}
+
 void EntryHostWindow::buildRowBar(QWidget* panel, int shift)
 {
     RowBar::Actions actions;

@@ -36,6 +36,8 @@ public:
     void AddNew();
 
 protected:
+    // A button of the screen's own on the button bar, at a left edge in twips.
+    QPushButton* addBarButton(const QString& name, const QString& caption, int left, int width);
     // Pixels kept free between the page selector and the pages.
     void setRoomAbovePages(int pixels) { roomAbovePages_ = pixels; }
     int pagesTop() const;

@@ -11,6 +11,7 @@
 #include "screens/common/ResidenceHeader.h"
 #include "screens/common/ResidenceKeys.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 EntryPage::EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent)
@@ -85,12 +87,27 @@ void EntryPage::build()
 
     QWidget* previous = entryStop_;
     for (const PageBox& b : base_.boxes) {
+        if (b.kind == CellKind::Check) {
+            auto* check = new QCheckBox(picChild_);
+            check->setObjectName(QStringLiteral("txt") + b.column);
+            check->setToolTip(b.toolTip);
+            cells_.push_back(check);
+            bindCell(check, b);
+            const QString column = b.column;
+            connect(check, &QCheckBox::toggled, this,
+                    [this, column](bool on) { boxChanged(column, on ? 1 : 0); });
+            setTabOrder(previous, check);
+            previous = check;
+            checks_.insert(b.column.toUpper(), check);
+            continue;
+        }
         auto* box = new NumericBox(picChild_);
         box->setDecimals(b.decimals);
         if (b.digits > 0)
             box->setDigitLimit(b.digits);
         box->setNegativeInParentheses(b.parentheses, b.blankBeforeParenthesis);
         box->setToolTip(b.toolTip);
+        cells_.push_back(box);
         boxes_.push_back(box);
         if (!b.placeholder.isEmpty()) {
             box->setObjectName(b.placeholder);
@@ -99,16 +116,9 @@ void EntryPage::build()
             continue;
         }
         box->setObjectName(QStringLiteral("txt") + b.column);
-        tags_.insert(box, b.tag);
-        if (b.focusToTop)
-            toTop_.insert(box);
-        if (b.startsEnabled)
-            EnableControl(box);
-        else
-            DisableControl(box);
-        box->installEventFilter(this);
+        bindCell(box, b);
         const QString column = b.column;
-        connect(box, &NumericBox::changed, this, [this, box, column] { boxChanged(box, column); });
+        connect(box, &NumericBox::changed, this, [this, box, column] { boxChanged(column, box->value()); });
         setTabOrder(previous, box);
         previous = box;
         byColumn_.insert(b.column.toUpper(), box);
@@ -124,34 +134,54 @@ void EntryPage::fitToTexts()
         [this](size_t i) {
             return labels_[i]->heightForWidth(twipsToPixels(base_.labels[i].width)) * kTwipsPerPixel;
         },
-        [this](size_t i) { return boxes_[i]->widestValueWidth() * kTwipsPerPixel; });
+        [this](size_t i) {
+            const auto* box = qobject_cast<const NumericBox*>(cells_[i]);
+            return box ? box->widestValueWidth() * kTwipsPerPixel : base_.boxes[i].width;
+        });
     picChild_->setFixedSize(twipsToPixels(spec_.surfaceWidth), twipsToPixels(spec_.surfaceHeight));
     for (size_t i = 0; i < labels_.size(); ++i) {
         const PageLabel& l = spec_.labels[i];
         labels_[i]->setGeometry(twipsRect(l.left, l.top, l.width, l.height));
     }
-    for (size_t i = 0; i < boxes_.size(); ++i) {
+    for (size_t i = 0; i < cells_.size(); ++i) {
         const PageBox& b = spec_.boxes[i];
-        boxes_[i]->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
+        cells_[i]->setGeometry(twipsRect(b.left, b.top, b.width, b.height));
     }
 }
 
-void EntryPage::boxChanged(const NumericBox* box, const QString& column)
+void EntryPage::bindCell(QWidget* cell, const PageBox& b)
+{
+    tags_.insert(cell, b.tag);
+    if (b.focusToTop)
+        toTop_.insert(cell);
+    if (b.startsEnabled)
+        EnableControl(cell);
+    else
+        DisableControl(cell);
+    cell->installEventFilter(this);
+}
+
+void EntryPage::boxChanged(const QString& column, const QVariant& value)
 {
     if (settingByCode_)
         return;
     emit PropChanged();
-    emit edited(column, box->value());
+    emit edited(column, value);
 }
 
 bool EntryPage::hasOpenBox() const
 {
-    return std::any_of(boxes_.begin(), boxes_.end(), [](const NumericBox* b) { return b->isEnabled(); });
+    return std::any_of(cells_.begin(), cells_.end(), [](const QWidget* b) { return b->isEnabled(); });
 }
 
 NumericBox* EntryPage::box(const QString& column) const
 {
     return byColumn_.value(column.toUpper(), nullptr);
+}
+
+QCheckBox* EntryPage::check(const QString& column) const
+{
+    return checks_.value(column.toUpper(), nullptr);
 }
 
 double EntryPage::value(const QString& column) const
@@ -176,7 +206,10 @@ void EntryPage::showValues(const std::function<QVariant(const QString& column)>&
         if (!b.placeholder.isEmpty())
             continue;
         const QVariant v = valueOf(b.column);
-        byColumn_.value(b.column.toUpper())->setValue(v.isValid() ? v.toDouble() : 0.0);
+        if (QCheckBox* c = check(b.column))
+            c->setChecked(ScreenCell::ticks(v));
+        else
+            byColumn_.value(b.column.toUpper())->setValue(v.isValid() ? v.toDouble() : 0.0);
     }
 }
 
@@ -203,7 +236,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
 {
     if (spec_.gradeTags) {
         const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
-        for (NumericBox* b : boxes_) {
+        for (QWidget* b : cells_) {
             const QString tag = tags_.value(b);
             if (tag.isEmpty())
                 continue;
@@ -214,7 +247,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
         }
     } else {
         // The page's own tags: every box opens again but one tagged "disabled".
-        for (NumericBox* b : boxes_)
+        for (QWidget* b : cells_)
             if (!tags_.contains(b) || tags_.value(b).contains(QLatin1String("disabled")))
                 DisableControl(b);
             else
@@ -222,7 +255,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
     }
     for (const BoxRule& rule : rules_)
         for (const QString& column : rule(param, clsMyAdoUtils::shared()->Conn()))
-            if (NumericBox* b = box(column))
+            if (QWidget* b = box(column) ? static_cast<QWidget*>(box(column)) : check(column))
                 DisableControl(b);
     try {
         CaptionTokens::replaceInCaptions(picChild_, param.ReportYear);
@@ -322,6 +355,16 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
             if (toTop_.contains(b))
                 vScroll_->setValue(0);
             QTimer::singleShot(0, b, [b] { b->selectAll(); });
+        } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
+            // A check box has no text to select.
+            scrollIntoView(c);
+        }
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox*>(watched)) {
+        // Enter moves on, as in a numeric box.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class NumericBox;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -18,10 +19,10 @@ class ResidenceHeader;
 class clsGlobalParam;
 
 // An entry page: a viewport (picParent) with two scroll bars over a surface
-// (picChild) that holds the page's labels and numeric boxes, laid out from the
+// (picChild) that holds the page's labels and boxes, laid out from the
 // page's description at 15 twips to a pixel. Two focus stops tell the host
 // when the focus enters the page and when it runs past the last box. Each box
-// edits one column; the host fills the boxes with showValues and hears the
+// (a numeric box or a check box, by its cell's kind) edits one column; the host fills the boxes with showValues and hears the
 // user's edits through edited. Captions wrap in their columns and boxes are
 // as wide as their largest value: rows and columns grow to fit, measured with
 // the page's fonts. The page's focus goes to its entry stop; the mouse wheel
@@ -44,10 +45,12 @@ public:
     // The column's value, and writing one by code, which is no user's edit.
     double value(const QString& column) const;
     void setValue(const QString& column, double v);
-    // Every box by code from the values by column; a null value shows as 0.
+    // Every box by code from the values by column; a null value shows as 0,
+    // and a check box is ticked by 1 alone.
     void showValues(const std::function<QVariant(const QString& column)>& valueOf);
     NumericBox* box(const QString& column) const;
-    // Every box, placeholders included, in tab order.
+    QCheckBox* check(const QString& column) const;
+    // Every numeric box, placeholders included, in tab order.
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
     bool hasOpenBox() const;
 
@@ -77,8 +80,8 @@ signals:
     void OnReachEnd();
     void OnEnter();
     void PropChanged();
-    // A user's edit of a box.
-    void edited(const QString& column, double value);
+    // A user's edit of a box: a number, or 1 or 0 for a check box.
+    void edited(const QString& column, const QVariant& value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -90,7 +93,9 @@ private:
     void build();
     void fitToTexts();
     void ResizeIt();
-    void boxChanged(const NumericBox* box, const QString& column);
+    // A bound box's tag, focus-to-top mark, enabled state and event filter.
+    void bindCell(QWidget* cell, const PageBox& b);
+    void boxChanged(const QString& column, const QVariant& value);
     void pinBars();
 
     PageSpec base_; // as described
@@ -104,11 +109,13 @@ private:
     QLineEdit* entryStop_ = nullptr;
     QLineEdit* endStop_ = nullptr;
     std::vector<QLabel*> labels_; // in the order of PageSpec::labels
+    std::vector<QWidget*> cells_; // every box, in the order of PageSpec::boxes
     std::vector<NumericBox*> boxes_;
     std::unique_ptr<ResidenceHeader> residence_;
     QHash<QString, NumericBox*> byColumn_;
-    QHash<const NumericBox*, QString> tags_; // the bound boxes' tags
-    QSet<const NumericBox*> toTop_;
+    QHash<QString, QCheckBox*> checks_; // by column
+    QHash<const QWidget*, QString> tags_; // the bound boxes' tags
+    QSet<const QWidget*> toTop_;
     // Set while code writes into the boxes; cleared when the write returns.
     bool settingByCode_ = false;
 };

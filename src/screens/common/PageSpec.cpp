@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
+const int kCheckSide = 255;
+
+} // namespace
+
 const PageBox* PageSpec::box(const QString& column) const
 {
     for (const PageBox& b : boxes)
@@ -44,12 +50,14 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                    grid.boxLefts[sign.column] - sign.left, 300, true, true, int(sign.column)});
         for (size_t c = 0; c < l.cells.size() && c < columns.size(); ++c) {
             const ScreenCell& cell = l.cells[c];
+            // A check box shows only its square.
+            const bool check = cell.kind == CellKind::Check;
             if (!cell.column.isEmpty() || !cell.placeholder.isEmpty())
                 columns[c].push_back({cell.column, cell.placeholder, cell.tag, cell.toolTip,
-                                      grid.boxLefts[c] + l.shift, l.top, grid.boxWidth, grid.boxHeight,
-                                      cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
-                                      cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c,
-                                      cell.focusToTop, cell.blankBeforeParenthesis});
+                                      grid.boxLefts[c] + l.shift, l.top, check ? kCheckSide : grid.boxWidth,
+                                      check ? kCheckSide : grid.boxHeight, cell.decimalsIn(l.decimals), cell.digits,
+                                      cell.parentheses, cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags),
+                                      c, cell.focusToTop, cell.blankBeforeParenthesis, cell.kind});
         }
     }
     for (const std::vector<PageBox>& column : columns)

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-// Where an entry page's labels and numeric boxes stand on its scrolled
+// Where an entry page's labels and boxes stand on its scrolled
 // surface, in twips, laid out from the page's description.
 struct PageLabel {
     QString name;    // the label array: lblFields, lblFields1, lblFieldsH, ...
@@ -40,6 +40,7 @@ struct PageBox {
     size_t gridColumn = 0;
     bool focusToTop = false; // its focus brings the page back to its top
     bool blankBeforeParenthesis = false;
+    CellKind kind = CellKind::Number;
 };
 
 struct PageSpec {

@@ -74,3 +74,20 @@ void TwoListPicker::run(bool anything)
     if (anything)
         emit moved();
 }
+
+void TwoListPicker::addItem(QListWidget* list, const Item& item)
+{
+    auto* added = new QListWidgetItem(item.text, list);
+    added->setData(Qt::UserRole, item.first);
+    added->setData(Qt::UserRole + 1, item.second);
+}
+
+std::vector<TwoListPicker::Item> TwoListPicker::items(const QListWidget* list)
+{
+    std::vector<Item> out;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        out.push_back({item->text(), item->data(Qt::UserRole), item->data(Qt::UserRole + 1)});
+    }
+    return out;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QVariant>
+#include <vector>
 
 class QAbstractButton;
 class QListWidget;
@@ -24,6 +27,16 @@ public:
     // Each returns whether anything moved.
     static bool moveSelected(QListWidget* from, QListWidget* to);
     static bool moveAll(QListWidget* from, QListWidget* to);
+
+    // An item's text and the two values it carries (Qt::UserRole and the role after it).
+    struct Item {
+        QString text;
+        QVariant first;
+        QVariant second;
+    };
+    static void addItem(QListWidget* list, const Item& item);
+    // Every item of the list, in its order.
+    static std::vector<Item> items(const QListWidget* list);
 
 signals:
     // Items changed lists.

@@ -37,7 +37,7 @@ ScreenDescription build()
     d.windowName = QStringLiteral("frmCS_BA");
     d.rowKeys = ResidenceRows::keys();
     d.rows = ResidenceRows::steps(d, ResidenceRows::Span::Lea);
-    d.calculation = false;
+    d.calculation = CalculationRun::Never;
     d.captionWithSchool = true;
     d.checkRefusal = &BlockGrantPrerequisite::refusal;
     d.checkParameters = [](const clsGlobalParam& screen) {

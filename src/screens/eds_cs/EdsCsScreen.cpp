@@ -31,7 +31,7 @@ const ScreenDescription& EdsCsScreen::description()
         s.windowName = QStringLiteral("frmEDS_CS");
         s.grid.boxLefts = {6820};
         s.grid.titles = {};
-        s.calculation = false;
+        s.calculation = CalculationRun::Never;
         s.editCheck = false;
         s.buttonLefts = {2460, 3690, 4920, 6150, 7380};
         s.captionWithSchool = true;

@@ -43,7 +43,7 @@ ScreenDescription describe(const Form& f, std::vector<ScreenLine> lines)
     s.rowsOfDistrict = true;
     s.grid.boxLefts = {6840};
     s.grid.titles = {};
-    s.calculation = false;
+    s.calculation = CalculationRun::Never;
     // The row bar's wider Add New and Delete move Save and the buttons after it right.
     s.barWidth = 9015;
     s.barPanelWidth = 8940;

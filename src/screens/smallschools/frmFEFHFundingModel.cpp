@@ -11,11 +11,14 @@
 #include "platform/Prompter.h"
 #include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
+#include "screens/common/DialogControls.h"
 #include "screens/common/TwoListPicker.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+using DialogControls::button;
+using DialogControls::label;
 
 namespace {
 
@@ -24,28 +27,6 @@ const QString kModule = QStringLiteral("frmFEFHFundingModel");
 Database& conn()
 {
     return clsMyAdoUtils::shared()->Conn();
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* caption, const QRect& at, bool bold)
-{
-    auto* l = new QLabel(QString::fromLatin1(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    QFont f = l->font();
-    f.setBold(bold);
-    l->setFont(f);
-    l->setGeometry(at);
-    // As wide as its text in the font in use.
-    l->resize(std::max(at.width(), l->sizeHint().width()), std::max(at.height(), l->sizeHint().height()));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* caption, const QRect& at)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(at);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -133,20 +114,15 @@ void frmFEFHFundingModel::LoadSchools()
         return;
     LeaKey key{GParam.CountyID, district(), 0, GParam.ReportYear, period_, 0};
     for (auto [list, model] : {std::pair{lstNSSSchools_, 0}, std::pair{lstRevSchools_, 1}})
-        for (const FundingModelStore::School& s : FundingModelStore::schools(conn(), key, model)) {
-            auto* item = new QListWidgetItem(s.text, list);
-            item->setData(Qt::UserRole, s.table);
-            item->setData(Qt::UserRole + 1, s.schoolId);
-        }
+        for (const FundingModelStore::School& s : FundingModelStore::schools(conn(), key, model))
+            TwoListPicker::addItem(list, {s.text, s.table, s.schoolId});
 }
 
 std::vector<FundingModelStore::School> frmFEFHFundingModel::items(QListWidget* list) const
 {
     std::vector<FundingModelStore::School> out;
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem* item = list->item(i);
-        out.push_back({item->data(Qt::UserRole).toString(), item->data(Qt::UserRole + 1).toInt(), item->text()});
-    }
+    for (const TwoListPicker::Item& item : TwoListPicker::items(list))
+        out.push_back({item.first.toString(), item.second.toInt(), item.text});
     return out;
 }
 
