@@ -139,6 +139,23 @@ JOIN TKM_LEAS l ON l.FISCAL_YEAR = s.FISCAL_YEAR AND l.COUNTY_ID = s.COUNTY_ID
     AND l.SCHOOL_DISTRICT_ID = s.SCHOOL_DISTRICT_ID AND l.SCHOOL_ID = s.SCHOOL_ID
 WHERE s.FISCAL_YEAR = 2003 AND s.PERIOD_ID = 2 AND s.COUNTY_ID = 41 AND s.SCHOOL_DISTRICT_ID >= 200000;
 
+-- GATE rows of every generated district at Annual, and a charter row for every
+-- third charter school of the state.
+INSERT INTO Gate (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GateParticipation)
+SELECT d.county, d.id, 2003, 3, 0, d.k % 2 FROM district d;
+INSERT INTO Gate (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, GateParticipation)
+SELECT l.COUNTY_ID, l.SCHOOL_DISTRICT_ID, 2003, 3, l.SCHOOL_ID, 0
+FROM TKM_LEAS l WHERE l.FISCAL_YEAR = 2003 AND l.CHARTER_ID = 'Y' AND l.SCHOOL_ID BETWEEN 8000000 AND 8009999
+    AND l.SCHOOL_ID % 3 = 0;
+
+-- High-risk youth rows of every generated district in each period.
+INSERT INTO HighRiskYouth (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, NumberOfSchDaysFT,
+    SuppAcademicHoursFT, NonAcademicHoursInsDaysFT, NonAcademicHoursNonInsDaysFT, DaysOfEnrollmentFT,
+    NumberOfSchDaysTY, SuppAcademicHoursTY, NonAcademicHoursInsDaysTY, NonAcademicHoursNonInsDaysTY, DaysOfEnrollmentTY)
+SELECT d.county, d.id, 2003, p.i, 0, 170 + d.k % 10, 900 + d.k, 600 + d.k % 90, 200 + d.k % 40, 4000 + d.k,
+    165 + d.k % 10, 800 + d.k, 500 + d.k % 90, 150 + d.k % 40, 3000 + d.k
+FROM district d JOIN n p ON p.i BETWEEN 1 AND 3;
+
 DROP TABLE n;
 DROP TABLE other_county;
 DROP TABLE county;

@@ -415,6 +415,41 @@ CREATE TABLE EDS_CS (
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
 );
 
+-- GATE participation (form 28): the LEA's own row (SCHOOL_ID 0) with its certification
+-- at A-1 (1 checked, 0 not), and a row per charter school of the county taking part.
+CREATE TABLE Gate (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    GateParticipation           LONG,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+-- High-risk youth (form 212): one row per LEA, fiscal year and period; days, hours and
+-- days of enrollment of first-time offenders (A-1 to A-5) and transitioning youth (B-1 to B-5).
+CREATE TABLE HighRiskYouth (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    NumberOfSchDaysFT           LONG,
+    SuppAcademicHoursFT         LONG,
+    NonAcademicHoursInsDaysFT   LONG,
+    NonAcademicHoursNonInsDaysFT LONG,
+    DaysOfEnrollmentFT          LONG,
+    NumberOfSchDaysTY           LONG,
+    SuppAcademicHoursTY         LONG,
+    NonAcademicHoursInsDaysTY   LONG,
+    NonAcademicHoursNonInsDaysTY LONG,
+    DaysOfEnrollmentTY          LONG,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
 -- Attendance by district of residence: basic-aid choice (form 22) and attendance
 -- supplement (form 25) share one column list. One row per LEA, fiscal year, period and
 -- district of residence; lines A-1 to A-17 and B-1 to B-7, elementary then high school.

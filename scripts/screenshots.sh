@@ -11,7 +11,8 @@
 # their add-record dialog and the funding model, of the three tabs of the
 # class size penalty screen, of the county community schools page, of the
 # county-operated charter page and of the SELPA parameters page of forecasting
-# mode at its top and scrolled to its end.
+# mode at its top and scrolled to its end,
+# the GATE page, the county's GATE charter school list and both high-risk youth pages.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -38,4 +39,5 @@ shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchool
 shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesFourToEight*:ClassSizeScreen.SmallSchoolsMove*'
 shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommunitySchools.FormFortySevenOpens*'
 shoot test_mainwindow 'SelpaParams.ThePageScrolls*'
+shoot test_mainwindow 'GateWindow.ADistrict*:GateWindow.ACountyOffice*:HighRiskYouth.ThePages*'
 ls "$out"/*.png

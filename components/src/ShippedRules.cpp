@@ -384,6 +384,42 @@ TableRules seNpsLci()
     return t;
 }
 
+// High-risk youth (form 212): whole numbers of first-time offenders (A-1 to
+// A-5) and transitioning youth (B-1 to B-5); no totals.
+TableRules highRiskYouth()
+{
+    TableRules t;
+    t.table = QStringLiteral("HighRiskYouth");
+    t.formNo = 212;
+    const struct {
+        const char* column;
+        const char* caption;
+    } figures[] = {
+        {"NumberOfSchDays", "Maximum number of instructional days/year"},
+        {"SuppAcademicHours", "Number of Supplemental Academic Hours"},
+        {"NonAcademicHoursInsDays", "Number of Non-academic Supervised Activity Hours on instructional days"},
+        {"NonAcademicHoursNonInsDays", "Number of Non-academic Supervised Activity Hours on non-instructional days"},
+        {"DaysOfEnrollment", "Total Student Days of Enrollment"},
+    };
+    QStringList all, days;
+    for (const auto& [letter, suffix] : {std::pair{"A", "FT"}, std::pair{"B", "TY"}})
+        for (size_t i = 0; i < std::size(figures); ++i) {
+            const QString column = QString::fromLatin1(figures[i].column) + QString::fromLatin1(suffix);
+            const QString line = QStringLiteral("%1-%2").arg(QLatin1String(letter)).arg(i + 1);
+            t.columns.push_back({column, line, lineSort(line), 1, QString::fromLatin1(figures[i].caption)});
+            all << column;
+            if (i == 0)
+                days << column;
+        }
+    t.checks = {
+        {"HIGHRISKYOUTH_NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
+         "%1 (line %2) cannot be negative: %3."},
+        {"HIGHRISKYOUTH_DAYS", CheckKind::Range, days, -std::numeric_limits<double>::infinity(), 366, "E",
+         "%1 (line %2) of %3 days is above the limit of %4 days."},
+    };
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
@@ -394,5 +430,5 @@ std::vector<TableRules> shippedTableRules()
             smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
             smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
             smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49),
-            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci()};
+            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci(), highRiskYouth()};
 }

@@ -27,6 +27,10 @@
 #include "screens/cs_ba/rptCS_BA_Blank.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/eds_cs/frmEDS_CS.h"
+#include "screens/gate/frmGate.h"
+#include "screens/gate/rptGATE.h"
+#include "screens/highrisk/HighRiskYouthScreen.h"
+#include "screens/highrisk/frmHighRiskYouth.h"
 #include "screens/scics/SciCsPrintedForm.h"
 #include "screens/scics/frmSciCs.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
@@ -58,6 +62,12 @@ void registerEntryScreens()
     EntryScreenRegistry::add(QStringLiteral("EDS_CS"), [] { return std::make_unique<frmEDS_CS>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptEDS_CS"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptEDS_CS"), EdsCsScreen::description());
+    });
+    EntryScreenRegistry::add(QStringLiteral("GATE"), [] { return std::make_unique<frmGate>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptGATE"), [] { return std::make_unique<rptGATE>(); });
+    EntryScreenRegistry::add(QStringLiteral("HIGHRISKYOUTH"), [] { return std::make_unique<frmHighRiskYouth>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptHighRiskYouth"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptHighRiskYouth"), HighRiskYouthScreen::description());
     });
     EntryScreenRegistry::add(QStringLiteral("ATT_CS_BG_U"), [] { return std::make_unique<frmATT_CS_BG_U>(); });
     const std::pair<const char*, const ScreenDescription& (*)()> blockGrantForms[] = {

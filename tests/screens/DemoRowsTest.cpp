@@ -12,6 +12,7 @@
 #include "screens/coe_cc_se/AttCoeCcSeScreen.h"
 #include "screens/cs_ba/CsBaScreen.h"
 #include "screens/eds_cs/EdsCsScreen.h"
+#include "screens/highrisk/HighRiskYouthScreen.h"
 #include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
@@ -28,7 +29,8 @@ std::vector<const ScreenDescription*> screens()
     return {&AttSdScreen::description(),      &AttSdResScreens::basicAid(),      &AttSdResScreens::supplement(),
             &CsBaScreen::description(),       &RocphScreen::description(),       &EdsCsScreen::description(),
             &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description(),
-            &SciCsScreen::description(),      &AttCoeCcSeScreen::description(), &AttCoeCHCcSeScreen::description()};
+            &SciCsScreen::description(),      &AttCoeCcSeScreen::description(), &AttCoeCHCcSeScreen::description(),
+            &HighRiskYouthScreen::description()};
 }
 
 } // namespace

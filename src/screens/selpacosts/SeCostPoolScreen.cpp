@@ -71,7 +71,7 @@ const ScreenDescription& SeCostPoolScreen::description()
         s.formNo = 100;
         s.windowName = QStringLiteral("frmSeCostPool");
         s.rowKeys = {QStringLiteral("TOVRAKStudentID")};
-        s.calculation = false;
+        s.calculation = CalculationRun::Never;
         s.grid.captionLeft = 180;
         s.grid.captionWidth = 4200;
         s.grid.codeLeft = 4395;
