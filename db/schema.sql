@@ -2269,3 +2269,60 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('SeNpsLci', 'TuitionCosts', 101, 10, 10, 'A-10', 'A', NULL),
 ('SeNpsLci', 'PupilCount', 101, 11, 11, 'A-11', 'A', NULL),
 ('SeNpsLci', 'RelatedCosts', 101, 12, 12, 'A-12', 'A', NULL);
+
+-- ROC/P of small high schools (form 95): one row per ROC/P, served district and
+-- small high school (SCHOOL_ID is the school's own id), with the ROC/P's type
+-- and the three names as they stood when the row was added.
+CREATE TABLE RocpSchool (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROP_DISTRICT                LONG NOT NULL,
+    ROCPTYPE                    INTEGER,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    ROPDISTNAME                 TEXT(100) COLLATE NOCASE,
+    HIGHSCHOOL                  TEXT(100) COLLATE NOCASE,
+    PriorYearConcurrentlyEnrolledAnnualROCP DOUBLE,
+    TotalGrades9to12ADASmallHighSchool DOUBLE,
+    ConcurrentlyEnrolledAnnualROCPADASmallHighSchool DOUBLE,
+    NumberROCPCertifiedEmployeesSmallHighSchool DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+
+-- The estimated annual ADA of a ROC/P that goes with form 95.
+CREATE TABLE RocpSchoolAda (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    EstAnnualROCPADA            DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, ROP)
+);
+
+-- ROC/P ADA by served district (form 94): one row per ROC/P and district at school 0.
+CREATE TABLE RocpDistrict (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROP_DISTRICT                LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    ROPDISTNAME                 TEXT(100) COLLATE NOCASE,
+    AllocatedADA                DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+
+INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
+('RocpSchool', 'PriorYearConcurrentlyEnrolledAnnualROCP', 95, 1, 1, 'A-1', 'A', NULL),
+('RocpSchool', 'TotalGrades9to12ADASmallHighSchool', 95, 2, 2, 'A-2', 'A', NULL),
+('RocpSchool', 'ConcurrentlyEnrolledAnnualROCPADASmallHighSchool', 95, 3, 3, 'A-3', 'A', NULL),
+('RocpSchool', 'NumberROCPCertifiedEmployeesSmallHighSchool', 95, 4, 4, 'A-4', 'A', NULL);

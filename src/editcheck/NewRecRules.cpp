@@ -47,6 +47,8 @@ NewRecRules::Variant NewRecRules::variantFor(int formNo, int infantTabMode)
     case 43: // the charter block grant in an elementary or high school district
     case 45:
         return Variant::Charter;
+    case 94:
+        return Variant::RocpDistrict;
     case 95:
         return Variant::Rocp;
     case 102:
@@ -93,7 +95,7 @@ std::pair<int, int> NewRecRules::splitHashedValue(const QVariant& key)
 
 QString NewRecRules::refusal(const Choice& c) const
 {
-    const bool rocp = variant_ == Variant::Rocp;
+    const bool rocp = variant_ == Variant::Rocp || variant_ == Variant::RocpDistrict;
     if (variant_ == Variant::InfantAllocation && isEmpty(c.second.text))
         return QStringLiteral("Please select a SELPA district");
     if (variant_ == Variant::InfantTransfer) {
@@ -111,7 +113,7 @@ QString NewRecRules::refusal(const Choice& c) const
     if (c.second.text.isEmpty())
         return rocp ? QStringLiteral("Please select a school district")
                     : QStringLiteral("Please select District of Residence");
-    if (rocp && c.third.text.isEmpty())
+    if (variant_ == Variant::Rocp && c.third.text.isEmpty())
         return QStringLiteral("Please select a small high school");
     if (variant_ == Variant::Charter && c.type.isEmpty())
         return QStringLiteral("Please select a Type");
@@ -141,6 +143,12 @@ bool NewRecRules::exists(Database& db, const Choice& c) const
     case Variant::Rocp:
         table = db.requireTable(shared_.NewRecTable);
         keys.add("SCHOOL_ID", wholeNumber(c.third.key));
+        keys.add("ROP", wholeNumber(c.first.key));
+        keys.add("ROP_district", wholeNumber(c.second.key));
+        break;
+    case Variant::RocpDistrict:
+        table = db.requireTable(shared_.NewRecTable);
+        keys.add("SCHOOL_ID", screen_.SchoolId);
         keys.add("ROP", wholeNumber(c.first.key));
         keys.add("ROP_district", wholeNumber(c.second.key));
         break;

@@ -14,7 +14,8 @@ struct NewRecShared;
 // already holds a row for it, and the keys handed back when it is accepted.
 class NewRecRules {
 public:
-    enum class Variant { Residence, Charter, Rocp, InfantAllocation, InfantTransfer };
+    // Rocp: the small high schools of a ROC/P (form 95); RocpDistrict: the districts a ROC/P serves (form 94).
+    enum class Variant { Residence, Charter, Rocp, RocpDistrict, InfantAllocation, InfantTransfer };
 
     // A pick list's shown text and the bound value of its chosen row (null when none).
     struct Pick {

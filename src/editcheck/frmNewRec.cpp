@@ -166,6 +166,7 @@ void frmNewRec::Form_Load()
             loadCharter();
             break;
         case NewRecRules::Variant::Rocp:
+        case NewRecRules::Variant::RocpDistrict:
             loadRocp();
             break;
         case NewRecRules::Variant::InfantAllocation:
@@ -215,9 +216,10 @@ void frmNewRec::loadRocp()
 {
     Label2_->setText(QStringLiteral("ROC/P"));
     Label1_->setText(QStringLiteral("School District"));
-    Label3_->show();
-    dcoSCHOOL_->show();
-    const Recordset rocps = globalLookups().getRS_ROCPCounties(true);
+    const bool schools = rules_.variant() == NewRecRules::Variant::Rocp;
+    Label3_->setVisible(schools);
+    dcoSCHOOL_->setVisible(schools);
+    const Recordset rocps = globalLookups().getRS_ROCPCounties(schools);
     fill(dcoRES_COUNTY_ID_, QStringLiteral("school_district_name"), QStringLiteral("school_district_id"), rocps);
     const int group = gGlobal().UserGroup;
     if (group == 2 || group == 3) {
@@ -262,14 +264,14 @@ void frmNewRec::dcoRES_COUNTY_ID_Change()
     };
     step([&] { dcoRES_SCHOOL_DISTRICT_ID_->setText(QString()); });
     const QVariant key = dcoRES_COUNTY_ID_->boundValue();
-    if (variant == NewRecRules::Variant::Rocp) {
+    if (variant == NewRecRules::Variant::Rocp || variant == NewRecRules::Variant::RocpDistrict) {
         Recordset districts;
         step([&] {
             districts = globalLookups().getRS_DistrictsForROCP(key, gGlobal().FormNo);
             fill(dcoRES_SCHOOL_DISTRICT_ID_, QStringLiteral("school_district_name"),
                  QStringLiteral("school_DISTRICT_ID"), districts);
         });
-        if (gGlobal().UserGroup == 3)
+        if (variant == NewRecRules::Variant::Rocp && gGlobal().UserGroup == 3)
             step([&] {
                 dcoRES_SCHOOL_DISTRICT_ID_->setText(firstRowText(districts, QStringLiteral("school_district_name")));
                 dcoRES_SCHOOL_DISTRICT_ID_->setEnabled(false);

@@ -275,7 +275,7 @@ void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcom
         store.reset(key_);
     }
     voidDependentChecks(db);
-    if (!keepsStatus)
+    if (!keepsStatus && !description_.lastDeleteKeepsNotes)
         FormNotes::DarvNotesDeletion(key_.year, key_.district, key_.county, key_.school, description_.table,
                                      key_.period);
 }

@@ -121,6 +121,36 @@ struct ResidencePlace {
     int nameLeft = 6960;
 };
 
+// One line of a page's id-and-name header: a heading, then the id that one
+// of the row's keys holds and the name of the open LEA of the fiscal year in
+// work that carries it.
+struct IdNameLine {
+    QString key;     // the row key whose value the line shows
+    QString heading;
+    QString headingName = QStringLiteral("lblFieldsHH");
+    QString idName;  // the id's label
+    QString nameName; // the name's label
+    int top = 0;
+    QList<int> leaTypes; // the LEA types that may carry the id
+    // The id is a school's own (SCHOOL_ID of a school that is not a charter);
+    // false: a district-level id (SCHOOL_DISTRICT_ID).
+    bool school = false;
+    // A row key holding the SCHOOL_ID the district-level row must carry; empty: any.
+    QString schoolKey;
+    int digits = 0; // the id shows at least this many digits
+    // The printed form: the row's column keeping the name as it stood when
+    // the row was added, and the id's control where it is not "txt" + key.
+    QString nameColumn;
+    QString printedIdName;
+};
+
+struct IdNamePlace {
+    int headingLeft = 180;
+    int idLeft = 5760;  // the ids end right-aligned before the names
+    int nameLeft = 6105;
+    std::vector<IdNameLine> lines;
+};
+
 // How a page scrolls a focused box into view when the box's top (or left)
 // lies exactly on an edge of the visible band.
 enum class EdgeScroll {
@@ -153,6 +183,8 @@ struct ScreenPage {
     int titleTop = 300; // the column titles
     // The residence header of a page of residence rows.
     std::optional<ResidencePlace> residence;
+    // The id-and-name header of a page of rows keyed by LEA ids.
+    std::optional<IdNamePlace> identity;
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
 
     // A page with its control, own name, selector caption, help topic and surface height.
@@ -261,6 +293,12 @@ struct ScreenDescription {
     std::function<QString(const clsGlobalParam& screen, Database& db)> checkRefusal;
     // Told once per opening, on the first activation.
     QString openingNotice;
+    // The notice where it depends on the program-wide parameter object (the working group).
+    std::function<QString(const clsGlobalParam& global)> openingNoticeFor;
+    // False: File > Check/Save stays disabled while the button works.
+    bool checkOnMenu = true;
+    // File > Save only while a new row waits for its save (the button works on every row).
+    bool saveOnMenuOnlyWhileAdding = false;
     // Warnings told before a save, which goes on all the same; from the values on show.
     std::function<QStringList(const std::function<QVariant(const QString& column)>& valueOf)> saveNotices;
     // Print's own routine for the form (the screen's parameter copy); unset:
@@ -296,6 +334,8 @@ struct ScreenDescription {
     // Deleting the last row keeps the status row, set from the certificate
     // over what remains, and the form's notes.
     bool lastDeleteKeepsStatus = false;
+    // Deleting the last row resets the status row but keeps the form's notes.
+    bool lastDeleteKeepsNotes = false;
     // A window of a form's own beside its screen (the ADA allocation): this
     // caption instead of the form's, the Help menu alone and no Check/Save.
     QString fixedCaption;

@@ -69,6 +69,26 @@ public:
         y_ += grid_.headingGap;
     }
 
+    // The row's ids and their names, one line each.
+    void identity(const IdNamePlace& place)
+    {
+        const int idLeft = columns(gridColumns_).front().left();
+        const int nameLeft = idLeft + 1000;
+        for (const IdNameLine& l : place.lines) {
+            body_.addLabel(QStringLiteral("lbl") + l.key, {grid_.captionLeft, top(), grid_.captionWidth, grid_.cellHeight},
+                           l.heading, fonts_.bold);
+            ReportControl& id = body_.addField(l.printedIdName.isEmpty() ? QStringLiteral("txt") + l.key : l.printedIdName,
+                                               {idLeft, top(), 900, grid_.cellHeight}, l.key, fonts_.bold, Qt::AlignRight);
+            if (l.digits > 0)
+                id.format = QString(l.digits, QLatin1Char('0'));
+            if (!l.nameColumn.isEmpty())
+                body_.addField(QStringLiteral("txt") + l.nameColumn, {nameLeft, top(), width_ - nameLeft, grid_.cellHeight},
+                               l.nameColumn, fonts_.bold);
+            y_ += grid_.cellHeight + grid_.lineGap;
+        }
+        y_ += grid_.headingGap;
+    }
+
     // The form's own title, centred above everything else.
     void title(const QString& text)
     {
@@ -225,6 +245,8 @@ int DescribedFormReport::layOut(ReportSection& section, const ScreenDescription&
         writer.title(description.print.title);
     if (!description.pages.empty() && description.pages.front().residence)
         writer.residence(description.residenceNames);
+    if (!description.pages.empty() && description.pages.front().identity)
+        writer.identity(*description.pages.front().identity);
     writer.titles(grid.printedTitles.isEmpty() ? grid.titles : grid.printedTitles);
     bool first = true;
     for (const ScreenPage& page : description.pages) {

@@ -11,7 +11,8 @@ struct ScreenDescription;
 
 // The printed form of an entry screen, built from the screen's description on
 // the shared entry-form frame: the form's own title if it has one; for a
-// screen of residence rows the row's county and district of residence; the
+// screen of residence rows the row's county and district of residence, for
+// one of rows keyed by LEA ids each id with its name; the
 // column titles once at the head of the body; then page by page (a rule
 // between pages) every printed heading and line, each caption wrapping in its
 // column and each line as tall as its caption, a value cell per cell of the

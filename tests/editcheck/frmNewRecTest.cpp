@@ -26,9 +26,6 @@ protected:
     {
         Database& db = program.db();
         db.executeScript(
-            "CREATE TABLE RocpSchool (" + kLeaKeys +
-            "ROP LONG NOT NULL, ROP_district LONG NOT NULL, PRIMARY KEY (county_id, school_district_id, fiscal_year, "
-            "period_id, SCHOOL_ID, ROP, ROP_district));"
             "CREATE TABLE InfantFundingAllocation (" + kLeaKeys +
             "SelpaAUDist LONG NOT NULL, SelpaAUDistSchoolId LONG NOT NULL, PRIMARY KEY (county_id, "
             "school_district_id, fiscal_year, period_id, SCHOOL_ID, SelpaAUDist, SelpaAUDistSchoolId));"
@@ -279,7 +276,7 @@ TEST_F(NewRecTest, RocpOfASchoolDistrictUserLeavesOnlyTheSchoolToChoose)
 
     addRecord(dlg);
     EXPECT_EQ(program.prompts().lastMessage(), "Please select a small high school");
-    program.db().execute("INSERT INTO RocpSchool VALUES (41, 68858, 2003, 2, 4130017, 41772, 68858)");
+    // The demo keeps a row of Harlow High.
     choose(school, "Harlow High");
     addRecord(dlg);
     EXPECT_EQ(program.prompts().lastMessage(), "Record already exists for this selection");
@@ -289,6 +286,36 @@ TEST_F(NewRecTest, RocpOfASchoolDistrictUserLeavesOnlyTheSchoolToChoose)
     EXPECT_EQ(shared().NewRecCountyId, 41772);
     EXPECT_EQ(shared().NewRecDistrictId, 68858);
     EXPECT_EQ(shared().NewRecSchoolId, 4130025);
+}
+
+TEST_F(NewRecTest, RocpDistrictListsTheRocpAndItsDistrictsAndRefusesAPairThatHasARow)
+{
+    gGlobal().FormNo = 94;
+    gGlobal().DistrictID = 68858;
+    gGlobal().RocpId = 41772;
+    shared().NewRecTable = "RocpDistrict";
+    frmNewRec dlg(gGlobal());
+    EXPECT_EQ(child<QLabel>(dlg, "Label2")->text(), "ROC/P");
+    EXPECT_EQ(child<QLabel>(dlg, "Label1")->text(), "School District");
+    EXPECT_TRUE(child<DataCombo>(dlg, "dcoSCHOOL")->isHidden());
+    auto* rocp = child<DataCombo>(dlg, "dcoRES_COUNTY_ID");
+    auto* district = child<DataCombo>(dlg, "dcoRES_SCHOOL_DISTRICT_ID");
+    EXPECT_EQ(rocp->text(), "Harlow Basin ROP");
+    EXPECT_TRUE(district->isEnabled());
+    EXPECT_EQ(items(district), QStringList({"Harlow Union High", "Sedgeport Joint High"}));
+
+    addRecord(dlg);
+    EXPECT_EQ(program.prompts().lastMessage(), "Please select a school district");
+    program.db().execute("INSERT INTO RocpDistrict (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, "
+                         "ROP, ROP_DISTRICT) VALUES (41, 68858, 2003, 2, 0, 41772, 68932)");
+    choose(district, "Sedgeport Joint High");
+    addRecord(dlg);
+    EXPECT_EQ(program.prompts().lastMessage(), "Record already exists for this selection");
+    choose(district, "Harlow Union High");
+    addRecord(dlg);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(shared().NewRecCountyId, 41772);
+    EXPECT_EQ(shared().NewRecDistrictId, 68858);
 }
 
 TEST_F(NewRecTest, InfantAllocationChoosesASelpaDistrictOfTheRegion)

@@ -106,8 +106,14 @@ void EntryHost::showRow(Shown reason)
         for (const QString& column : description_.rowKeys)
             keys << core_->value(column);
     auto text = [&keys](int i) { return i < keys.size() ? keys[i].toString() : QString(); };
-    for (EntryPage* page : pages_)
+    const auto keyOf = [this, &keys](const QString& column) {
+        const qsizetype i = description_.rowKeys.indexOf(column, Qt::CaseInsensitive);
+        return i >= 0 && i < keys.size() ? keys[i] : QVariant();
+    };
+    for (EntryPage* page : pages_) {
         page->showResidence(text(0), text(1), GParam.ReportYear);
+        page->showIdentity(keyOf, GParam.ReportYear);
+    }
     if (!keys.isEmpty() && description_.rows.rowShown) {
         ErrorBox::guard(description_.windowName, QStringLiteral("ShowRecord"), [&] {
             description_.rows.rowShown(GParam, keys, clsMyAdoUtils::shared()->Conn());
@@ -155,9 +161,12 @@ void EntryHost::AddNew()
 
 bool EntryHost::activated()
 {
-    if (!description_.openingNotice.isEmpty() && !noticeShown_) {
+    if (!noticeShown_) {
         noticeShown_ = true;
-        inform(description_.openingNotice);
+        const QString notice =
+            description_.openingNoticeFor ? description_.openingNoticeFor(gGlobal()) : description_.openingNotice;
+        if (!notice.isEmpty())
+            inform(notice);
     }
     if (!waitsForAddNew_)
         return false;

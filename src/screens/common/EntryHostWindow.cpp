@@ -192,10 +192,11 @@ void EntryHostWindow::showCommands()
     for (const auto& [name, on] : states)
         if (QPushButton* b = button(QString::fromLatin1(name)))
             b->setEnabled(on);
+    const ScreenDescription& d = host_->description();
     if (saveItem_)
-        saveItem_->setEnabled(c.save);
+        saveItem_->setEnabled(d.saveOnMenuOnlyWhileAdding ? host_->core().adding() : c.save);
     if (checkItem_)
-        checkItem_->setEnabled(c.save && host_->description().editCheck);
+        checkItem_->setEnabled(c.save && d.editCheck && d.checkOnMenu);
     if (c.pages)
         ctlTabCombo1_->cboCTL_Enable();
     else
@@ -240,7 +241,7 @@ void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& des
     connect(saveItem_, &QAction::triggered, this, [this] { host_->Save(false); });
     QAction* saveAndCheck =
         addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
-    saveAndCheck->setEnabled(description.editCheck);
+    saveAndCheck->setEnabled(description.editCheck && description.checkOnMenu);
     checkItem_ = saveAndCheck;
     connect(saveAndCheck, &QAction::triggered, this, [this] { host_->Save(true); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));

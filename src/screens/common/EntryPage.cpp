@@ -7,6 +7,7 @@
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
 #include "screens/common/GradeSpan.h"
+#include "screens/common/IdNameHeader.h"
 #include "screens/common/PageScroll.h"
 #include "screens/common/ResidenceHeader.h"
 #include "screens/common/ResidenceKeys.h"
@@ -84,6 +85,8 @@ void EntryPage::build()
 
     if (spec_.residence)
         residence_ = std::make_unique<ResidenceHeader>(picChild_, *spec_.residence);
+    if (spec_.identity)
+        identity_ = std::make_unique<IdNameHeader>(picChild_, *spec_.identity);
 
     QWidget* previous = entryStop_;
     for (const PageBox& b : base_.boxes) {
@@ -230,6 +233,12 @@ void EntryPage::showResidence(const QString& county, const QString& district, in
     residence_->setYear(year);
     residence_->RES_COUNTY_ID(county);
     residence_->RES_SCHOOL_DISTRICT_ID(district);
+}
+
+void EntryPage::showIdentity(const std::function<QVariant(const QString& key)>& keyOf, int year)
+{
+    if (identity_)
+        identity_->show(keyOf, year);
 }
 
 void EntryPage::SetLEAType(clsGlobalParam& param)

@@ -15,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class IdNameHeader;
 class ResidenceHeader;
 class clsGlobalParam;
 
@@ -61,6 +62,10 @@ public:
     // one ignores it): the numbers as decimal text, or empty text for none.
     void showResidence(const QString& county, const QString& district, int year);
     ResidenceHeader* residenceHeader() const { return residence_.get(); }
+    // The ids of the row on view in the page's id-and-name header (a page
+    // without one ignores them), from the row's keys by column.
+    void showIdentity(const std::function<QVariant(const QString& key)>& keyOf, int year);
+    IdNameHeader* identityHeader() const { return identity_.get(); }
 
     QWidget* picParent() const { return picParent_; }
     QWidget* picChild() const { return picChild_; }
@@ -112,6 +117,7 @@ private:
     std::vector<QWidget*> cells_; // every box, in the order of PageSpec::boxes
     std::vector<NumericBox*> boxes_;
     std::unique_ptr<ResidenceHeader> residence_;
+    std::unique_ptr<IdNameHeader> identity_;
     QHash<QString, NumericBox*> byColumn_;
     QHash<QString, QCheckBox*> checks_; // by column
     QHash<const QWidget*, QString> tags_; // the bound boxes' tags

@@ -28,6 +28,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     spec.gradeTags = page.gradeTags;
     spec.edgeScroll = page.edgeScroll;
     spec.residence = page.residence;
+    spec.identity = page.identity;
     if (page.columnHeadings)
         for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
             const QString& title = grid.titles[qsizetype(c)];

@@ -50,6 +50,7 @@ struct PageSpec {
     bool gradeTags = true; // the tags name grades (see ScreenPage)
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
     std::optional<ResidencePlace> residence;
+    std::optional<IdNamePlace> identity;
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 

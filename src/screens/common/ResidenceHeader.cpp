@@ -2,7 +2,7 @@
 
 #include "data/clsMyAdoUtils.h"
 #include "framework/ResidenceLookups.h"
-#include "platform/Twips.h"
+#include "screens/common/IdNameHeader.h"
 #include "screens/common/ResidenceKeys.h"
 
 #include <QLabel>
@@ -11,20 +11,7 @@ namespace {
 
 QLabel* label(QWidget* surface, const char* name, const QString& caption, int left, int top, int width, int height)
 {
-    auto* l = new QLabel(caption, surface);
-    l->setObjectName(QString::fromLatin1(name));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return l;
-}
-
-std::optional<int> wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
+    return IdNameHeader::boldLabel(surface, QString::fromLatin1(name), caption, left, top, width, height);
 }
 
 } // namespace
@@ -45,7 +32,7 @@ ResidenceHeader::ResidenceHeader(QWidget* surface, const ResidencePlace& place)
 
 void ResidenceHeader::RES_COUNTY_ID(const QString& text)
 {
-    const std::optional<int> county = wholeNumber(text);
+    const std::optional<int> county = IdNameHeader::wholeNumber(text);
     if (!county) {
         countyId_->clear();
         countyName_->clear();
@@ -58,7 +45,7 @@ void ResidenceHeader::RES_COUNTY_ID(const QString& text)
 
 void ResidenceHeader::RES_SCHOOL_DISTRICT_ID(const QString& text)
 {
-    const std::optional<int> district = wholeNumber(text);
+    const std::optional<int> district = IdNameHeader::wholeNumber(text);
     if (!district) {
         districtId_->clear();
         districtName_->clear();

@@ -3,8 +3,8 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "framework/CheckPrerequisite.h"
 #include "framework/LeaKey.h"
-#include "framework/StatusStore.h"
 #include "screens/common/DateText.h"
 
 namespace {
@@ -44,10 +44,6 @@ Limits limitsOf(int formNo)
     }
 }
 
-const QString kNoAttendance =
-    QStringLiteral("No records in Attendance School District.\r\nCannot process edit check(s) now.");
-const QString kAttendanceNotPassed = QStringLiteral(
-    "Attendance School District has not passed the edit check process.\r\nCannot process edit check(s) now.");
 const QString kAdaBound = QStringLiteral(
     "Attendance School District ADA (Elementary + High) must be greater than 0 and less than 2501 to be eligible to "
     "complete this entry screen.\r\nCannot process edit check(s) now.");
@@ -118,14 +114,9 @@ double highSchoolAda(Database& db, const LeaKey& district)
 QString checkRefusal(const clsGlobalParam& screen, Database& db)
 {
     const LeaKey attendance = LeaKey::of(screen).atDistrict().forForm(21);
-    Recordset status = StatusStore(db).read(attendance);
-    if (status.RecordCount() == 0)
-        return kNoAttendance;
-    const QVariant numRecord = status.value(QStringLiteral("NUM_RECORD"));
-    if (!numRecord.isValid() || numRecord.isNull() || numRecord.toInt() <= 0)
-        return kNoAttendance;
-    if (!StatusStore::passedEditCheck(status))
-        return kAttendanceNotPassed;
+    if (QString refusal = CheckPrerequisite::refusal(db, attendance, QStringLiteral("Attendance School District"));
+        !refusal.isEmpty())
+        return refusal;
     if (screen.FormNo == 110 || !districtFlagged(db, screen))
         return {};
     const double total = elementaryAda(db, attendance) + highSchoolAda(db, attendance);
