@@ -101,6 +101,8 @@ UPDATE TKM_LEAS SET ROCP_TYPE = 2, ROCP_SMALL = 1 WHERE SCHOOL_DISTRICT_ID = 417
 UPDATE TKM_LEAS SET ROCP_TYPE = 1, ROCP_SMALL = 0 WHERE ROCP = 41771;
 UPDATE TKM_LEAS SET ROCP_TYPE = 2, ROCP_SMALL = 1 WHERE ROCP = 41772;
 UPDATE TKM_LEAS SET ROCP_TYPE = 3 WHERE SCHOOL_DISTRICT_ID = 68932 AND SCHOOL_ID = 0;
+-- the county office's ROC/P serves small high schools
+UPDATE TKM_LEAS SET ROCP_SMALL = 1 WHERE SCHOOL_DISTRICT_ID = 10413 AND SCHOOL_ID = 0;
 
 -- attribute flags (-1 set, 0 not set)
 UPDATE TKM_LEAS SET EXCEPTION_ATT_SUPP_LIST = -1, selpaTax = -1, selpaada = -1, HighRiskYouth = -1,
@@ -1240,3 +1242,25 @@ INSERT INTO LeaSelpaParams (fiscal_year, AU_county, county_id, school_district_i
 (2003, 41, 41, 68973, 0, 'Pellham Unified', '4102-04', '4102', 15.0, 5.1, 9.6, 7.8, 37.5, 0.0125, 0.0083, 0.0042, 62450.75, 54210.5, 21380.25, 26110.0, 6240.0, 6115.2, 0.012345678, 1.06, 2580000.0, 1.2345, 0.0248, -1500.6, 640.1234567, 12.5678901, 16, 2940000.0, 102000.0, 14400.0, 4200.0, 0.004567891),
 (2003, 36, 36, 73759, 0, 'Quillon Unified', '3602-01', '3602', 18.75, 6.38, 12.0, 9.75, 46.88, 0.0125, 0.0083, 0.0042, 62450.75, 54210.5, 21380.25, 26110.0, 7800.0, 7644.0, 0.012345678, 1.075, 3225000.0, 1.2345, 0.0248, -1875.75, 640.1234567, 12.5678901, 21, 3675000.0, 127500.0, 18000.0, 5250.0, 0.004567891),
 (2002, 41, 41, 69005, 0, 'Tamsin Valley Unified', '4101-01', '4101', 11.25, 3.83, 7.2, 5.85, 28.13, 0.0125, 0.0083, 0.0042, 62450.75, 54210.5, 21380.25, 26110.0, 4680.0, 4586.4, 0.012345678, 1.045, 1935000.0, 1.2345, 0.0248, -1125.45, 640.1234567, 12.5678901, 12, 2205000.0, 76500.0, 10800.0, 3150.0, 0.004567891);
+
+-- Small high school ROC/P (form 95) ------------------------------------------------
+-- P-2 rows of Harlow Union High (two of its schools) and Sedgeport Joint High, served
+-- by the Harlow Basin ROP, each as its save stores it; Sedgeport's district attendance
+-- form has passed its edit check, so its Check/Save runs the edit check.
+INSERT INTO RocpSchool (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT,
+    ROCPTYPE, ROPNAME, ROPDISTNAME, HIGHSCHOOL, PriorYearConcurrentlyEnrolledAnnualROCP,
+    TotalGrades9to12ADASmallHighSchool, ConcurrentlyEnrolledAnnualROCPADASmallHighSchool,
+    NumberROCPCertifiedEmployeesSmallHighSchool, CERT_KEY) VALUES
+(41, 68858, 2003, 2, 4130017, 41772, 68858, 1, 'Harlow Basin ROP', 'Harlow Union High', 'Harlow High',
+    18.5, 262.75, 21.25, 1.5, -47654898),
+(41, 68858, 2003, 2, 4130041, 41772, 68858, 1, 'Harlow Basin ROP', 'Harlow Union High', 'Harlow Juvenile Hall',
+    0, 84.4, 6.6, 0.5, 190086520),
+(41, 68932, 2003, 2, 4150011, 41772, 68932, 1, 'Harlow Basin ROP', 'Sedgeport Joint High', 'Sedgeport High',
+    12, 241.3, 15.8, 1, -682109052);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    CERTIFICATE_NUMBER, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE,
+    PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES
+(2003, 2, 41, 68858, 0, 95, 301188651, 2, 0, 0, NULL, '2003-02-26 10:15:00', 0, 'No'),
+(2003, 2, 41, 68932, 0, 95, 2136996934, 1, 0, 0, NULL, '2003-02-26 11:40:00', 0, 'No'),
+(2003, 2, 41, 68932, 0, 21, NULL, 1, 0, 0, '2003-02-20 14:05:00', '2003-02-20 14:05:00', 0, 'No');

@@ -261,40 +261,54 @@ TableRules charterBlockGrant()
     return t;
 }
 
+// A form of one line per column and no totals: none of its figures may be
+// negative, and each part (the first of each pair) may not lie above its whole
+// (the check <TABLE>_<partCheck>).
+struct FigureLine {
+    const char* line;
+    const char* caption;
+    const char* column;
+};
+
+TableRules figuresWithParts(const QString& table, int formNo, const QStringList& rowKeys,
+                            std::initializer_list<FigureLine> lines, const char* partCheck,
+                            const QStringList& partsAndWholes)
+{
+    TableRules t;
+    t.table = table;
+    t.formNo = formNo;
+    t.rowKeys = rowKeys;
+    QStringList all;
+    for (const FigureLine& l : lines) {
+        t.columns.push_back({l.column, l.line, lineSort(l.line), 1, l.caption});
+        all << l.column;
+    }
+    const QString prefix = table.toUpper() + QLatin1Char('_');
+    t.checks = {
+        {prefix + "NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
+         "%1 (line %2) cannot be negative: %3."},
+        {prefix + QLatin1String(partCheck), CheckKind::PartAbove, partsAndWholes, 0, 0, "E",
+         "%1 (line %2) of %3 is above the total of %4 it is part of."},
+    };
+    return t;
+}
+
 // Basic aid supplement (form 50): per district of residence the ADA totals of lines
 // each followed by its classroom-based part. No totals: the form
 // runs no calculation.
 TableRules basicAidSupplement()
 {
-    const struct {
-        const char* line;
-        const char* caption;
-        const char* column;
-    } lines[] = {
-        {"A-1", "Regular ADA Total", "ADA_TOT"},
-        {"A-2", "Classroom-based ADA reported in line A-1", "ClassADA"},
-        {"A-3", "Special Ed-NonPublic, Nonsectarian Schools/Licensed children's Institutions ADA", "SpEdRegADA"},
-        {"A-4", "Classroom-based ADA reported in line A-3", "ClassADASpEd"},
-        {"A-5", "Extended Year ADA Total", "ExtyrADA"},
-        {"A-6", "Classroom-based ADA reported in line A-5", "ClassADAExtYr"},
-    };
-    TableRules t;
-    t.table = QStringLiteral("CS_BA");
-    t.formNo = 50;
-    t.rowKeys = {QStringLiteral("res_county_id"), QStringLiteral("res_school_district_id")};
-    QStringList all;
-    for (const auto& l : lines) {
-        t.columns.push_back({l.column, l.line, lineSort(l.line), 1, l.caption});
-        all << l.column;
-    }
-    t.checks = {
-        {"CS_BA_NEGATIVE", CheckKind::Range, all, 0, std::numeric_limits<double>::infinity(), "E",
-         "%1 (line %2) cannot be negative: %3."},
-        {"CS_BA_CLASSROOM", CheckKind::PartAbove,
-         QStringList{"ClassADA", "ADA_TOT", "ClassADASpEd", "SpEdRegADA", "ClassADAExtYr", "ExtyrADA"}, 0, 0, "E",
-         "%1 (line %2) of %3 is above the total of %4 it is part of."},
-    };
-    return t;
+    return figuresWithParts(
+        QStringLiteral("CS_BA"), 50, {QStringLiteral("res_county_id"), QStringLiteral("res_school_district_id")},
+        {
+            {"A-1", "Regular ADA Total", "ADA_TOT"},
+            {"A-2", "Classroom-based ADA reported in line A-1", "ClassADA"},
+            {"A-3", "Special Ed-NonPublic, Nonsectarian Schools/Licensed children's Institutions ADA", "SpEdRegADA"},
+            {"A-4", "Classroom-based ADA reported in line A-3", "ClassADASpEd"},
+            {"A-5", "Extended Year ADA Total", "ExtyrADA"},
+            {"A-6", "Classroom-based ADA reported in line A-5", "ClassADAExtYr"},
+        },
+        "CLASSROOM", {"ClassADA", "ADA_TOT", "ClassADASpEd", "SpEdRegADA", "ClassADAExtYr", "ExtyrADA"});
 }
 
 // Necessary small schools (forms 111, 112 and 110): one row per school. A staff
@@ -420,6 +434,26 @@ TableRules highRiskYouth()
     return t;
 }
 
+// Small high school ROC/P (form 95): per ROC/P, district and small high school the
+// four figures; none may be negative, and the concurrently enrolled ROC/P ADA
+// is part of the school's grades 9 to 12 ADA. The edit check takes the named
+// parameter "UserGroup" and needs it for no check.
+TableRules rocpSchool()
+{
+    return figuresWithParts(
+        QStringLiteral("RocpSchool"), 95,
+        {QStringLiteral("ROP"), QStringLiteral("ROP_DISTRICT"), QStringLiteral("SCHOOL_ID")},
+        {
+            {"A-1", "Prior Year concurrently enrolled annual ROC/P ADA", "PriorYearConcurrentlyEnrolledAnnualROCP"},
+            {"A-2", "Total Grades 9 - 12 ADA in the small high school", "TotalGrades9to12ADASmallHighSchool"},
+            {"A-3", "Concurrently enrolled ROC/P ADA in the small high school",
+             "ConcurrentlyEnrolledAnnualROCPADASmallHighSchool"},
+            {"A-4", "Number of ROC/P Full-time equivalent certificated employees",
+             "NumberROCPCertifiedEmployeesSmallHighSchool"},
+        },
+        "CONCURRENT", {"ConcurrentlyEnrolledAnnualROCPADASmallHighSchool", "TotalGrades9to12ADASmallHighSchool"});
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
@@ -430,5 +464,5 @@ std::vector<TableRules> shippedTableRules()
             smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
             smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
             smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49),
-            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci(), highRiskYouth()};
+            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci(), highRiskYouth(), rocpSchool()};
 }

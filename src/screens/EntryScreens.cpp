@@ -31,6 +31,8 @@
 #include "screens/gate/rptGATE.h"
 #include "screens/highrisk/HighRiskYouthScreen.h"
 #include "screens/highrisk/frmHighRiskYouth.h"
+#include "screens/rocp/RocpScreens.h"
+#include "screens/rocp/frmRocpSchool.h"
 #include "screens/scics/SciCsPrintedForm.h"
 #include "screens/scics/frmSciCs.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
@@ -94,6 +96,10 @@ void registerEntryScreens()
     for (const ScreenDescription* d :
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });
+    EntryScreenRegistry::add(QStringLiteral("ROCPSCHOOL"), [] { return std::make_unique<frmRocpSchool>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptRocpSchool"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptRocpSchool"), RocpScreens::school());
+    });
     EntryScreenRegistry::add(QStringLiteral("SMALL SCHOOL FUNDING MODEL"), [] {
         const auto& mainParam = frameworkHooks().mainParam;
         return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());

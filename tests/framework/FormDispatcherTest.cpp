@@ -199,3 +199,34 @@ TEST_F(FormDispatcherTest, SelectionToggle)
     FormDispatcher::toggleSelection(rs);
     EXPECT_FALSE(tp.db().scalar("select SELECTED from VKW_DARV_FORMS where FORM_NO = 22").isValid());
 }
+
+TEST_F(FormDispatcherTest, TheSmallHighSchoolRocpScreenByGroupSmallFlagAndRocpType)
+{
+    struct Case {
+        int group;
+        int small;
+        QVariant type;
+        bool opens;
+    } cases[] = {
+        {3, 1, 2, true},  {3, 1, 3, true},  {3, 1, 1, false}, {3, 0, 2, false}, {3, 1, QVariant(), false},
+        {2, 1, 1, true},  {2, 1, 2, true},  {2, 1, 3, false}, {2, 0, 1, false}, {2, 1, QVariant(), true},
+        {4, 1, 2, false}, {5, 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("group %1 small %2 type %3").arg(c.group).arg(c.small).arg(c.type.toString())
+                         .toStdString());
+        tp.db().execute("update tkm_leas set ROCP_SMALL = ?, ROCP_TYPE = ? where school_id = 0",
+                        {c.small, c.type});
+        opened.clear();
+        tp.prompts().clear();
+        gGlobal().UserGroup = c.group;
+        dispatch("ROCPSCHOOL");
+        EXPECT_EQ(!opened.isEmpty(), c.opens);
+        // The refusal names the LEA in work (the school for a school's user).
+        const QStringList told = tp.prompts().messages();
+        EXPECT_EQ(told.size(), c.opens ? 0 : 1);
+        if (!c.opens && !told.isEmpty()) {
+            EXPECT_TRUE(told[0].startsWith("This entry screen is not applicable for Fennick ")) << told[0].toStdString();
+        }
+    }
+}
