@@ -156,6 +156,15 @@ SELECT d.county, d.id, 2003, p.i, 0, 170 + d.k % 10, 900 + d.k, 600 + d.k % 90, 
     165 + d.k % 10, 800 + d.k, 500 + d.k % 90, 150 + d.k % 40, 3000 + d.k
 FROM district d JOIN n p ON p.i BETWEEN 1 AND 3;
 
+-- Small high school ROC/P rows of every generated high school district at P-2:
+-- three schools each, served by the Harlow Basin ROP.
+INSERT INTO RocpSchool (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT, ROCPTYPE,
+    ROPNAME, ROPDISTNAME, HIGHSCHOOL, PriorYearConcurrentlyEnrolledAnnualROCP, TotalGrades9to12ADASmallHighSchool,
+    ConcurrentlyEnrolledAnnualROCPADASmallHighSchool, NumberROCPCertifiedEmployeesSmallHighSchool)
+SELECT d.county, d.id, 2003, 2, 9000000 + d.k * 3 + s.i, 41772, d.id, 1, 'Harlow Basin ROP',
+    printf('District %04d', d.k), printf('Small High %04d-%d', d.k, s.i), 0, 150 + d.k % 90, 8 + s.i, 1
+FROM district d JOIN n s ON s.i < 3 WHERE d.kind = 'HIGH';
+
 DROP TABLE n;
 DROP TABLE other_county;
 DROP TABLE county;

@@ -40,4 +40,5 @@ shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesF
 shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommunitySchools.FormFortySevenOpens*'
 shoot test_mainwindow 'SelpaParams.ThePageScrolls*'
 shoot test_mainwindow 'GateWindow.ADistrict*:GateWindow.ACountyOffice*:HighRiskYouth.ThePages*'
+shoot test_mainwindow 'Rocp.ADistrictBrowses*:Rocp.DeleteOfOneRow*:Rocp.TheDistrictScreen*'
 ls "$out"/*.png

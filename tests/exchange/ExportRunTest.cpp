@@ -178,7 +178,7 @@ TEST_F(ExportRunTest, CheckWritesOneLinePerTestedPairAndExportsTheCertifiedOnes)
               "\t\tLEA: 68841\t\t-- Number of Records Exported = 1\r\n"
               "\t\tLEA: 69005\t\t-- Number of Records Exported = 1\r\n"
               "\t\tLEA: 68858\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
-              "\t\tLEA: 68932\t\t-- No Records to Export.\r\n"
+              "\t\tLEA: 68932\t\t-- Number of Records Exported = 1\r\n"
               "\r\n\r\nExport Group: Test Form\r\n"
               "\t\tLEA: 68841\t\t-- Number of Records Exported = 1\r\n"
               "\t\tLEA: 69005\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
@@ -186,8 +186,8 @@ TEST_F(ExportRunTest, CheckWritesOneLinePerTestedPairAndExportsTheCertifiedOnes)
               "\t\tLEA: 68932\t\t-- No Records to Export.\r\n");
 
     // Marks in the working database, written after the file exists.
-    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE LAST_EXPORT_DATE = '2004-01-15 14:05:09'"), 3);
-    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM EXPORT_FILE_INFO"), 3);
+    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE LAST_EXPORT_DATE = '2004-01-15 14:05:09'"), 4);
+    EXPECT_EQ(workingValue("SELECT COUNT(*) FROM EXPORT_FILE_INFO"), 4);
     EXPECT_EQ(workingValue("SELECT PHONE FROM EXPORT_FILE_INFO LIMIT 1"), "(555)410-2200 * ");
     EXPECT_EQ(workingValue("SELECT FAX || '|' || CONTACT FROM EXPORT_FILE_INFO LIMIT 1"), "|Dana O'Whitcomb");
 }

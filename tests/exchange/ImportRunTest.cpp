@@ -175,15 +175,13 @@ TEST(ImportRun, RoundTripKeepsRowsKeysAndCertificates)
     EXPECT_EQ(f.working().scalar("SELECT count(*) FROM LEA_FORMS_STATUS WHERE LAST_IMPORT_DATE = ?", {f.runTime}).toInt(), 3);
 }
 
-// An edit-check type 2 form (a test's own district-wide table) takes the
-// file's edit-check state only when the working database held none of its rows.
+// An edit-check type 2 form (the district-wide small high school ROC/P table)
+// takes the file's edit-check state only when the working database held none
+// of its rows.
 class TypeTwoStatus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        f.createInBoth("CREATE TABLE ROCPSCHOOL (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, COUNTY_ID LONG NOT NULL,"
-                       " SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, ADA DOUBLE, CERT_KEY LONG,"
-                       " PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID))");
         putSchool(f.file(), 6001001, 11);
         ImportFixture::putStatus(f.file(), 41, 68841, 0, 95,
                                  {{"CERTIFICATE_NUMBER", 99}, {"NUM_ERROR", 5}, {"LAST_EDIT_CHECK_DATE", kChecked},
@@ -195,7 +193,9 @@ protected:
     static void putSchool(Database& db, int school, int certKey)
     {
         insertRow(db, "ROCPSCHOOL", {{"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"COUNTY_ID", 41},
-                                  {"SCHOOL_DISTRICT_ID", 68841}, {"SCHOOL_ID", school}, {"ADA", 2.5}, {"CERT_KEY", certKey}});
+                                  {"SCHOOL_DISTRICT_ID", 68841}, {"SCHOOL_ID", school}, {"ROP", 41771},
+                                  {"ROP_DISTRICT", 68841}, {"TotalGrades9to12ADASmallHighSchool", 2.5},
+                                  {"CERT_KEY", certKey}});
     }
     QVariant status(const char* column)
     {
@@ -223,7 +223,7 @@ TEST_F(TypeTwoStatus, BesideLocalRowsClearsTheEditCheckAndCountsEverySchool)
     EXPECT_EQ(status("LAST_MODIFIED_DATE").toString(), "2004-01-20 09:30:00");
     EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
     // The number over both schools' keys in key order, as the entry screens compute it.
-    Recordset rows = clsDataAccess::read(f.working(), "SELECT * FROM ROCPSCHOOL");
+    Recordset rows = clsDataAccess::read(f.working(), "SELECT * FROM ROCPSCHOOL WHERE SCHOOL_DISTRICT_ID = 68841");
     EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(),
               CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder(gGlobal(), "ROCPSCHOOL")));
 }

@@ -207,7 +207,8 @@ void EntryHostWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !host_ ||
-        (!host_->severalRows() && host_->description().openingNotice.isEmpty()))
+        (!host_->severalRows() && host_->description().openingNotice.isEmpty() &&
+         !host_->description().openingNoticeFor))
         return;
     if (!isActiveWindow()) {
         leftForMessage_ = qobject_cast<QMessageBox*>(QApplication::activeWindow()) != nullptr;
