@@ -44,7 +44,7 @@ ScreenDescription shared(const char* table, int formNo)
     d.table = QString::fromLatin1(table);
     d.formNo = formNo;
     d.windowName = QStringLiteral("frm") + d.table;
-    d.calculation = false;
+    d.calculation = CalculationRun::Never;
     d.fixedBorder = true;
     d.grid.titles = {};
     d.grid.boxLefts = {6825};
