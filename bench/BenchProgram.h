@@ -23,6 +23,12 @@
 // to a whole state by bench/state.sql (the same rows on every run).
 enum class BenchData { Demo, State };
 
+// Registers a measure once on the demo and once on the state-sized database, as "fn/demo" and "fn/state",
+// the names the state-over-demo ratios read.
+#define BENCHMARK_DEMO_AND_STATE(fn)                                                                                   \
+    BENCHMARK_CAPTURE(fn, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);                                       \
+    BENCHMARK_CAPTURE(fn, state, BenchData::State)->Unit(benchmark::kMillisecond)
+
 inline const char* benchDataName(BenchData data)
 {
     return data == BenchData::Demo ? "demo" : "state";

@@ -31,8 +31,7 @@ void OpenRevenueLimit(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.page(0)->boxes().size());
     }
 }
-BENCHMARK_CAPTURE(OpenRevenueLimit, demo, BenchData::Demo)->Name("OpenRevenueLimit/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenRevenueLimit, state, BenchData::State)->Name("OpenRevenueLimit/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenRevenueLimit);
 
 void RevenueLimitCheckSave(benchmark::State& state, BenchData data)
 {
@@ -41,12 +40,7 @@ void RevenueLimitCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(RevenueLimitCheckSave, demo, BenchData::Demo)
-    ->Name("RevenueLimitCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RevenueLimitCheckSave, state, BenchData::State)
-    ->Name("RevenueLimitCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(RevenueLimitCheckSave);
 
 BENCHMARK(DistrictCheckSave)->Unit(benchmark::kMillisecond);
 

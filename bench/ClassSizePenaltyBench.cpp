@@ -54,8 +54,7 @@ void OpenClassSizes(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.dataChanged());
     }
 }
-BENCHMARK_CAPTURE(OpenClassSizes, demo, BenchData::Demo)->Name("OpenClassSizes/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenClassSizes, state, BenchData::State)->Name("OpenClassSizes/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenClassSizes);
 
 void ClassSizeSave(benchmark::State& state, BenchData data)
 {
@@ -71,8 +70,7 @@ void ClassSizeSave(benchmark::State& state, BenchData data)
         row = changed;
     }
 }
-BENCHMARK_CAPTURE(ClassSizeSave, demo, BenchData::Demo)->Name("ClassSizeSave/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClassSizeSave, state, BenchData::State)->Name("ClassSizeSave/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(ClassSizeSave);
 
 } // namespace
 

@@ -38,12 +38,7 @@ void OpenCountyBlockGrant(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.page(0)->boxes().size());
     }
 }
-BENCHMARK_CAPTURE(OpenCountyBlockGrant, demo, BenchData::Demo)
-    ->Name("OpenCountyBlockGrant/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenCountyBlockGrant, state, BenchData::State)
-    ->Name("OpenCountyBlockGrant/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenCountyBlockGrant);
 
 void CountyBlockGrantCheckSave(benchmark::State& state, BenchData data)
 {
@@ -52,12 +47,7 @@ void CountyBlockGrantCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(CountyBlockGrantCheckSave, demo, BenchData::Demo)
-    ->Name("CountyBlockGrantCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CountyBlockGrantCheckSave, state, BenchData::State)
-    ->Name("CountyBlockGrantCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(CountyBlockGrantCheckSave);
 
 } // namespace
 

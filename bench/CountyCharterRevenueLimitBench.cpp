@@ -30,12 +30,7 @@ void OpenCountyRevenueLimit(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.page(0)->boxes().size());
     }
 }
-BENCHMARK_CAPTURE(OpenCountyRevenueLimit, demo, BenchData::Demo)
-    ->Name("OpenCountyRevenueLimit/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenCountyRevenueLimit, state, BenchData::State)
-    ->Name("OpenCountyRevenueLimit/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenCountyRevenueLimit);
 
 void CountyRevenueLimitCheckSave(benchmark::State& state, BenchData data)
 {
@@ -44,12 +39,7 @@ void CountyRevenueLimitCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(CountyRevenueLimitCheckSave, demo, BenchData::Demo)
-    ->Name("CountyRevenueLimitCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CountyRevenueLimitCheckSave, state, BenchData::State)
-    ->Name("CountyRevenueLimitCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(CountyRevenueLimitCheckSave);
 
 } // namespace
 

@@ -56,12 +56,7 @@ void OpenCommunitySchools(benchmark::State& state, BenchData data)
     useOffice(data);
     open<frmAttCoeCcSe>(state);
 }
-BENCHMARK_CAPTURE(OpenCommunitySchools, demo, BenchData::Demo)
-    ->Name("OpenCommunitySchools/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenCommunitySchools, state, BenchData::State)
-    ->Name("OpenCommunitySchools/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenCommunitySchools);
 
 void CommunitySchoolsSave(benchmark::State& state, BenchData data)
 {
@@ -70,24 +65,14 @@ void CommunitySchoolsSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(false));
 }
-BENCHMARK_CAPTURE(CommunitySchoolsSave, demo, BenchData::Demo)
-    ->Name("CommunitySchoolsSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CommunitySchoolsSave, state, BenchData::State)
-    ->Name("CommunitySchoolsSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(CommunitySchoolsSave);
 
 void OpenOperatedCharter(benchmark::State& state, BenchData data)
 {
     useCharter(data);
     open<frmAttCoeCHCcSe>(state);
 }
-BENCHMARK_CAPTURE(OpenOperatedCharter, demo, BenchData::Demo)
-    ->Name("OpenOperatedCharter/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenOperatedCharter, state, BenchData::State)
-    ->Name("OpenOperatedCharter/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenOperatedCharter);
 
 void OperatedCharterCheckSave(benchmark::State& state, BenchData data)
 {
@@ -96,12 +81,7 @@ void OperatedCharterCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(OperatedCharterCheckSave, demo, BenchData::Demo)
-    ->Name("OperatedCharterCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OperatedCharterCheckSave, state, BenchData::State)
-    ->Name("OperatedCharterCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OperatedCharterCheckSave);
 
 } // namespace
 

@@ -108,8 +108,7 @@ void MoveLast(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w->host().core().position());
     }
 }
-BENCHMARK_CAPTURE(MoveLast, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MoveLast, state, BenchData::State)->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(MoveLast);
 
 } // namespace
 

@@ -27,8 +27,7 @@ void GateOpenSave(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.host().Save(false));
     }
 }
-BENCHMARK_CAPTURE(GateOpenSave, demo, BenchData::Demo)->Name("GateOpenSave/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GateOpenSave, state, BenchData::State)->Name("GateOpenSave/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(GateOpenSave);
 
 // Tamsin Valley Unified at P-2.
 void HighRiskOpenCheckSave(benchmark::State& state, BenchData data)
@@ -41,12 +40,7 @@ void HighRiskOpenCheckSave(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.host().Save(true));
     }
 }
-BENCHMARK_CAPTURE(HighRiskOpenCheckSave, demo, BenchData::Demo)
-    ->Name("HighRiskOpenCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HighRiskOpenCheckSave, state, BenchData::State)
-    ->Name("HighRiskOpenCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(HighRiskOpenCheckSave);
 
 } // namespace
 

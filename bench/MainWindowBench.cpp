@@ -72,8 +72,7 @@ void StartUp(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(window.model().leaRows() + window.model().formRows());
     }
 }
-BENCHMARK_CAPTURE(StartUp, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, state, BenchData::State)->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(StartUp);
 
 void RefreshGrids(benchmark::State& state, BenchData data)
 {
@@ -88,8 +87,7 @@ void RefreshGrids(benchmark::State& state, BenchData data)
     state.counters["districts"] = window.model().leaRows();
     state.counters["forms"] = window.model().formRows();
 }
-BENCHMARK_CAPTURE(RefreshGrids, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RefreshGrids, state, BenchData::State)->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(RefreshGrids);
 
 void SelectAllLeas(benchmark::State& state, BenchData data)
 {
@@ -105,8 +103,7 @@ void SelectAllLeas(benchmark::State& state, BenchData data)
     }
     state.counters["districts"] = window.model().leaRows();
 }
-BENCHMARK_CAPTURE(SelectAllLeas, demo, BenchData::Demo)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SelectAllLeas, state, BenchData::State)->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(SelectAllLeas);
 
 } // namespace
 

@@ -110,8 +110,7 @@ void Certification(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(CertificationLetters::run(clsMyAdoUtils::shared()->Conn(), programs, s.leas, window, {}));
     });
 }
-BENCHMARK_CAPTURE(Certification, demo, BenchData::Demo)->Name("Certification/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Certification, state, BenchData::State)->Name("Certification/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(Certification);
 
 void BlankReportsRun(benchmark::State& state, BenchData data)
 {

@@ -43,8 +43,7 @@ void OpenRocpSchools(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.page(0)->boxes().size());
     }
 }
-BENCHMARK_CAPTURE(OpenRocpSchools, demo, BenchData::Demo)->Name("OpenRocpSchools/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenRocpSchools, state, BenchData::State)->Name("OpenRocpSchools/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenRocpSchools);
 
 void RocpSchoolsCheckSave(benchmark::State& state, BenchData data)
 {
@@ -53,12 +52,7 @@ void RocpSchoolsCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(RocpSchoolsCheckSave, demo, BenchData::Demo)
-    ->Name("RocpSchoolsCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RocpSchoolsCheckSave, state, BenchData::State)
-    ->Name("RocpSchoolsCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(RocpSchoolsCheckSave);
 
 } // namespace
 

@@ -41,8 +41,7 @@ void OpenSelpaParams(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.changed());
     }
 }
-BENCHMARK_CAPTURE(OpenSelpaParams, demo, BenchData::Demo)->Name("OpenSelpaParams/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenSelpaParams, state, BenchData::State)->Name("OpenSelpaParams/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenSelpaParams);
 
 void SaveSelpaParams(benchmark::State& state, BenchData data)
 {
@@ -51,8 +50,7 @@ void SaveSelpaParams(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.bSaveRecord());
 }
-BENCHMARK_CAPTURE(SaveSelpaParams, demo, BenchData::Demo)->Name("SaveSelpaParams/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveSelpaParams, state, BenchData::State)->Name("SaveSelpaParams/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(SaveSelpaParams);
 
 void RestoreSelpaParams(benchmark::State& state, BenchData data)
 {
@@ -63,12 +61,7 @@ void RestoreSelpaParams(benchmark::State& state, BenchData data)
         w.Restore();
     }
 }
-BENCHMARK_CAPTURE(RestoreSelpaParams, demo, BenchData::Demo)
-    ->Name("RestoreSelpaParams/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RestoreSelpaParams, state, BenchData::State)
-    ->Name("RestoreSelpaParams/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(RestoreSelpaParams);
 
 } // namespace
 

@@ -39,8 +39,7 @@ void OpenSmallSchools(benchmark::State& state, BenchData data)
         benchmark::DoNotOptimize(w.page(0)->boxes().size());
     }
 }
-BENCHMARK_CAPTURE(OpenSmallSchools, demo, BenchData::Demo)->Name("OpenSmallSchools/demo")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenSmallSchools, state, BenchData::State)->Name("OpenSmallSchools/state")->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(OpenSmallSchools);
 
 void SmallSchoolsCheckSave(benchmark::State& state, BenchData data)
 {
@@ -49,12 +48,7 @@ void SmallSchoolsCheckSave(benchmark::State& state, BenchData data)
     for (auto _ : state)
         benchmark::DoNotOptimize(w.host().Save(true));
 }
-BENCHMARK_CAPTURE(SmallSchoolsCheckSave, demo, BenchData::Demo)
-    ->Name("SmallSchoolsCheckSave/demo")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SmallSchoolsCheckSave, state, BenchData::State)
-    ->Name("SmallSchoolsCheckSave/state")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_DEMO_AND_STATE(SmallSchoolsCheckSave);
 
 } // namespace
 
