@@ -18,6 +18,8 @@ struct SummaryColumn {
     static SummaryColumn of(const char* code, const char* total, bool whole = false);
     // The total's name followed by "Elem" and "High".
     static SummaryColumn suffixed(const char* code, const char* total, bool whole = false);
+    // The three fields as named.
+    static SummaryColumn named(const char* code, const char* elementary, const char* high, const char* total);
 };
 
 // One printed section of a summary: its designer, its number in the page
@@ -26,6 +28,33 @@ struct SummarySection {
     QString designer;
     int number = 1;
     std::vector<SummaryColumn> columns;
+    // The report footer's rows: their captions (none: "Grand Total" beside
+    // "E", "H" and "T") and the sums' pattern (none: that of the lines).
+    QStringList totalCaptions = {};
+    QString totalFormat = {};
+};
+
+// A field of a group header line: its width (twips) and number pattern.
+struct SummaryGroupField {
+    QString field;
+    int width = 5000;
+    QString format;
+};
+
+// The bands every summary layout shares, on a landscape page.
+class SummaryBands {
+public:
+    static constexpr int kWidth = 15114;
+    static constexpr int kRowHeight = 250;
+    static ReportFont plain() { return {QStringLiteral("Arial"), 8, false}; }
+    static ReportFont bold() { return {QStringLiteral("Arial"), 8, true}; }
+
+    // Page header "Section1": title, fiscal year, period, county and district
+    // lines, the CDS code, and each code over its column (left, width).
+    static ReportSection& title(Report& r, const std::vector<std::pair<QString, QRect>>& headings);
+    // Page footer "Sec45": agency, product line, the legend (if any), the
+    // version, "Section n Page p of P" and the date and time printed.
+    static void footer(Report& r, int section, const QString& legend);
 };
 
 // The landscape summary layout: the title block with the line codes over the
@@ -35,5 +64,6 @@ struct SummarySection {
 class rptSummary : public Report {
 public:
     // groupLines: the fields of each line of the group header; keyFields: the detail's key line.
-    rptSummary(const SummarySection& section, const std::vector<QStringList>& groupLines, const QStringList& keyFields);
+    rptSummary(const SummarySection& section, const std::vector<std::vector<SummaryGroupField>>& groupLines,
+               const QStringList& keyFields);
 };

@@ -1,16 +1,13 @@
 #include "printing/SummaryPrinter.h"
 
-#include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
-#include "printing/PrintState.h"
+#include "printing/CountyOfficeSummaries.h"
 #include "printing/PrintWait.h"
 #include "printing/ReportFormat.h"
-#include "printing/ReportFrame.h"
-#include "printing/ReportOutput.h"
+#include "printing/RocpSummary.h"
 #include "printing/SelectedReports.h"
-#include "printing/ShapedRecordset.h"
-#include "printing/SummaryLayout.h"
+#include "printing/SummaryFrame.h"
 
 namespace {
 
@@ -46,16 +43,6 @@ const std::vector<SummarySection>& districtAttendance()
     return sections;
 }
 
-QString statusLine(const QString& displayName, int tabs, const QString& outcome)
-{
-    return QStringLiteral("\t") + displayName + QString(tabs, QLatin1Char('\t')) + outcome + QStringLiteral("\r\n\r\n");
-}
-
-void setCaption(Report& r, const char* section, const char* control, const QString& text)
-{
-    r.control(QString::fromLatin1(section), QString::fromLatin1(control)).setCaption(text);
-}
-
 // District attendance: the logon scope's district rows of the year and
 // period, grouped by district, in five sections. The columns named come from
 // the sections' table above, never from the database.
@@ -64,9 +51,8 @@ void printDistrictAttendance(Database& db, const SummaryPrinter::Program& p, con
     const clsGlobalParam& g = gGlobal();
     const bool district = g.LogonUserGroup == 3;
     const int tabs = 4;
-    QString& log = printState().PrintStatusText;
     if (!district && g.LogonUserGroup != 2) {
-        log += statusLine(p.displayName, tabs, QStringLiteral(" - Not available for this user group"));
+        SummaryFrame::log(p.displayName, tabs, SummaryFrame::notForGroup());
         return;
     }
     // Each district row with its names and, per line, the two figures and their total (empty counts as 0).
@@ -87,36 +73,26 @@ void printDistrictAttendance(Database& db, const SummaryPrinter::Program& p, con
     sql += QStringLiteral(" ORDER BY a.SCHOOL_DISTRICT_ID");
     Recordset rows = clsDataAccess::read(db, sql, values);
     if (rows.RecordCount() == 0) {
-        log += statusLine(p.displayName, tabs, QStringLiteral(" - No Records to Print"));
+        SummaryFrame::log(p.displayName, tabs, SummaryFrame::noRecords());
         return;
     }
     rows.MoveFirst();
-    const QVariant countyId = rows.value(QStringLiteral("COUNTY_ID"));
-    const QString countyName = ReportFormat::text(rows.value(QStringLiteral("county_name")));
-    QString districtName;
-    if (district)
-        districtName = ReportFormat::text(rows.value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
-    bool printed = false;
-    for (const SummarySection& section : districtAttendance()) {
-        rptSummary report(section, {{QStringLiteral("school_district_id"), QStringLiteral("SCHOOL_DISTRICT_NAME")}}, {});
-        report.setDataSource(ShapedRecordset::group(rows, {QStringLiteral("school_district_id")}, QStringLiteral("Command1")));
-        setCaption(report, "Section1", "lblFormName", p.title);
-        setCaption(report, "Section1", "LBLFISCALYEAR", ReportFrame::fiscalYearLine(g.FiscalYearText));
-        setCaption(report, "Section1", "LBLPERIOD", window.PeriodText);
-        setCaption(report, "Section1", "lblCountyID", ReportFormat::number(countyId, QStringLiteral("00")));
-        setCaption(report, "Section1", "lblCountyName", QStringLiteral("County: ") + countyName);
-        if (district) {
-            setCaption(report, "Section1", "lblDistrictName", QStringLiteral("District: ") + districtName);
-            setCaption(report, "Section1", "lblDistrictID", QString::number(g.lnglogonDistrict));
-            report.section(QStringLiteral("Section6")).setVisible(false);
-            report.section(QStringLiteral("Section7")).setVisible(false);
-        }
-        setCaption(report, "Sec45", "lblVersion", QStringLiteral("%1-%2").arg(window.ReportYear).arg(versionText()));
-        setCaption(report, "Sec45", "label13", ReportFrame::productLine());
-        report.Caption = p.displayName;
-        printed = reportOutput().print(report) || printed;
+    SummaryFrame::Heading heading{rows.value(QStringLiteral("COUNTY_ID")),
+                                  ReportFormat::text(rows.value(QStringLiteral("county_name"))), QVariant(), QString()};
+    if (district) {
+        heading.districtId = g.lnglogonDistrict;
+        heading.districtName = ReportFormat::text(rows.value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
     }
-    log += statusLine(p.displayName, tabs, printed ? QStringLiteral(" - Report Printed") : QStringLiteral(" - No Records to Print"));
+    const SummaryFrame::Grouping grouping{{QStringLiteral("school_district_id")},
+                                          {{{QStringLiteral("school_district_id"), 900, QString()},
+                                            {QStringLiteral("SCHOOL_DISTRICT_NAME"), 5000, QString()}}}};
+    const bool printed = SummaryFrame::printSections(districtAttendance(), rows, grouping, p, window, heading, [&](Report& r) {
+        if (district) {
+            r.section(QStringLiteral("Section6")).setVisible(false);
+            r.section(QStringLiteral("Section7")).setVisible(false);
+        }
+    });
+    SummaryFrame::log(p.displayName, tabs, printed ? SummaryFrame::printed() : SummaryFrame::noRecords());
 }
 
 } // namespace
@@ -130,17 +106,18 @@ void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam&
         printDistrictAttendance(db, p, window);
         return;
     }
-    // The other programs' summaries are not built yet.
+    if (CountyOfficeSummaries::print(db, p, window) || RocpSummary::print(db, p, window))
+        return;
+    // The other programs' summaries are not built yet; the second tax program has no layout.
     const struct {
         const char* code;
         int tabs;
         bool upper;
-    } waiting[] = {{"TAXMISC", 7, true}, {"ATTCOECCSE", 2, true}, {"ATTCOECHCCSE", 2, true}, {"ATT_SD_BS", 3, false},
-                   {"ATT_SD_SUPP", 4, false}, {"ATT_CS_RL", 3, false}, {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false},
-                   {"ROCPSCHOOL", 2, true}};
+    } waiting[] = {{"TAXMISC", 7, true},      {"ATT_SD_BS", 3, false},   {"ATT_SD_SUPP", 4, false},
+                   {"ATT_CS_RL", 3, false},   {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false}};
     for (const auto& w : waiting)
         if ((w.upper ? code.toUpper() : code) == QLatin1String(w.code)) {
-            printState().PrintStatusText += statusLine(p.displayName, w.tabs, SelectedReports::notAvailable());
+            SummaryFrame::log(p.displayName, w.tabs, SelectedReports::notAvailable());
             return;
         }
 }

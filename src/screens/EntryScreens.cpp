@@ -97,9 +97,11 @@ void registerEntryScreens()
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });
     EntryScreenRegistry::add(QStringLiteral("ROCPSCHOOL"), [] { return std::make_unique<frmRocpSchool>(); });
-    ReportFactory::registerDesigner(QStringLiteral("rptRocpSchool"), [] {
-        return std::make_unique<DescribedFormReport>(QStringLiteral("rptRocpSchool"), RocpScreens::school());
-    });
+    // The small high school form; its lines also make the blank form of the schools' ROC/P revenue.
+    for (const char* name : {"rptRocpSchool", "rptRocpSchoolBlank"})
+        ReportFactory::registerDesigner(QString::fromLatin1(name), [name] {
+            return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), RocpScreens::school());
+        });
     EntryScreenRegistry::add(QStringLiteral("SMALL SCHOOL FUNDING MODEL"), [] {
         const auto& mainParam = frameworkHooks().mainParam;
         return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());

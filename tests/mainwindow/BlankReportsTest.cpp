@@ -153,3 +153,39 @@ TEST_F(BlankReportsTest, TheClassSizePenaltyPrintsTheBlankWorksheet)
     EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
     EXPECT_EQ(checksum(), before);
 }
+
+// The small high schools' ROC/P revenue prints the small high school form's
+// lines blank, on a table of that program's name (the program has none yet).
+TEST_F(BlankReportsTest, TheSmallHighSchoolRocpRevenuePrintsTheRocpSchoolLines)
+{
+    program.db().executeScript(
+        "CREATE TABLE ROCPSCHOOLREVLOCAL (COUNTY_ID LONG NOT NULL, SCHOOL_DISTRICT_ID LONG NOT NULL, FISCAL_YEAR LONG NOT NULL,"
+        " PERIOD_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, ROP LONG NOT NULL, ROP_DISTRICT LONG NOT NULL, ROPNAME TEXT(100),"
+        " ROPDISTNAME TEXT(100), HIGHSCHOOL TEXT(100), PriorYearConcurrentlyEnrolledAnnualROCP DOUBLE,"
+        " TotalGrades9to12ADASmallHighSchool DOUBLE, ConcurrentlyEnrolledAnnualROCPADASmallHighSchool DOUBLE,"
+        " NumberROCPCertifiedEmployeesSmallHighSchool DOUBLE);"
+        "INSERT INTO ROCPSCHOOLREVLOCAL VALUES (41, 100, 2003, 1, 1101, 41001, 100, 'Alder ROP', 'Alder Elementary',"
+        " 'Alder High', 12.5, 345.25, 6.75, 2);"
+        "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+        " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES (96, 'ROCPSCHOOLREVLOCAL',"
+        " 'Small High School ROC/P Revenue', 'ROC/P Revenue of Small High Schools', 'A', 'Y', 'N', 'N', 'N',"
+        " 'P-1,P-2,Annual', 'Y', 3, 'No');"
+        "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+        " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 96, 0, 'No');");
+    model.Form_Load();
+    selectLea(100);
+    selectForm(96);
+    const QByteArray before = checksum();
+    const QString log = run("mnuNew_BlankReports");
+    EXPECT_TRUE(log.contains("\tSmall High School ROC/P Revenue\r\n\r\nPrint Operation Completed.")) << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 1);
+    const QString text = PdfText::squeezed(pdf->text);
+    for (const char* expected : {"ROC/P Revenue of Small High Schools", "District: Alder Elementary", "CDS CODE 41 100",
+                                 "ROC/P", "School District", "Small High School",
+                                 "Total Grades 9 - 12 ADA in the small high school", "A-1", "A-4"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+    for (const char* stored : {"Alder ROP", "Alder High", "12.50", "345.25", "6.75"})
+        EXPECT_FALSE(text.contains(QString::fromLatin1(stored))) << stored << "\n" << text.toStdString();
+    EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
+    EXPECT_EQ(checksum(), before);
+}

@@ -1,0 +1,74 @@
+#include "printing/SummaryFrame.h"
+
+#include "app/Product.h"
+#include "app/clsGlobalParam.h"
+#include "data/clsDataAccess.h"
+#include "printing/PrintState.h"
+#include "printing/ReportFormat.h"
+#include "printing/ReportFrame.h"
+#include "printing/ReportOutput.h"
+#include "printing/ShapedRecordset.h"
+
+namespace {
+
+void setCaption(Report& r, const char* section, const char* control, const QString& text)
+{
+    r.control(QString::fromLatin1(section), QString::fromLatin1(control)).setCaption(text);
+}
+
+} // namespace
+
+void SummaryFrame::log(const QString& displayName, int tabs, const QString& outcome)
+{
+    printState().PrintStatusText +=
+        QStringLiteral("\t") + displayName + QString(tabs, QLatin1Char('\t')) + outcome + QStringLiteral("\r\n\r\n");
+}
+
+SummaryFrame::Heading SummaryFrame::logonLea(Database& db)
+{
+    const clsGlobalParam& g = gGlobal();
+    Heading h{g.lnglogonCounty, QString(), g.lnglogonDistrict, QString()};
+    Recordset lea = clsDataAccess::read(db,
+                                        QStringLiteral("SELECT COUNTY_NAME, SCHOOL_DISTRICT_NAME FROM TKM_LEAS WHERE FISCAL_YEAR = ?"
+                                                       " AND COUNTY_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = 0"),
+                                        {g.ReportYear, g.lnglogonCounty, g.lnglogonDistrict});
+    if (lea.RecordCount() > 0) {
+        lea.MoveFirst();
+        h.countyName = ReportFormat::text(lea.value(QStringLiteral("COUNTY_NAME")));
+        h.districtName = ReportFormat::text(lea.value(QStringLiteral("SCHOOL_DISTRICT_NAME")));
+    }
+    return h;
+}
+
+void SummaryFrame::label(Report& r, const SummaryPrinter::Program& p, const clsGlobalParam& window, const Heading& h)
+{
+    setCaption(r, "Section1", "lblFormName", p.title);
+    setCaption(r, "Section1", "LBLFISCALYEAR", ReportFrame::fiscalYearLine(gGlobal().FiscalYearText));
+    setCaption(r, "Section1", "LBLPERIOD", window.PeriodText);
+    setCaption(r, "Section1", "lblCountyID", ReportFormat::number(h.countyId, QStringLiteral("00")));
+    setCaption(r, "Section1", "lblCountyName", QStringLiteral("County: ") + h.countyName);
+    if (h.districtId.isValid()) {
+        setCaption(r, "Section1", "lblDistrictName", QStringLiteral("District: ") + h.districtName);
+        setCaption(r, "Section1", "lblDistrictID", ReportFormat::text(h.districtId));
+    }
+    setCaption(r, "Sec45", "lblVersion", QStringLiteral("%1-%2").arg(window.ReportYear).arg(versionText()));
+    setCaption(r, "Sec45", "label13", ReportFrame::productLine());
+    r.Caption = p.displayName;
+}
+
+bool SummaryFrame::printSections(const std::vector<SummarySection>& sections, const Recordset& rows,
+                                 const Grouping& grouping, const SummaryPrinter::Program& p,
+                                 const clsGlobalParam& window, const Heading& h,
+                                 const std::function<void(Report&)>& adjust)
+{
+    bool printed = false;
+    for (const SummarySection& section : sections) {
+        rptSummary report(section, grouping.lines, {});
+        report.setDataSource(ShapedRecordset::group(rows, grouping.keys, QStringLiteral("Command1")));
+        label(report, p, window, h);
+        if (adjust)
+            adjust(report);
+        printed = reportOutput().print(report) || printed;
+    }
+    return printed;
+}

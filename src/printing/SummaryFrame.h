@@ -1,0 +1,50 @@
+#pragma once
+
+#include "printing/SummaryLayout.h"
+#include "printing/SummaryPrinter.h"
+
+#include <QVariant>
+#include <functional>
+
+class Recordset;
+
+// What the summary branches share: their status lines, the heading of the
+// logon LEA with the standard labels, and the printing of grouped sections.
+class SummaryFrame {
+public:
+    // The LEA a heading names: county code and name, and district code and
+    // name (no district code: the district lines stay empty).
+    struct Heading {
+        QVariant countyId;
+        QString countyName;
+        QVariant districtId;
+        QString districtName;
+    };
+
+    static QString printed() { return QStringLiteral(" - Report Printed"); }
+    static QString noRecords() { return QStringLiteral(" - No Records to Print"); }
+    static QString notForGroup() { return QStringLiteral(" - Not available for this user group"); }
+
+    // Appends to the print run's status text a tab, the display name, the
+    // tabs, the outcome and two line ends.
+    static void log(const QString& displayName, int tabs, const QString& outcome);
+
+    // The logon county, and the logon district at school 0, with their names
+    // in the report year's LEA list.
+    static Heading logonLea(Database& db);
+
+    // Title, fiscal year, period, county and district lines and codes,
+    // version and product line.
+    static void label(Report& r, const SummaryPrinter::Program& p, const clsGlobalParam& window, const Heading& h);
+
+    // Each section printed over the rows grouped by the key fields, with the
+    // group lines and the standard labels, then adjusted; true when any page
+    // reached a printer.
+    struct Grouping {
+        QStringList keys;
+        std::vector<std::vector<SummaryGroupField>> lines;
+    };
+    static bool printSections(const std::vector<SummarySection>& sections, const Recordset& rows, const Grouping& grouping,
+                              const SummaryPrinter::Program& p, const clsGlobalParam& window, const Heading& h,
+                              const std::function<void(Report&)>& adjust = {});
+};
