@@ -2326,3 +2326,1039 @@ INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LI
 ('RocpSchool', 'TotalGrades9to12ADASmallHighSchool', 95, 2, 2, 'A-2', 'A', NULL),
 ('RocpSchool', 'ConcurrentlyEnrolledAnnualROCPADASmallHighSchool', 95, 3, 3, 'A-3', 'A', NULL),
 ('RocpSchool', 'NumberROCPCertifiedEmployeesSmallHighSchool', 95, 4, 4, 'A-4', 'A', NULL);
+
+-- Calculated tables of the revenue-limit batch: one row per LEA (and school, ROC/P,
+-- type, residence or line key) that a batch step prepares; the calculation component
+-- fills the columns beyond the base row. Rows written whole, keyed by CERT_KEY.
+-- Days-of-operation factor of a charter school's block grant (unified, form 45), one row per school.
+CREATE TABLE ADAPenaltyFactorBGU (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Days-of-operation factor, elementary or high school district's charter school (form 43).
+CREATE TABLE ADAPenaltyFactorEHS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Days-of-operation factor, charter revenue limit (form 41).
+CREATE TABLE ADAPenaltyFactorRL (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Days-of-operation factor, county office's charter block grant (form 49).
+CREATE TABLE ADAPenaltyFactorBGCOE (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA worksheet by track (form 45): kindergarten and grades 1-3, 4-6, 7-8, 9-12 ADA of the whole school, then of sections 1 to 4.
+CREATE TABLE ADATrackBGU (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    GKinderADA1                 DOUBLE,
+    GG1to3ADA1                  DOUBLE,
+    GG4to6ADA1                  DOUBLE,
+    GG7to8ADA1                  DOUBLE,
+    GG9to12ADA1                 DOUBLE,
+    GKinderADA2                 DOUBLE,
+    GG1to3ADA2                  DOUBLE,
+    GG4to6ADA2                  DOUBLE,
+    GG7to8ADA2                  DOUBLE,
+    GG9to12ADA2                 DOUBLE,
+    GKinderADA3                 DOUBLE,
+    GG1to3ADA3                  DOUBLE,
+    GG4to6ADA3                  DOUBLE,
+    GG7to8ADA3                  DOUBLE,
+    GG9to12ADA3                 DOUBLE,
+    GKinderADA4                 DOUBLE,
+    GG1to3ADA4                  DOUBLE,
+    GG4to6ADA4                  DOUBLE,
+    GG7to8ADA4                  DOUBLE,
+    GG9to12ADA4                 DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA worksheet by track (form 43): kindergarten and grades 1-3, 4-6, 7-8, 9-12 ADA of the whole school, then of sections 1 to 4.
+CREATE TABLE ADATrackEHS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    GKinderADA1                 DOUBLE,
+    GG1to3ADA1                  DOUBLE,
+    GG4to6ADA1                  DOUBLE,
+    GG7to8ADA1                  DOUBLE,
+    GG9to12ADA1                 DOUBLE,
+    GKinderADA2                 DOUBLE,
+    GG1to3ADA2                  DOUBLE,
+    GG4to6ADA2                  DOUBLE,
+    GG7to8ADA2                  DOUBLE,
+    GG9to12ADA2                 DOUBLE,
+    GKinderADA3                 DOUBLE,
+    GG1to3ADA3                  DOUBLE,
+    GG4to6ADA3                  DOUBLE,
+    GG7to8ADA3                  DOUBLE,
+    GG9to12ADA3                 DOUBLE,
+    GKinderADA4                 DOUBLE,
+    GG1to3ADA4                  DOUBLE,
+    GG4to6ADA4                  DOUBLE,
+    GG7to8ADA4                  DOUBLE,
+    GG9to12ADA4                 DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA worksheet by track (form 49): kindergarten and grades 1-3, 4-6, 7-8, 9-12 ADA of the whole school, then of sections 1 to 4.
+CREATE TABLE ADATrackBGCOE (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    GKinderADA1                 DOUBLE,
+    GG1to3ADA1                  DOUBLE,
+    GG4to6ADA1                  DOUBLE,
+    GG7to8ADA1                  DOUBLE,
+    GG9to12ADA1                 DOUBLE,
+    GKinderADA2                 DOUBLE,
+    GG1to3ADA2                  DOUBLE,
+    GG4to6ADA2                  DOUBLE,
+    GG7to8ADA2                  DOUBLE,
+    GG9to12ADA2                 DOUBLE,
+    GKinderADA3                 DOUBLE,
+    GG1to3ADA3                  DOUBLE,
+    GG4to6ADA3                  DOUBLE,
+    GG7to8ADA3                  DOUBLE,
+    GG9to12ADA3                 DOUBLE,
+    GKinderADA4                 DOUBLE,
+    GG1to3ADA4                  DOUBLE,
+    GG4to6ADA4                  DOUBLE,
+    GG7to8ADA4                  DOUBLE,
+    GG9to12ADA4                 DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA worksheet by track, charter revenue limit (form 41).
+CREATE TABLE ADATrackRL (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackBGU: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE BlockGrantBGUTrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackEHS: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE BlockGrantEHSTrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackBGU: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE CatBlkFundBGUTrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackEHS: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE CatBlkFundEhsTrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackBGCOE: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE BlockGrantBGCOETrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding by track from ADATrackBGCOE: grade spans of the whole school, then of sections 1 to 4.
+CREATE TABLE CatBlkFundBGCOETrack (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    GKto31                      DOUBLE,
+    G4to6ADA1                   DOUBLE,
+    G7to81                      DOUBLE,
+    G9to121                     DOUBLE,
+    GKto32                      DOUBLE,
+    G4to6ADA2                   DOUBLE,
+    G7to82                      DOUBLE,
+    G9to122                     DOUBLE,
+    GKto33                      DOUBLE,
+    G4to6ADA3                   DOUBLE,
+    G7to83                      DOUBLE,
+    G9to123                     DOUBLE,
+    GKto34                      DOUBLE,
+    G4to6ADA4                   DOUBLE,
+    G7to84                      DOUBLE,
+    G9to124                     DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet (form 43 resident rows): ADA by grade span.
+CREATE TABLE ADAEhs (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet (form 45 resident rows): ADA by grade span.
+CREATE TABLE ADABguR (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet (form 45 non-resident rows): ADA by grade span.
+CREATE TABLE ADABguNR (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet (form 49): ADA by grade span.
+CREATE TABLE ADACoe (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKinderADA                  DOUBLE,
+    GG1to3ADA                   DOUBLE,
+    GG4to6ADA                   DOUBLE,
+    GG7to8ADA                   DOUBLE,
+    GG9to12ADA                  DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet, charter revenue limit, resident (form 41).
+CREATE TABLE ADARlR (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA adjustment worksheet, charter revenue limit, non-resident (form 41).
+CREATE TABLE ADARlNR (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ADA allocation of a county charter block grant by district of residence.
+CREATE TABLE ADABGCoeAllocation (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    Res_County_Name             TEXT(100) COLLATE NOCASE,
+    Res_School_District_Name    TEXT(100) COLLATE NOCASE,
+    KindergartenADA             DOUBLE,
+    Grades1to3ADA               DOUBLE,
+    Grades4to6ADA               DOUBLE,
+    Grades7to8ADA               DOUBLE,
+    Grades9to12ADA              DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- County-operated charter schools program worksheet by district of residence.
+CREATE TABLE ADAAttCoeCHCsSe (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    resCountyname               TEXT(100) COLLATE NOCASE,
+    resSchoolDistname           TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- Local revenue detail of a county charter block grant by district of residence.
+CREATE TABLE InLieuPropTax (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    res_county_name             TEXT(100) COLLATE NOCASE,
+    res_school_district_name    TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- Basic aid supplement worksheet by district of residence (form 50).
+CREATE TABLE AdaCsBa (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    Res_County_Name             TEXT(100) COLLATE NOCASE,
+    Res_School_District_Name    TEXT(100) COLLATE NOCASE,
+    ADA_TOT                     DOUBLE,
+    ClassADA                    DOUBLE,
+    SpEdRegADA                  DOUBLE,
+    ExtyrADA                    DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- Block-grant funding of a county office's charter school from ADACoe.
+CREATE TABLE BlkFund (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding of a county office's charter school from ADACoe.
+CREATE TABLE CatBlkFundCoe (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding of an elementary or high school district's charter school from ADAEhs.
+CREATE TABLE BlkFundEHS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding of an elementary or high school district's charter school from ADAEhs.
+CREATE TABLE CatBlkFundEhs (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Block-grant funding of a unified district's charter school: resident (R) and non-resident (NR) spans.
+CREATE TABLE WsCsBg (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3R                      DOUBLE,
+    G4to6R                      DOUBLE,
+    G7to8R                      DOUBLE,
+    G9to12R                     DOUBLE,
+    GKto3NR                     DOUBLE,
+    G4to6NR                     DOUBLE,
+    G7to8NR                     DOUBLE,
+    G9to12NR                    DOUBLE,
+    TotalADAR                   DOUBLE,
+    TotalADANR                  DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Categorical block-grant funding of a unified district's charter school: resident and non-resident spans added.
+CREATE TABLE CatBlkFund (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    GKto3                       DOUBLE,
+    G4to6ADA                    DOUBLE,
+    G7to8                       DOUBLE,
+    G9to12                      DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- County charter revenue limit ADA adjustment (form 55): one row per line key A-1 to A-44.
+CREATE TABLE ADAScics (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    AdaAdjustmentKey            TEXT(10) COLLATE NOCASE NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    TotalReportedADA            DOUBLE,
+    ClassTotalReportedADA       DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, AdaAdjustmentKey)
+);
+-- Necessary small school allowance: Type 1 high school, 2 elementary school.
+CREATE TABLE BrlSdNshs (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    Type                        INTEGER NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, Type)
+);
+-- Necessary small continuation high school revenue.
+CREATE TABLE BrlSdNschs (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- ROC/P allocation of a district or county office.
+CREATE TABLE RocpAll (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP)
+);
+-- Small ROC/P allocation of a district or county office.
+CREATE TABLE RocpAllSmall (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    EstAnnADA                   DOUBLE,
+    CYROCPADASS                 DOUBLE,
+    TotAnnROCPADA               DOUBLE,
+    TotSmallHighSchlAll         DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP)
+);
+-- Small school service allocation by ROC/P, ROC/P district and school.
+CREATE TABLE RocpAllSmallSchl (
+    FISCAL_YEAR                                          LONG NOT NULL,
+    PERIOD_ID                                            LONG NOT NULL,
+    COUNTY_ID                                            LONG NOT NULL,
+    SCHOOL_DISTRICT_ID                                   LONG NOT NULL,
+    SCHOOL_ID                                            LONG NOT NULL,
+    ROP                                                  LONG NOT NULL,
+    ROP_DISTRICT                                         LONG NOT NULL,
+    ROPNAME                                              TEXT(100) COLLATE NOCASE,
+    ROPDISTNAME                                          TEXT(100) COLLATE NOCASE,
+    ROPSCHOOL                                            TEXT(100) COLLATE NOCASE,
+    ConcurrentlyEnrolledAnnualROPADAInTheSmallSchool     DOUBLE,
+    ProratedSmallROPServiceAllocation                    DOUBLE,
+    EstimatedAnnualConcurrentlyEnrolledROPADAInTheSchool DOUBLE,
+    CERT_KEY                                             LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+-- Districts participating in a JPA or single-district ROC/P.
+CREATE TABLE SchA (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROP_DISTRICT                LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    ROPDISTNAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+-- Principal apportionment summary.
+CREATE TABLE AppSummary (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Supplemental instruction.
+CREATE TABLE SuppIns (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    SCHOOL_NAME                 TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+-- Basic aid choice / court-ordered voluntary pupil transfer by district of residence.
+CREATE TABLE BasicAidChoiceCalculation (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RES_COUNTY_NAME             TEXT(100) COLLATE NOCASE,
+    RES_SCHOOL_DISTRICT_NAME    TEXT(100) COLLATE NOCASE,
+    ELEM_ADA_TOT                DOUBLE,
+    HIGH_ADA_TOT                DOUBLE,
+    TotalADA                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- Basic aid supplemental charter school calculation by district of residence.
+CREATE TABLE BasicAidSupplementCalculation (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RES_COUNTY_NAME             TEXT(100) COLLATE NOCASE,
+    RES_SCHOOL_DISTRICT_NAME    TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID)
+);
+-- District-level and county-office calculated table (school 0): its rules fill what they name.
+CREATE TABLE RevCalc (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE HandicappedRocpProcess (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE DistMeals (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE BrlSdRlada (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE PersSfty (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE DistBTS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE HighRiskYouthBP (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE GateProcess (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE AeSd (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE ApprenticePgm (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE RevLtAdj (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE G48ClsPenalty (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE GKClsPenaltyO31 (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE GKPenalty (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE G13Penalty (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CharterRevenueAdj (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CdsSd (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE FundsTr (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE DistRevLt (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE BasicAidSupplementFunding (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE BAidGAdj (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtyBTS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtyCDS (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtySuppIns (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtyPersSfty (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtyLocRev (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CountyAdultEd (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtySpClass (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
+CREATE TABLE CtyRevLmt (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
+);
