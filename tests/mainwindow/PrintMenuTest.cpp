@@ -1,6 +1,7 @@
 #include "FormsGridFixture.h"
 
 #include "app/Product.h"
+#include "printing/ReportFormat.h"
 #include "support/StatusLog.h"
 #include "support/TablesChecksum.h"
 
@@ -180,5 +181,49 @@ TEST_F(PrintMenu, AttendanceStatusOfADistrictShowsItsOwnLeas)
     EXPECT_TRUE(text.contains("LEA Programs Status - Attendance")) << text.toStdString();
     EXPECT_TRUE(text.contains("Tamsin Valley Unified")) << text.toStdString();
     EXPECT_FALSE(text.contains("Fennick")) << text.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}
+
+// File > Print > Summary on the demo county: the county-operated charter's
+// two pages for its own contact, the small high school ROC/P of Harlow Union
+// High for the district's contact; every total is the sum of the LEA's rows.
+TEST_F(PrintMenu, SummariesOfTheDemoContactsTotalTheirOwnRows)
+{
+    const auto total = [&](const char* table, const char* column, const char* scope) {
+        return ReportFormat::number(
+            program.db().scalar(QStringLiteral("SELECT TOTAL(%1) FROM %2 WHERE FISCAL_YEAR = 2003 AND PERIOD_ID = 2 AND %3")
+                                    .arg(QLatin1String(column), QLatin1String(table), QLatin1String(scope))),
+            "#,##0.00");
+    };
+    QString log = runFromMenu("Wren Castillo", "2", {{}, {47}}, "mnuNew_SummaryPrint");
+    EXPECT_TRUE(log.contains("\tCounty Charter Community School and Special Education ADA\t\t - Report Printed"))
+        << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 2);
+    const char* const charter = "SCHOOL_ID = 6110068";
+    const QString first = PdfText::squeezed(pdf->texts[0]);
+    for (const QString& expected :
+         {QString("41 68841 Marrow County Fennick Elementary"), QString("41 68973 Marrow County Pellham Unified"),
+          "Elementary " + total("AttCoeCHCcSe", "CountyCommunitySchoolsElemantary", charter) + " "
+              + total("AttCoeCHCcSe", "ClassCountyCommunitySchoolsElemantary", charter),
+          "Grand Total "
+              + total("AttCoeCHCcSe", "CountyCommunitySchoolsElemantary + CountyCommunitySchoolsHigh", charter)})
+        EXPECT_TRUE(first.contains(expected)) << expected.toStdString() << "\n" << first.toStdString();
+    const QString second = PdfText::squeezed(pdf->texts[1]);
+    const QString classTotal = total("AttCoeCHCcSe", "ClassTotalADAElementary + ClassTotalADAHigh", charter);
+    EXPECT_TRUE(second.contains("Grand Total ") && second.contains(classTotal + " Veldrane")) << second.toStdString();
+
+    log = runFromMenu("Gus Ferreira", "2", {{}, {95}}, "mnuNew_SummaryPrint");
+    EXPECT_TRUE(log.contains("\tSmall High School ROC/P ADA\t - Report Printed")) << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), 3);
+    const QString rocp = PdfText::squeezed(pdf->texts[2]);
+    QStringList sums;
+    for (const char* f : {"PriorYearConcurrentlyEnrolledAnnualROCP", "TotalGrades9to12ADASmallHighSchool",
+                          "ConcurrentlyEnrolledAnnualROCPADASmallHighSchool", "NumberROCPCertifiedEmployeesSmallHighSchool"})
+        sums << total("RocpSchool", f, "SCHOOL_DISTRICT_ID = 68858");
+    for (const QString& expected : {QString("41772 Harlow Basin ROP 68858 Harlow Union High"),
+                                    QString("4130017 Harlow High 18.50"), "Sub Total " + sums.join(' '),
+                                    "Grand Total " + sums.join(' ')})
+        EXPECT_TRUE(rocp.contains(expected)) << expected.toStdString() << "\n" << rocp.toStdString();
+    EXPECT_FALSE(rocp.contains("Sedgeport")) << rocp.toStdString();
     EXPECT_EQ(pdf->faults, QStringList());
 }
