@@ -1,8 +1,9 @@
 // File > Print > Certification and Blank Reports over every open LEA of the
-// largest county (Marrow) at P-2, and its attendance status cross-tab and
-// district attendance summary, each report laid out and written to a PDF
-// file, on the demo and on the state database in one run. Prints milliseconds
-// per run and per printed page (aim: state / demo within 1.5x per page).
+// largest county (Marrow) at P-2, and its attendance status cross-tab,
+// district attendance summary and small high school ROC/P summary, each
+// report laid out and written to a PDF file, on the demo and on the state
+// database in one run. Prints milliseconds per run and per printed page
+// (aim: state / demo within 1.5x per page).
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
 #include "printing/AttendanceStatus.h"
@@ -149,6 +150,21 @@ void DistrictAttendanceSummary(benchmark::State& state, BenchData data)
 BENCHMARK_CAPTURE(DistrictAttendanceSummary, demo, BenchData::Demo)->Name("AttendanceSummary/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DistrictAttendanceSummary, state, BenchData::State)->Name("AttendanceSummary/state")->Unit(benchmark::kMillisecond);
 
+// The small high school ROC/P summary of every school of the county, for the county office working as a district.
+void RocpSchoolSummary(benchmark::State& state, BenchData data)
+{
+    useMarrow(data);
+    gGlobal().UserGroup = 3;
+    const SummaryPrinter::Program program{QStringLiteral("ROCPSCHOOL"), QStringLiteral("Small High School ROC/P ADA"),
+                                          QStringLiteral("Small High School ROC/P ADA")};
+    perPage(state, [&] {
+        SummaryPrinter::print(clsMyAdoUtils::shared()->Conn(), program, gGlobal());
+        printState().PrintStatusText.clear();
+    });
+}
+BENCHMARK_CAPTURE(RocpSchoolSummary, demo, BenchData::Demo)->Name("RocpSummary/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RocpSchoolSummary, state, BenchData::State)->Name("RocpSummary/state")->Unit(benchmark::kMillisecond);
+
 RatioPair perPageOf(const std::string& label, const std::string& benchmark)
 {
     RatioPair pair = stateOverDemo(label, benchmark, 1.5);
@@ -165,5 +181,6 @@ int main(int argc, char** argv)
                                {perPageOf("Certification per page, every Marrow LEA", "Certification"),
                                 perPageOf("Blank Reports per page, every Marrow LEA", "BlankReports"),
                                 perPageOf("Attendance status cross-tab per page, Marrow", "AttendanceStatus"),
-                                perPageOf("District attendance summary per page, Marrow", "AttendanceSummary")});
+                                perPageOf("District attendance summary per page, Marrow", "AttendanceSummary"),
+                                perPageOf("Small high school ROC/P summary per page, Marrow", "RocpSummary")});
 }

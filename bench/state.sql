@@ -165,13 +165,6 @@ SELECT d.county, d.id, 2003, 2, 9000000 + d.k * 3 + s.i, 41772, d.id, 1, 'Harlow
     printf('District %04d', d.k), printf('Small High %04d-%d', d.k, s.i), 0, 150 + d.k % 90, 8 + s.i, 1
 FROM district d JOIN n s ON s.i < 3 WHERE d.kind = 'HIGH';
 
-DROP TABLE n;
-DROP TABLE other_county;
-DROP TABLE county;
-DROP TABLE district;
-DROP TABLE kind_form;
-DROP TABLE kind_count;
-
 -- SELPA parameters of every generated district for 2003, by the district's county and region.
 INSERT INTO LeaSelpaParams (fiscal_year, AU_county, county_id, school_district_id, school_id, SchoolDistrictName,
     SELPA_DistrictRegion, SELPA_AURegion, InAllocSDC1, InAllocSDC2, InAllocRs, InAllocDIS, InAllocTotal, SSR,
@@ -181,3 +174,10 @@ SELECT 2003, d.county, d.county, d.id, 0, printf('District %04d %s', d.k, d.kind
     d.k % 13, d.k % 5, d.k % 7, d.k % 3, d.k % 13 + d.k % 5 + d.k % 7 + d.k % 3, 0.0125, 62450.75, 1000 + d.k,
     0.012345678, d.k % 20, 100000 + d.k * 10
 FROM district d;
+
+DROP TABLE n;
+DROP TABLE other_county;
+DROP TABLE county;
+DROP TABLE district;
+DROP TABLE kind_form;
+DROP TABLE kind_count;

@@ -85,7 +85,7 @@ protected:
              std::vector<std::tuple<int, int, int, int, int, int, const char*, double>>{
                  {41, 10413, 1, 2003, 41, 100, "Alder Elementary", 1.25},
                  {41, 10413, 1, 2003, 41, 200, "Birch Unified", 3.5},
-                 {41, 10413, 1, 2003, 36, 900, "Quillon Unified", -2},
+                 {41, 10413, 1, 2003, 36, 900, "Quillon Unified", -6},
                  {41, 10413, 2, 2003, 41, 100, "Alder Elementary", 900},
                  {41, 10413, 1, 2002, 41, 100, "Alder Elementary", 900},
                  {36, 900, 1, 2003, 41, 100, "Alder Elementary", 900}}) {
@@ -208,7 +208,9 @@ TEST_F(CountySummariesTest, CountyCommunitySchoolsListEachResidenceWithGrandTota
     const QString text = page(0);
     expectContains(text, {"Title", "County: Marrow", "District: Marrow COE", "CDS CODE 41 10413",
                           "A-1 A-2 A-3 A-4 A-5 A-6 A-7 A-8",
-                          "A-8 36 900 Quillon Quillon Unified E (2.00) (1.00) 0.00 1.00 2.00 3.00 4.00 5.00 H (3.00)",
+                          "A-8 36 900 Quillon Quillon Unified E (6.00) (5.00) (4.00) (3.00) (2.00) (1.00) 0.00 1.00"
+                          " H (11.00)",
+                          "Elementary -1.25 ",
                           "41 100 Marrow Alder Elementary E 1.25 2.25", "T 1.25 5.75 7.75 4.25 11.75",
                           "41 200 Marrow Birch Unified", "Section 1 Page 1 of 1", "E - Elementary H - High T - Total"});
     expectContains(text, totalLines("AttCoeCcSe", kCommunitySchools, "SCHOOL_DISTRICT_ID = 10413"));
