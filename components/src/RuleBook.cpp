@@ -1,5 +1,6 @@
 #include "RuleBook.h"
 
+#include "BatchTableRules.h"
 #include "ShippedRules.h"
 
 const RuleColumn* TableRules::columnInfo(const QString& name) const
@@ -12,7 +13,12 @@ const RuleColumn* TableRules::columnInfo(const QString& name) const
 
 const RuleBook& RuleBook::shipped()
 {
-    static const RuleBook book(shippedTableRules());
+    static const RuleBook book([] {
+        std::vector<TableRules> rules = shippedTableRules();
+        for (TableRules& t : batchTableRules())
+            rules.push_back(std::move(t));
+        return rules;
+    }());
     return book;
 }
 

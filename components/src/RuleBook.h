@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QStringList>
 #include <limits>
 #include <vector>
@@ -22,6 +23,22 @@ struct RuleColumn {
 struct TotalRule {
     QString total;
     QStringList parts;
+};
+
+// Rows of an entry table whose column holds one of the values.
+struct EntryFilter {
+    QString column;
+    QVariantList values;
+};
+
+// column = the sum, over the entry table's rows of the row's LEA (its five LEA
+// keys and the table's row keys), of the parts; nulls count as 0, and no rows
+// (or no such table in the database) give 0.
+struct EntrySumRule {
+    QString column;
+    QString entryTable;
+    QStringList parts;
+    std::vector<EntryFilter> filters = {};
 };
 
 enum class CheckKind {
@@ -62,6 +79,8 @@ struct TableRules {
     std::vector<RuleColumn> columns;
     std::vector<TotalRule> totals;
     std::vector<CheckRule> checks;
+    // Worked out before the totals.
+    std::vector<EntrySumRule> entrySums = {};
 
     const RuleColumn* columnInfo(const QString& name) const;
 };

@@ -81,6 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
                         d.executeScript("ALTER TABLE ADATrackBGU DROP COLUMN SCHOOL_NAME;");
                     },
                     "SCHOOL_NAME"},
+        FailureCase{"ColumnTheComponentFills",
+                    [](Database& d) {
+                        d.execute("INSERT INTO ADATrackBGU (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID) VALUES (2003, 1, 41, 500, 9001)");
+                        d.executeScript("ALTER TABLE ADATrackBGU DROP COLUMN GG4to6ADA;");
+                    },
+                    "could not be completed"},
+        FailureCase{"ColumnOfTheEntryRows",
+                    [](Database& d) {
+                        d.execute("INSERT INTO ADATrackBGU (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                                  "SCHOOL_ID) VALUES (2003, 1, 41, 500, 9001)");
+                        d.executeScript("ALTER TABLE ATT_CS_BG_U DROP COLUMN Kinder3;");
+                    },
+                    "could not be completed"},
         FailureCase{"NoComponentInForce",
                     [](Database& d) {
                         d.execute("INSERT INTO ADATrackBGU (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
