@@ -40,6 +40,22 @@ bool BaseRevenue::charterBatch() const
     return settings_.batchType == kCharterBatch;
 }
 
+std::optional<NamedParameters> BaseRevenue::namedParameters(const BaseRevenueArgs& args,
+                                                            const BaseRevenueSettings& settings)
+{
+    if (args.Intfrmno == 122)
+        return NamedParameters{{QStringLiteral("LocalPropertyTax"), args.LogUserGroup == 3
+                                                                         ? QVariant(settings.localPropertyTax)
+                                                                         : QVariant(qint16(0))}};
+    if (args.MyTable.compare(QLatin1String("HighRiskYouthBP"), Qt::CaseInsensitive) == 0) {
+        if (settings.batchType == kCountyBatch)
+            return NamedParameters{{QStringLiteral("UserGroup"), QStringLiteral("County")}};
+        if (settings.batchType == kDistrictBatch)
+            return NamedParameters{{QStringLiteral("UserGroup"), QStringLiteral("SchoolDistrict")}};
+    }
+    return std::nullopt;
+}
+
 bool BaseRevenue::Base_Revenue(const BaseRevenueArgs& args)
 {
     failure_.clear();
@@ -85,19 +101,7 @@ void BaseRevenue::prepare(const BaseRevenueArgs& args)
     program.SchoolId = PreparationMembers::schoolLevel(args.Intfrmno) ? args.lngSchoolId : 0;
     program.CopyTo(windowParam_);
 
-    std::optional<NamedParameters> parameters;
-    if (args.Intfrmno == 122) {
-        parameters.emplace();
-        parameters->insert(QStringLiteral("LocalPropertyTax"),
-                           args.LogUserGroup == 3 ? QVariant(settings_.localPropertyTax) : QVariant(qint16(0)));
-    } else if (args.MyTable.compare(QLatin1String("HighRiskYouthBP"), Qt::CaseInsensitive) == 0) {
-        if (settings_.batchType == kCountyBatch || settings_.batchType == kDistrictBatch) {
-            parameters.emplace();
-            parameters->insert(QStringLiteral("UserGroup"), settings_.batchType == kCountyBatch
-                                                                ? QStringLiteral("County")
-                                                                : QStringLiteral("SchoolDistrict"));
-        }
-    }
+    const std::optional<NamedParameters> parameters = namedParameters(args, settings_);
     const CalculationResult calculation = runCalculation(args.MyTable, rows, parameters ? &*parameters : nullptr);
     if (calculation != CalculationResult::Done)
         throw StepFailure{calculation == CalculationResult::NoComponent

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "batch/BaseRevenueArgs.h"
+#include "editcheck/ComponentInterface.h"
 
 #include <QString>
+#include <optional>
 
 class Database;
 class Recordset;
@@ -32,6 +34,13 @@ public:
 
     bool Base_Revenue(const BaseRevenueArgs& args);
     const QString& failure() const { return failure_; }
+
+    // The named parameters a step hands the calculation: the local property
+    // taxes for the local revenue step (the box's text for a district user,
+    // else 0), the user group for the high-risk youth table of a county or
+    // district run; none for the others.
+    static std::optional<NamedParameters> namedParameters(const BaseRevenueArgs& args,
+                                                          const BaseRevenueSettings& settings);
 
 private:
     void prepare(const BaseRevenueArgs& args);
