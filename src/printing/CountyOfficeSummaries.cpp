@@ -63,14 +63,14 @@ const std::vector<SummarySection>& countyCharter()
     return sections;
 }
 
-// The logon scope's rows of the table in the year and period, per district of
-// residence, with each line's total (empty counts as 0). A county office sees
-// its county's rows, a district its own, a charter school its own school's.
 struct Query {
     QString sql;
     QVariantList values;
 };
 
+// The logon scope's rows of the table in the year and period, per district of
+// residence, with each line's total (empty counts as 0). A county office sees
+// its county's rows, a district its own, a charter school its own school's.
 Query rowsOf(const QString& table, const std::vector<SummarySection>& sections, const clsGlobalParam& g)
 {
     QString sql = QStringLiteral("SELECT RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName");
