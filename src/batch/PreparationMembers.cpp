@@ -260,12 +260,6 @@ PreparationSelection ofRows(const LeaKey& key, bool bySchool, bool rebuilds)
 
 } // namespace
 
-bool PreparationMembers::rebuilds(int formNo)
-{
-    return oneOf(formNo, {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 312, 313, 315, 317, 318, 3, 4, 7,
-                          8, 11, 12, 18, 34, 51, 52, 53, 54, 60, 69, 71, 74, 75});
-}
-
 bool PreparationMembers::schoolLevel(int formNo)
 {
     return oneOf(formNo, {3, 4, 8, 11, 12, 18, 34, 36, 37, 51, 52, 53, 54, 60, 64, 66, 69, 71, 74, 75});

@@ -27,8 +27,6 @@ public:
     // charterBatch: the batch type is "Charter Revenue Limit".
     static PreparationSelection prepare(Database& db, const QString& table, const BaseRevenueArgs& args,
                                         const LeaKey& key, bool charterBatch);
-    // The form numbers whose branch rebuilds rows.
-    static bool rebuilds(int formNo);
     // The form numbers of school-level steps.
     static bool schoolLevel(int formNo);
 };

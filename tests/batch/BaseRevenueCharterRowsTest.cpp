@@ -93,4 +93,50 @@ INSTANTIATE_TEST_SUITE_P(
         BaseRowCase{"CountyOfficeWorksheet", 53, "ADACoe", {{"AttCsBgCoe", 9001, 1}}, 9001, {"1/500/9001"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CharterBaseRows, AStepForAnotherDistrictOrCountyBuildsNoRowForTheSchool)
+{
+    entry("ATT_CS_RL", kDistrict, kCharter, 1);
+    ASSERT_TRUE(run(step("ADARlR", 11, kOtherDistrict, kCharter)));
+    gGlobal().CountyID = 42;
+    ASSERT_TRUE(run(step("ADARlR", 11, kDistrict, kCharter)));
+    EXPECT_TRUE(keysOf("ADARlR").isEmpty());
+}
+
+// The funding steps by track read the worksheet of their own kind only.
+struct TrackFundingCase {
+    const char* name;
+    const char* worksheet;
+    QStringList filled;
+};
+
+class TrackFunding : public BaseRevenueFixture, public ::testing::WithParamInterface<TrackFundingCase> {};
+
+TEST_P(TrackFunding, TakesRowsFromItsOwnWorksheet)
+{
+    entry(GetParam().worksheet, kDistrict, kCharter, 1, {"GKinderADA", "GG1to3ADA", "GG9to12ADA"}, {1.0, 2.0, 4.0});
+    const std::pair<const char*, int> steps[] = {{"BlockGrantBGUTrack", 309}, {"BlockGrantEHSTrack", 308},
+                                                 {"CatBlkFundBGUTrack", 313}, {"CatBlkFundEhsTrack", 312},
+                                                 {"BlockGrantBGCOETrack", 310}, {"CatBlkFundBGCOETrack", 315}};
+    QStringList filled;
+    for (const auto& [table, formNo] : steps) {
+        ASSERT_TRUE(run(step(table, formNo, kDistrict, kCharter))) << failure.toStdString();
+        Recordset r = rows(table);
+        if (r.RecordCount() == 0)
+            continue;
+        filled << table;
+        EXPECT_DOUBLE_EQ(r.value("GKto3").toDouble(), 3.0) << table;
+        EXPECT_DOUBLE_EQ(r.value("G9to12").toDouble(), 4.0) << table;
+        EXPECT_TRUE(r.isNull("GKto31")) << table;
+    }
+    EXPECT_EQ(filled, GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worksheets, TrackFunding,
+    ::testing::Values(TrackFundingCase{"Unified", "ADATrackBGU", {"BlockGrantBGUTrack", "CatBlkFundBGUTrack"}},
+                      TrackFundingCase{"Ehs", "ADATrackEHS", {"BlockGrantEHSTrack", "CatBlkFundEhsTrack"}},
+                      TrackFundingCase{"CountyOffice", "ADATrackBGCOE",
+                                       {"BlockGrantBGCOETrack", "CatBlkFundBGCOETrack"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
