@@ -56,6 +56,15 @@ void SummaryFrame::label(Report& r, const SummaryPrinter::Program& p, const clsG
     r.Caption = p.displayName;
 }
 
+QString SummaryFrame::totalledColumns(const std::vector<SummarySection>& sections, const QString& prefix)
+{
+    QString sql;
+    for (const SummarySection& s : sections)
+        for (const SummaryColumn& c : s.columns)
+            sql += QStringLiteral(", %4%1, %4%2, COALESCE(%4%1, 0) + COALESCE(%4%2, 0) AS %3").arg(c.elementary, c.high, c.total, prefix);
+    return sql;
+}
+
 bool SummaryFrame::printSections(const std::vector<SummarySection>& sections, const Recordset& rows,
                                  const Grouping& grouping, const SummaryPrinter::Program& p,
                                  const clsGlobalParam& window, const Heading& h,
@@ -63,7 +72,7 @@ bool SummaryFrame::printSections(const std::vector<SummarySection>& sections, co
 {
     bool printed = false;
     for (const SummarySection& section : sections) {
-        rptSummary report(section, grouping.lines, {});
+        rptSummary report(section, grouping.lines, grouping.keyFields);
         report.setDataSource(ShapedRecordset::group(rows, grouping.keys, QStringLiteral("Command1")));
         label(report, p, window, h);
         if (adjust)

@@ -43,7 +43,12 @@ public:
     struct Grouping {
         QStringList keys;
         std::vector<std::vector<SummaryGroupField>> lines;
+        QStringList keyFields = {}; // the detail's key line
     };
+    // ", E, H, COALESCE(E, 0) + COALESCE(H, 0) AS T" for every line of the sections, the
+    // fields after the prefix (a table alias and its dot).
+    static QString totalledColumns(const std::vector<SummarySection>& sections, const QString& prefix = {});
+
     static bool printSections(const std::vector<SummarySection>& sections, const Recordset& rows, const Grouping& grouping,
                               const SummaryPrinter::Program& p, const clsGlobalParam& window, const Heading& h,
                               const std::function<void(Report&)>& adjust = {});

@@ -2,6 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
+#include "printing/CharterSummaries.h"
 #include "printing/CountyOfficeSummaries.h"
 #include "printing/PrintWait.h"
 #include "printing/ReportFormat.h"
@@ -57,11 +58,8 @@ void printDistrictAttendance(Database& db, const SummaryPrinter::Program& p, con
     }
     // Each district row with its names and, per line, the two figures and their total (empty counts as 0).
     QString sql = QStringLiteral("SELECT l.COUNTY_ID AS COUNTY_ID, l.COUNTY_NAME AS county_name,"
-                                 " l.SCHOOL_DISTRICT_ID AS school_district_id, l.SCHOOL_DISTRICT_NAME AS SCHOOL_DISTRICT_NAME");
-    for (const SummarySection& section : districtAttendance())
-        for (const SummaryColumn& c : section.columns)
-            sql += QStringLiteral(", a.%1, a.%2, COALESCE(a.%1, 0) + COALESCE(a.%2, 0) AS %3")
-                       .arg(c.elementary, c.high, c.total);
+                                 " l.SCHOOL_DISTRICT_ID AS school_district_id, l.SCHOOL_DISTRICT_NAME AS SCHOOL_DISTRICT_NAME")
+                  + SummaryFrame::totalledColumns(districtAttendance(), QStringLiteral("a."));
     sql += QStringLiteral(" FROM ATT_SD a JOIN TKM_LEAS l ON l.FISCAL_YEAR = a.FISCAL_YEAR AND l.COUNTY_ID = a.COUNTY_ID"
                           " AND l.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND l.SCHOOL_ID = a.SCHOOL_ID"
                           " WHERE a.SCHOOL_ID = 0 AND a.COUNTY_ID = ? AND a.FISCAL_YEAR = ? AND a.PERIOD_ID = ?");
@@ -106,7 +104,8 @@ void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam&
         printDistrictAttendance(db, p, window);
         return;
     }
-    if (CountyOfficeSummaries::print(db, p, window) || RocpSummary::print(db, p, window))
+    if (CountyOfficeSummaries::print(db, p, window) || RocpSummary::print(db, p, window)
+        || CharterSummaries::print(db, p, window))
         return;
     // The other programs' summaries are not built yet; the second tax program has no layout.
     const struct {
@@ -114,7 +113,7 @@ void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam&
         int tabs;
         bool upper;
     } waiting[] = {{"TAXMISC", 7, true},      {"ATT_SD_BS", 3, false},   {"ATT_SD_SUPP", 4, false},
-                   {"ATT_CS_RL", 3, false},   {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false}};
+                   {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false}};
     for (const auto& w : waiting)
         if ((w.upper ? code.toUpper() : code) == QLatin1String(w.code)) {
             SummaryFrame::log(p.displayName, w.tabs, SelectedReports::notAvailable());

@@ -63,7 +63,7 @@ TEST_F(SummaryReportsTest, CountyOfficePrintsEveryDistrictWithGrandTotals)
     for (const char* line : {"\r\n\tDistrict Attendance\t\t\t\t\t - Not Applicable\r\n\r\n",
                              "\r\n\tSchool District ADA\t\t\t\t - Report Printed\r\n\r\n",
                              "\r\n\tClass Size Penalties\t\t\t\t - Not Applicable \r\n\r\n",
-                             "\r\n\tCharter Block Grant\t\t\t - Not available in this version\r\n\r\n"})
+                             "\r\n\tCharter Block Grant\t\t\t - No Records to Print\r\n\r\n"})
         EXPECT_TRUE(log.contains(QString::fromLatin1(line))) << line << "\n" << log.toStdString();
     EXPECT_TRUE(log.endsWith("\r\n\r\n\r\n\r\n Print Operation Completed.")) << log.toStdString();
     ASSERT_EQ(pdf->texts.size(), 5);
