@@ -96,6 +96,13 @@ QVariant Recordset::value(const QString& name) const
     return store_.value(currentIndex(), requireIndex(name));
 }
 
+QVariant Recordset::valueAt(int position, const QString& name) const
+{
+    if (position < 1 || position > int(view_.size()))
+        throw DbError(QStringLiteral("Record %1 does not exist.").arg(position));
+    return store_.value(size_t(view_[size_t(position - 1)]), requireIndex(name));
+}
+
 void Recordset::setValue(int index, const QVariant& v)
 {
     if (index < 0 || index >= fieldCount())

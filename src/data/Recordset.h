@@ -67,6 +67,8 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString& name) const;
     QVariant operator[](const QString& name) const { return value(name); }
+    // A column's value in the visible row at the 1-based position.
+    QVariant valueAt(int position, const QString& name) const;
     bool isNull(const QString& name) const { return !value(name).isValid(); }
     void setValue(int index, const QVariant& v);
     void setValue(const QString& name, const QVariant& v);

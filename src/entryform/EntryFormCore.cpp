@@ -74,6 +74,18 @@ void EntryFormCore::move(RowSet::Move move)
     dirty_ = false;
 }
 
+void EntryFormCore::setView(const QString& column, const QVariant& value)
+{
+    rows_.setView(column, value);
+    cancel();
+}
+
+void EntryFormCore::clearView()
+{
+    rows_.clearView();
+    cancel();
+}
+
 void EntryFormCore::addNew(const QVariantList& keys)
 {
     rows_.beginAdd(keys);
@@ -263,7 +275,7 @@ void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcom
     clsDataAccess::writeBack(db, work.records());
     work.load(db, key_);
     StatusStore store(db);
-    const bool keepsStatus = work.count() > 0 || description_.lastDeleteKeepsStatus;
+    const bool keepsStatus = work.records().RecordCount() > 0 || description_.lastDeleteKeepsStatus;
     if (keepsStatus) {
         certify(work.records(), outcome.counts);
         if (!description_.deleteKeepsModified)

@@ -65,6 +65,11 @@ public:
     // Shows another row; unsaved edits are dropped.
     bool canMove(RowSet::Move move) const { return rows_.canMove(move); }
     void move(RowSet::Move move);
+    // Shows only the rows whose column holds the value, from the first of
+    // them (clearView: every row); edits and a pending new row are dropped.
+    // Saves and deletes still certify and count every row.
+    void setView(const QString& column, const QVariant& value);
+    void clearView();
     // A new row with these extra key values (in rowKeys order) is pending;
     // the pages start blank and the screen is dirty.
     void addNew(const QVariantList& keys);

@@ -4,13 +4,16 @@
 #include "framework/LeaKey.h"
 
 #include <QStringList>
+#include <vector>
 
 class Database;
 
 // The rows of one form for one LEA, year and period: none or one for a form
 // of one row per LEA, one per extra key (district of residence, record type,
 // track) otherwise. It keeps the current row and a pending new row, which is
-// no row of the recordset until a save appends it.
+// no row of the recordset until a save appends it. A view on one column's
+// value narrows what is shown: the count, the position and the moves follow
+// it, while the recordset keeps every row for the certificate.
 class RowSet {
 public:
     enum class Move { First, Previous, Next, Last };
@@ -32,11 +35,18 @@ public:
     Recordset& records() { return rows_; }
     const Recordset& records() const { return rows_; }
 
-    int count() const { return rows_.RecordCount(); }
-    // 1-based position of the row on view; the pending row counts as one past the last.
+    // The rows shown: those of the view, else all.
+    int count() const;
+    // 1-based position of the row on view among those shown; the pending row
+    // counts as one past the last.
     int position() const;
-    // A stored row is current (and no new row is pending).
-    bool onRow() const { return !adding_ && !rows_.IsEOF() && !rows_.IsBOF(); }
+    // A stored row of the view is current (and no new row is pending).
+    bool onRow() const;
+
+    // Shows only the rows whose column holds the value, from the first of them.
+    void setView(const QString& column, const QVariant& value);
+    void clearView();
+    bool hasView() const { return !viewColumn_.isEmpty(); }
     bool canMove(Move move) const;
     void move(Move move);
 
@@ -47,10 +57,17 @@ public:
     void endAdd();
 
 private:
+    // The recordset positions of the rows shown.
+    std::vector<int> shown() const;
+    bool inView(int recordPosition) const;
+    void toFirstShown();
+
     QString table_;
     QStringList rowKeys_;
     bool ofDistrict_ = false;
     Recordset rows_;
     bool adding_ = false;
     QVariantList newKeys_;
+    QString viewColumn_;
+    QVariant viewValue_;
 };

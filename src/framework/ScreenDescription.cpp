@@ -5,6 +5,10 @@ QVariant ScreenCell::stored(const QVariant& shown) const
     switch (kind) {
     case CellKind::Check:
         return ticks(shown) ? 1 : 0;
+    case CellKind::List:
+        return shown.isValid() ? shown.toString().trimmed() : QStringLiteral("");
+    case CellKind::Text:
+        return shown.isValid() ? shown.toString() : QStringLiteral("");
     case CellKind::Number:
         break;
     }

@@ -23,6 +23,8 @@ struct LeaKey;
 enum class CellKind {
     Number, // a numeric box; an empty box saves 0
     Check,  // a check box, ticked only while its column holds 1; saves 1 or 0
+    List,   // a drop-down list of items; saves the chosen item's text, none as empty text
+    Text,   // a multi-line text box; saves its text, empty text when empty
 };
 
 // One value cell of a line: a box bound to a column.
@@ -50,6 +52,10 @@ struct ScreenCell {
     bool focusToTop = false;
     bool blankBeforeParenthesis = false;
     CellKind kind = CellKind::Number;
+    // A list's items, in order.
+    QStringList items{};
+    // The most characters a text box takes (0: no limit).
+    int maxLength = 0;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -185,6 +191,8 @@ struct ScreenPage {
     std::optional<ResidencePlace> residence;
     // The id-and-name header of a page of rows keyed by LEA ids.
     std::optional<IdNamePlace> identity;
+    // The columns in the order Tab visits their boxes, where it is not column by column.
+    QStringList tabOrder;
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
 
     // A page with its control, own name, selector caption, help topic and surface height.

@@ -364,3 +364,86 @@ TEST_F(CoreTest, SeveralRowsAddMoveCancelDeleteAndCertifyOverAllRows)
     EXPECT_FALSE(status("CERTIFICATE_NUMBER", key).isValid());
     EXPECT_EQ(count("DARV_FORM_NOTES", key), 0);
 }
+
+TEST_F(CoreTest, AViewOnOneColumnNarrowsMovesAndPositionsButNotTheCertificate)
+{
+    program.db().executeScript(
+        "CREATE TABLE RES_ROWS (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, COUNTY_ID LONG NOT NULL, "
+        "SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, RES_COUNTY_ID LONG NOT NULL, "
+        "RES_SCHOOL_DISTRICT_ID LONG NOT NULL, RES_NAME TEXT(40), REG_ADA DOUBLE, CERT_KEY LONG, "
+        "PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, "
+        "RES_SCHOOL_DISTRICT_ID))");
+    const LeaKey key = kTamsin.forForm(25);
+    EntryFormCore core(residenceForm(), key, {});
+    core.load();
+    const std::pair<int, int> rows[] = {{41, 100}, {36, 200}, {41, 300}, {36, 400}, {41, 500}};
+    for (const auto& [county, district] : rows) {
+        core.addNew({county, district});
+        core.edit("REG_ADA", district / 100.0);
+        ASSERT_TRUE(core.save(false).committed);
+    }
+    const qint32 everyRow = status("CERTIFICATE_NUMBER", key).toInt();
+
+    core.setView("RES_COUNTY_ID", 36);
+    EXPECT_EQ(core.count(), 2);
+    EXPECT_EQ(core.position(), 1);
+    EXPECT_EQ(core.value("RES_SCHOOL_DISTRICT_ID").toInt(), 200);
+    EXPECT_FALSE(core.canMove(RowSet::Move::Previous));
+    core.move(RowSet::Move::Last);
+    EXPECT_EQ(core.position(), 2);
+    EXPECT_EQ(core.value("RES_SCHOOL_DISTRICT_ID").toInt(), 400);
+    EXPECT_FALSE(core.canMove(RowSet::Move::Next));
+
+    // A save in the view certifies and counts every row; a new row joins the view.
+    core.edit("REG_ADA", 4.5);
+    const EntryOutcome saved = core.save(false);
+    ASSERT_TRUE(saved.committed);
+    EXPECT_EQ(saved.counts.numRecord, 5);
+    EXPECT_NE(saved.counts.certKey, everyRow);
+    core.addNew({36, 600});
+    EXPECT_EQ(core.position(), 3);
+    ASSERT_TRUE(core.save(false).committed);
+    EXPECT_EQ(core.count(), 3);
+    EXPECT_EQ(core.position(), 3);
+
+    core.setView("RES_COUNTY_ID", 41);
+    EXPECT_EQ(core.count(), 3);
+    EXPECT_EQ(core.value("RES_SCHOOL_DISTRICT_ID").toInt(), 100);
+
+    // The view's last rows go while others remain: the status row stays, over what is left.
+    core.setView("RES_COUNTY_ID", 36);
+    for (int left = 2; left >= 0; --left) {
+        const EntryOutcome deleted = core.deleteCurrent();
+        ASSERT_TRUE(deleted.committed);
+        EXPECT_EQ(core.count(), left);
+    }
+    EXPECT_FALSE(core.onRow());
+    EXPECT_EQ(core.position(), 0);
+    EXPECT_EQ(status("NUM_RECORD", key).toInt(), 3);
+    core.clearView();
+    EXPECT_EQ(core.count(), 3);
+    EXPECT_EQ(core.position(), 1);
+}
+
+TEST(ScreenCell, EachKindStoresTheValueOnShowItsOwnWay)
+{
+    struct Case {
+        CellKind kind;
+        QVariant shown;
+        QVariant stored;
+    } cases[] = {
+        {CellKind::Number, QVariant(), 0.0},
+        {CellKind::Number, 2.5, 2.5},
+        {CellKind::Check, 1, 1},
+        {CellKind::Check, 2, 0},
+        {CellKind::List, QVariant(), QString("")},
+        {CellKind::List, QString(" SELPA AU "), QString("SELPA AU")},
+        {CellKind::Text, QVariant(), QString("")},
+        {CellKind::Text, QString(" two\nlines "), QString(" two\nlines ")},
+    };
+    for (const Case& c : cases) {
+        ScreenCell cell;
+        cell.kind = c.kind;
+        EXPECT_EQ(cell.stored(c.shown), c.stored) << int(c.kind) << " " << c.shown.toString().toStdString();
+    }
+}

@@ -126,6 +126,15 @@ void EntryPage::build()
         previous = box;
         byColumn_.insert(b.column.toUpper(), box);
     }
+    // The described visiting order, where the page has one.
+    if (!spec_.tabOrder.isEmpty()) {
+        previous = entryStop_;
+        for (const QString& column : spec_.tabOrder)
+            if (QWidget* cell = boundCell(column)) {
+                setTabOrder(previous, cell);
+                previous = cell;
+            }
+    }
     setTabOrder(previous, endStop_);
     picParent_->raise();
     fitToTexts();
@@ -185,6 +194,13 @@ NumericBox* EntryPage::box(const QString& column) const
 QCheckBox* EntryPage::check(const QString& column) const
 {
     return checks_.value(column.toUpper(), nullptr);
+}
+
+QWidget* EntryPage::boundCell(const QString& column) const
+{
+    if (NumericBox* b = box(column))
+        return b;
+    return check(column);
 }
 
 double EntryPage::value(const QString& column) const
@@ -264,7 +280,7 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
     }
     for (const BoxRule& rule : rules_)
         for (const QString& column : rule(param, clsMyAdoUtils::shared()->Conn()))
-            if (QWidget* b = box(column) ? static_cast<QWidget*>(box(column)) : check(column))
+            if (QWidget* b = boundCell(column))
                 DisableControl(b);
     try {
         CaptionTokens::replaceInCaptions(picChild_, param.ReportYear);

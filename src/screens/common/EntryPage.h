@@ -51,6 +51,8 @@ public:
     void showValues(const std::function<QVariant(const QString& column)>& valueOf);
     NumericBox* box(const QString& column) const;
     QCheckBox* check(const QString& column) const;
+    // The bound box of the column, whatever its kind; null for none.
+    QWidget* boundCell(const QString& column) const;
     // Every numeric box, placeholders included, in tab order.
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
     bool hasOpenBox() const;

@@ -29,6 +29,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     spec.edgeScroll = page.edgeScroll;
     spec.residence = page.residence;
     spec.identity = page.identity;
+    spec.tabOrder = page.tabOrder;
     if (page.columnHeadings)
         for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
             const QString& title = grid.titles[qsizetype(c)];

@@ -51,6 +51,7 @@ struct PageSpec {
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
     std::optional<ResidencePlace> residence;
     std::optional<IdNamePlace> identity;
+    QStringList tabOrder; // the columns in the order Tab visits them; empty: the boxes' order
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 
