@@ -116,7 +116,7 @@ void StatusStore::reset(const LeaKey& key)
 
 void StatusStore::clearEditCheck(const LeaKey& key)
 {
-    update(key, QStringLiteral("NUM_ERROR = NULL, NUM_WARNING = NULL, LAST_EDIT_CHECK_DATE = NULL"));
+    update(rowOf(key), QStringLiteral("NUM_ERROR = NULL, NUM_WARNING = NULL, LAST_EDIT_CHECK_DATE = NULL"));
 }
 
 void StatusStore::clearEditCheckDate(const LeaKey& row)

@@ -4,6 +4,7 @@
 #include "data/clsDataAccess.h"
 #include "framework/FormStatus.h"
 #include "framework/FormsStatusInit.h"
+#include "framework/StatusStore.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,13 @@ TEST_F(FormStatusTest, SmallSchoolFormsKeepTheirStatusInTheDistrictRow)
         rs.MoveFirst();
         EXPECT_EQ(rs.value("NUM_RECORD").toInt(), 1);
         param.NumRecord = 3;
+
+        FormStatus::UpdateCOEFormsStatus(param, true);
+        StatusStore(tp.db()).clearEditCheck(LeaKey{41, 68841, 501, 2003, 2, formNo}); // a failed calculation
+        rs = statusRows(QStringLiteral("where FORM_NO = %1").arg(formNo));
+        rs.MoveFirst();
+        EXPECT_FALSE(rs.value("LAST_EDIT_CHECK_DATE").isValid()) << formNo;
+        EXPECT_TRUE(rs.value("NUM_ERROR").isNull()) << formNo;
     }
 }
 
