@@ -3362,3 +3362,33 @@ CREATE TABLE CtyRevLmt (
     CERT_KEY                    LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );
+
+-- Local property tax rows of a county (taxtype 0, the county office) and of
+-- its districts (taxtype 1), which the county office's batch runs require.
+CREATE TABLE tax (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL DEFAULT 0,
+    TAXTYPE                     INTEGER NOT NULL,
+    LocalPropertyTax            CURRENCY,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TAXTYPE)
+);
+
+-- School district local revenue (calculated, form 122): the batch window
+-- shows a district's local property taxes and miscellaneous funds from it.
+CREATE TABLE DistLoRev (
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL DEFAULT 0,
+    Type                        INTEGER NOT NULL DEFAULT 0,
+    ROP                         LONG NOT NULL DEFAULT 0,
+    ROP_DISTRICT                LONG NOT NULL DEFAULT 0,
+    LoPropTax                   CURRENCY,
+    MiscFund                    CURRENCY,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, Type, ROP, ROP_DISTRICT)
+);

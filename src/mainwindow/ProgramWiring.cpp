@@ -9,6 +9,7 @@
 #include "app/frmNewUser.h"
 #include "app/frmWait.h"
 #include "app/modWinHelp.h"
+#include "batch/frmBatch.h"
 #include "editcheck/frmCORRECTION_REASON.h"
 #include "editcheck/frmFormNote.h"
 #include "editcheck/modValidationCalculation.h"
@@ -101,6 +102,7 @@ void wireMainWindow()
         window.exec();
     };
     s.importAscii = frmImportAscii::showModal;
+    s.batch = frmBatch::showModal;
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     PrintCommands::registerAll(s.commands);
     s.fundingModel = [](clsGlobalParam& param) {

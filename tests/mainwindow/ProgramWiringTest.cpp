@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QAction>
+#include <QComboBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -245,4 +246,29 @@ TEST_F(ProgramWiringTest, EditCheckFindingsShowAsTheErrorReportPreview)
     installReportOutput(std::move(previous));
     EXPECT_EQ(shown, QStringList{"rptErrorLog"});
 }
+}
+
+TEST_F(ProgramWiringTest, TheHiddenBatchItemOpensTheBatchWindowWithTheLogonUsersTypes)
+{
+    logonAs("Priya Lindqvist");
+    frmMain window;
+    window.open();
+    QApplication::processEvents();
+    QStringList types;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == "frmBatch") {
+            auto* list = modal->findChild<QComboBox*>("cboBatch");
+            for (int i = 0; i < list->count(); ++i)
+                types << list->itemText(i);
+            modal->close();
+        }
+    });
+    closer.start(20);
+    auto* item = window.findChild<QAction*>("mnuBatchProcess");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->isVisible());
+    item->trigger();
+    closer.stop();
+    EXPECT_EQ(types, QStringList({"District Revenue Limit", "Charter Revenue Limit"}));
 }
