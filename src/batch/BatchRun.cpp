@@ -3,6 +3,7 @@
 #include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "app/frmStatus.h"
+#include "batch/BaseRevenue.h"
 #include "batch/BatchChain.h"
 #include "batch/BatchScope.h"
 #include "batch/BatchTables.h"
@@ -331,9 +332,13 @@ void BatchRun::stopped()
 
 void BatchRun::baseRevenue(const BaseRevenueArgs& args)
 {
-    if (!hooks_.baseRevenue)
-        throw DbError(QStringLiteral("The table preparation is not available."));
-    hooks_.baseRevenue(*this, args);
+    if (hooks_.baseRevenue) {
+        hooks_.baseRevenue(*this, args);
+        return;
+    }
+    BaseRevenue preparation(db_, GParam, {batchTypeText(), localPropertyTaxText()});
+    if (!preparation.Base_Revenue(args))
+        throw DbError(preparation.failure());
 }
 
 void BatchRun::showLog(const QString& text)

@@ -20,7 +20,7 @@ class BatchRun : public QObject, private ChainHost {
 public:
     struct Hooks {
         std::function<void()> yield;                              // unset: the window system's events
-        std::function<void(BatchRun&, const BaseRevenueArgs&)> baseRevenue; // throws when the step failed
+        std::function<void(BatchRun&, const BaseRevenueArgs&)> baseRevenue; // unset: the table preparation; throws when the step failed
         std::function<void(const QString&)> showLog;              // unset: the status-log window
     };
     // What a close request comes to.

@@ -44,15 +44,9 @@ frmBatch::frmBatch(Database& db, clsGlobalParam& global, BatchRun::Hooks hooks, 
     run_.Form_Load();
 }
 
-std::function<void(BatchRun&, const BaseRevenueArgs&)>& frmBatch::preparation()
-{
-    static std::function<void(BatchRun&, const BaseRevenueArgs&)> p;
-    return p;
-}
-
 void frmBatch::showModal()
 {
-    frmBatch window(clsMyAdoUtils::shared()->Conn(), gGlobal(), {{}, preparation(), {}});
+    frmBatch window(clsMyAdoUtils::shared()->Conn(), gGlobal(), {});
     window.exec();
 }
 

@@ -22,8 +22,6 @@ public:
 
     // Opens the window modally on the shared connection.
     static void showModal();
-    // The table preparation that production runs call.
-    static std::function<void(BatchRun&, const BaseRevenueArgs&)>& preparation();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
