@@ -24,6 +24,7 @@ protected:
         Database& db = program.db();
         // The catalogue: calculated tables with their flags, an 'RS' charter table,
         // and an entry table and a ROC/P input wrongly flagged.
+        db.execute("UPDATE VKW_DARV_FORMS SET SCHD = 'N', COE = 'N', CHARTER = 'N'");
         db.execute("DELETE FROM VKW_DARV_FORMS WHERE FORM_NO IN (123, 63, 37, 16, 53, 11, 93, 21)");
         const char* catalogue[][5] = {
             {"123", "RevCalc", "S", "N", "N"},   {"63", "SuppIns", "S", "N", "S"},

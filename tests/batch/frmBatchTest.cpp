@@ -1,5 +1,7 @@
 #include "BatchWindowFixture.h"
 
+#include "data/clsDataAccess.h"
+#include "framework/CertKeys.h"
 #include "platform/NumericBox.h"
 #include "support/TablesChecksum.h"
 #include "support/TypedKeys.h"
@@ -136,7 +138,7 @@ TEST_F(BatchWindow, StartChecksItsInputsByTypeAndGroup)
     const auto noModel = sql("UPDATE BRL_SD_NSHS_ADA SET FundingModel = 1");
     const Case cases[] = {
         {"no type for a SELPA user", 5, 69005, 0, 41, "", {}, {}, "Please select a Batch process type!", false, false},
-        {"a district user's empty box", 3, 69005, 0, 41, kDistrict, {}, {}, "Local Property Taxes is required!", false,
+        {"a district user's empty box", 3, 68841, 0, 41, kDistrict, {}, {}, "Local Property Taxes is required!", false,
          true},
         {"small schools, none of the model: No", 3, 68858, 0, 41, kDistrict, noModel, {Prompter::Answer::No},
          noSelection, false, false},
@@ -265,8 +267,13 @@ TEST_F(BatchWindow, DeleteAsksByTypeAndEmptiesTheDistrictUsersBoxes)
     EXPECT_EQ(prompts().lastMessage(), "Are you sure you want to delete all calculated district revenue limits ?");
     EXPECT_EQ(prompts().shown().back().defaultButton, Prompter::Answer::No);
     EXPECT_EQ(box("txtLocRev")->value(), 2450000);
-    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM DistLoRev").toInt(), 1);
+    const auto rowsOf = [&](int district) {
+        return program.db().scalar("SELECT COUNT(*) FROM DistLoRev WHERE SCHOOL_DISTRICT_ID = ?", {district}).toInt();
+    };
+    EXPECT_EQ(rowsOf(68858), 1);
     buttonOf("cmdDelete")->click(); // Yes
+    EXPECT_EQ(rowsOf(68858), 0);
+    EXPECT_EQ(rowsOf(69005), 1);
     EXPECT_EQ(box("txtLocRev")->value(), 0);
     EXPECT_EQ(box("txtMisc")->value(), 0);
     EXPECT_EQ(text("lblBatchName"), "Deletion Completed...");
@@ -274,4 +281,19 @@ TEST_F(BatchWindow, DeleteAsksByTypeAndEmptiesTheDistrictUsersBoxes)
     choose(kCharter);
     buttonOf("cmdDelete")->click();
     EXPECT_EQ(prompts().lastMessage(), "Are you sure you want to delete all calculated charter revenue limits ?");
+}
+
+TEST_F(BatchWindow, TamsinValleysDemoLocalRevenueFillsTheBoxesAndHoldsItsKey)
+{
+    logon(3, 69005);
+    open();
+    EXPECT_EQ(box("txtLocRev")->value(), 2876500);
+    EXPECT_EQ(box("txtMisc")->value(), 0);
+    Recordset row = clsDataAccess::read(program.db(), "SELECT * FROM DistLoRev WHERE SCHOOL_DISTRICT_ID = 69005");
+    ASSERT_EQ(row.RecordCount(), 1);
+    row.MoveFirst();
+    const qint64 stored = row.value("CERT_KEY").toLongLong();
+    EXPECT_NE(stored, 0);
+    CertKeys::SetCertKeysInRs("DistLoRev", row, true);
+    EXPECT_EQ(row.value("CERT_KEY").toLongLong(), stored);
 }

@@ -7,7 +7,7 @@
 #include <QListWidget>
 
 // The funding-model window of the demo's Harlow Union High contact, opened
-// from the forms grid (form 66): the elementary and high-school rows of
+// from the forms grid (form 113): the elementary and high-school rows of
 // school 2730133 and the juvenile hall 4130041 at P-2.
 namespace {
 
@@ -16,7 +16,7 @@ protected:
     // Opens the window from the forms grid and runs the scenario on it; Close closes it.
     void openWindow(int district, const std::function<void(frmFEFHFundingModel&)>& scenario)
     {
-        openWindowFromGrid(district, 66, "frmFEFHFundingModel", [&](QDialog& dialog) {
+        openWindowFromGrid(district, 113, "frmFEFHFundingModel", [&](QDialog& dialog) {
             auto* model = qobject_cast<frmFEFHFundingModel*>(&dialog);
             ASSERT_TRUE(model);
             scenario(*model);
