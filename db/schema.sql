@@ -3383,12 +3383,9 @@ CREATE TABLE DistLoRev (
     PERIOD_ID                   LONG NOT NULL,
     COUNTY_ID                   LONG NOT NULL,
     SCHOOL_DISTRICT_ID          LONG NOT NULL,
-    SCHOOL_ID                   LONG NOT NULL DEFAULT 0,
-    Type                        INTEGER NOT NULL DEFAULT 0,
-    ROP                         LONG NOT NULL DEFAULT 0,
-    ROP_DISTRICT                LONG NOT NULL DEFAULT 0,
+    SCHOOL_ID                   LONG NOT NULL,
     LoPropTax                   CURRENCY,
     MiscFund                    CURRENCY,
     CERT_KEY                    LONG,
-    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, Type, ROP, ROP_DISTRICT)
+    PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID)
 );

@@ -12,7 +12,8 @@
 # class size penalty screen, of the county community schools page, of the
 # county-operated charter page and of the SELPA parameters page of forecasting
 # mode at its top and scrolled to its end,
-# the GATE page, the county's GATE charter school list and both high-risk youth pages.
+# the GATE page, the county's GATE charter school list and both high-risk youth pages,
+# and the revenue-limit batch window with its tax parameters and in the middle of a run.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -21,7 +22,7 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default --target test_mainwindow test_screens test_printing TallyrollRules >/dev/null
+cmake --build --preset default --target test_mainwindow test_screens test_printing test_batch TallyrollRules >/dev/null
 shoot() {
     TALLYROLL_SCREENSHOTS="$out" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
         build/default/tests/"$1" --gtest_filter="$2"
@@ -41,4 +42,5 @@ shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommun
 shoot test_mainwindow 'SelpaParams.ThePageScrolls*'
 shoot test_mainwindow 'GateWindow.ADistrict*:GateWindow.ACountyOffice*:HighRiskYouth.ThePages*'
 shoot test_mainwindow 'Rocp.ADistrictBrowses*:Rocp.DeleteOfOneRow*:Rocp.TheDistrictScreen*'
+shoot test_batch 'BatchWindow.ADistrictRunWithItsBox*'
 ls "$out"/*.png

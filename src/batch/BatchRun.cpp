@@ -332,10 +332,14 @@ void BatchRun::stopped()
 
 void BatchRun::baseRevenue(const BaseRevenueArgs& args)
 {
-    if (hooks_.baseRevenue) {
+    if (hooks_.baseRevenue)
         hooks_.baseRevenue(*this, args);
-        return;
-    }
+    else
+        prepare(args);
+}
+
+void BatchRun::prepare(const BaseRevenueArgs& args)
+{
     BaseRevenue preparation(db_, GParam, {batchTypeText(), localPropertyTaxText()});
     if (!preparation.Base_Revenue(args))
         throw DbError(preparation.failure());

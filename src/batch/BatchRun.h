@@ -46,6 +46,8 @@ public:
     void cmdTax_Click();
     Close Form_QueryUnload();
     void EnableBatchButtons();
+    // The table preparation of one step for this window; throws when the step failed.
+    void prepare(const BaseRevenueArgs& args);
 
     // The window's working parameter copy and its snapshot, made by Start.
     clsGlobalParam GParam;

@@ -32,6 +32,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text, int top
 }
 
 constexpr int kClientWidth = 9600;
+// The window heights count the caption and borders; the client area is the rest.
+constexpr int kFrameTwips = 420;
 }
 
 frmBatch::frmBatch(Database& db, clsGlobalParam& global, BatchRun::Hooks hooks, QWidget* parent)
@@ -52,7 +54,7 @@ void frmBatch::showModal()
 
 NumericBox* frmBatch::taxBox(QWidget* parent, const char* name, int top, bool negative)
 {
-    auto* box = placed(new NumericBox(parent), name, 3240, top, 1500, 300);
+    auto* box = placed(new NumericBox(parent), name, 3840, top, 1500, 300);
     box->setDecimals(0);
     box->setDigitLimit(12);
     box->setAllowNegative(negative);
@@ -70,7 +72,8 @@ void frmBatch::build()
     cmdClose = button(this, "cmdClose", "&Close", 2220);
 
     Frame1 = placed(new QGroupBox(this), "Frame1", 120, 120, 8090, 2535);
-    label(Frame1, "Label1", "Select Revenue Limit Calculation Type", 2280, 300, 2745, 195);
+    label(Frame1, "Label1", "Select Revenue Limit Calculation Type", 120, 300, 4905, 195)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cboBatch = placed(new QComboBox(Frame1), "cboBatch", 5160, 240, 2775, 315);
     lblStatus = label(Frame1, "lblStatus", "", 120, 1680, 3975, 255);
     lblBatchName = label(Frame1, "lblBatchName", "", 120, 1980, 6700, 195);
@@ -85,14 +88,14 @@ void frmBatch::build()
     Shape1->setPalette(bar);
 
     Frame2 = placed(new QGroupBox(QStringLiteral("Tax Parameters"), this), "Frame2", 120, 2760, 9375, 1695);
-    label(Frame2, "Label2", "Local Property Taxes", 240, 360, 1500, 195);
-    label(Frame2, "Label5", "$", 2880, 360, 120, 195);
+    label(Frame2, "Label2", "Local Property Taxes", 240, 360, 3200, 195);
+    label(Frame2, "Label5", "$", 3480, 360, 120, 195);
     txtLocRev = taxBox(Frame2, "txtLocRev", 360, false);
-    label(Frame2, "Label3", "Miscellaneous Funds 50%", 240, 780, 1830, 195);
-    label(Frame2, "Label6", "$", 2880, 780, 120, 195);
+    label(Frame2, "Label3", "Miscellaneous Funds 50%", 240, 780, 3200, 195);
+    label(Frame2, "Label6", "$", 3480, 780, 120, 195);
     txtMisc = taxBox(Frame2, "txtMisc", 780, false);
-    label(Frame2, "Label4", "Total Charter Schools in Lieu Taxes", 240, 1200, 2520, 195);
-    label(Frame2, "Label7", "$", 2880, 1200, 120, 195);
+    label(Frame2, "Label4", "Total Charter Schools in Lieu Taxes", 240, 1200, 3200, 195);
+    label(Frame2, "Label7", "$", 3480, 1200, 120, 195);
     txtTotCharter = taxBox(Frame2, "txtTotCharter", 1200, true);
     txtTotCharter->setEnterMovesFocus(false);
     setTabOrder(txtLocRev, txtMisc);
@@ -147,7 +150,7 @@ void frmBatch::refresh()
         txtLocRev->setValue(c.txtLocRev);
     if (txtMisc->value() != c.txtMisc || txtMisc->isEmpty())
         txtMisc->setValue(c.txtMisc);
-    setFixedSize(twipsSize(kClientWidth, c.heightTwips));
+    setFixedSize(twipsSize(kClientWidth, c.heightTwips - kFrameTwips));
     refreshing_ = false;
 }
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 // The batch window offscreen on the demo database, logged on as a user of
-// a group, with the table preparation and the status log recorded.
+// a group, with the table preparation (done or only recorded) and the status log recorded.
 class BatchWindowFixture : public ::testing::Test {
 protected:
     void logon(int group, int district, int school = 0, int period = 2, int county = 41)
@@ -38,6 +38,8 @@ protected:
             calls.push_back(args);
             batchTypes << run.batchTypeText();
             taxTexts << run.localPropertyTaxText();
+            if (prepareForReal)
+                run.prepare(args);
         };
         hooks.showLog = [this](const QString& text) { logs << text; };
         window = std::make_unique<frmBatch>(program.db(), gGlobal(), hooks);
@@ -62,4 +64,6 @@ protected:
     QStringList taxTexts;
     QStringList logs;
     std::function<void(frmBatch&)> atYield;
+    // Each recorded step is also prepared by the table preparation.
+    bool prepareForReal = false;
 };

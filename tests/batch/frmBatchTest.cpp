@@ -23,6 +23,13 @@ protected:
             out << combo->itemText(i);
         return out;
     }
+    // The window is tall enough to show the whole tax frame, or too short to show any of it.
+    bool taxFrameShown()
+    {
+        auto* frame = child<QGroupBox>("Frame2");
+        EXPECT_TRUE(frame->geometry().bottom() < window->height() || frame->y() >= window->height());
+        return frame->geometry().bottom() < window->height();
+    }
     bool idle()
     {
         return buttonOf("cmdStart")->isEnabled() && buttonOf("cmdClose")->isEnabled() &&
@@ -66,7 +73,7 @@ TEST_F(BatchWindow, EachGroupGetsItsTypesAndADistrictUserItsLocalRevenue)
         EXPECT_EQ(child<QGroupBox>("Frame2")->isEnabled(), c.tax);
         EXPECT_EQ(box("txtLocRev")->value(), c.locRev);
         EXPECT_EQ(box("txtMisc")->value(), 0);
-        EXPECT_EQ(window->height(), 3075 / 15);
+        EXPECT_FALSE(taxFrameShown());
         EXPECT_TRUE(idle());
         window.reset();
     }
@@ -79,7 +86,7 @@ TEST_F(BatchWindow, TheTaxParametersShowForADistrictUserWithTheDistrictType)
         logon(3, 68858, 0, period);
         open();
         buttonOf("cmdTax")->click();
-        EXPECT_EQ(window->height(), 4890 / 15);
+        EXPECT_TRUE(taxFrameShown());
         EXPECT_EQ(box("txtMisc")->isEnabled(), period == 3);
         EXPECT_TRUE(box("txtLocRev")->hasFocus());
         TypedKeys::key(box("txtLocRev"), Qt::Key_Return, {}, "\r");
@@ -90,7 +97,7 @@ TEST_F(BatchWindow, TheTaxParametersShowForADistrictUserWithTheDistrictType)
         EXPECT_TRUE(box("txtLocRev")->hasFocus());
         // The charter type hides the frame and disables it.
         choose(kCharter);
-        EXPECT_EQ(window->height(), 3075 / 15);
+        EXPECT_FALSE(taxFrameShown());
         EXPECT_FALSE(buttonOf("cmdTax")->isEnabled());
         EXPECT_FALSE(child<QGroupBox>("Frame2")->isEnabled());
         window.reset();
@@ -188,6 +195,15 @@ TEST_F(BatchWindow, ADistrictRunWithItsBoxHandsTheTaxOnAndEndsCompleted)
     open();
     buttonOf("cmdTax")->click();
     TypedKeys::typeOver(window.get(), box("txtLocRev"), "1250000");
+    // scripts/screenshots.sh asks for the window with its tax frame and in the middle of the run.
+    const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(folder + "/batch-tax-parameters.png"));
+        atYield = [folder](frmBatch& w) {
+            if (w.run().controls().lblPercent == "40 %")
+                w.grab().save(folder + "/batch-run.png");
+        };
+    }
     buttonOf("cmdStart")->click();
     ASSERT_EQ(logs.size(), 1);
     EXPECT_TRUE(logs.first().contains("\tLEA - Tamsin Valley Unified\r\n"));
