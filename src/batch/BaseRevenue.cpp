@@ -3,14 +3,11 @@
 #include "app/clsGlobalParam.h"
 #include "batch/PreparationMembers.h"
 #include "data/Database.h"
-#include "data/DbError.h"
 #include "data/Recordset.h"
 #include "data/clsDataAccess.h"
 #include "editcheck/modValidationCalculation.h"
 #include "framework/CertKeys.h"
 #include "framework/LeaKey.h"
-
-#include <optional>
 
 namespace {
 
