@@ -175,6 +175,10 @@ SELECT 2003, d.county, d.county, d.id, 0, printf('District %04d %s', d.k, d.kind
     0.012345678, d.k % 20, 100000 + d.k * 10
 FROM district d;
 
+-- The infant funding rates of those parameters.
+UPDATE LeaSelpaParams SET NSSSR = 0.2, SSSR = 0.35, RSPrate = 24980, DISrate = 21400, Aiderate = 12600
+WHERE fiscal_year = 2003;
+
 DROP TABLE n;
 DROP TABLE other_county;
 DROP TABLE county;

@@ -1370,3 +1370,45 @@ INSERT INTO tax (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_I
 -- Tamsin Valley Unified's local revenue at P-2, as the batch window shows it.
 INSERT INTO DistLoRev (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, LoPropTax, MiscFund, CERT_KEY)
 VALUES (2003, 2, 41, 69005, 0, 2876500, 0, -623219005);
+
+-- SELPA parameters of the two Marrow SELPA units' own rows for 2003.
+INSERT INTO LeaSelpaParams (fiscal_year, AU_county, county_id, school_district_id, school_id, SchoolDistrictName,
+    SELPA_DistrictRegion, SELPA_AURegion, InAllocSDC1, InAllocSDC2, InAllocRs, InAllocDIS, InAllocTotal, SSR, NSSSR,
+    SSSR, SDCrate, RSPrate, DISrate, Aiderate) VALUES
+(2003, 41, 41, 69005, 4101, 'Marrow Valley SELPA', '4101', '4101', 1, 0.5, 0.5, 0.5, 2.5, 0.1, 0.2, 0.35, 31250, 24980, 21400, 12600),
+(2003, 41, 41, 10413, 4102, 'Marrow County SELPA', '4102', '4102', 1, 1, 1, 0.5, 3.5, 0.1, 0.2, 0.35, 31250, 24980, 21400, 12600);
+
+-- The state's COLA increases of 2003.
+INSERT INTO Param (FISCAL_YEAR, COLASDC, COLARSP, COLADIS, COLAAides) VALUES (2003, 1225, 985, 840, 496);
+
+-- Marrow Valley SELPA's infant funding form (102) at P-1: the form row with its
+-- region's allocated units, two allocation rows and a transfer in and out, as saved.
+INSERT INTO InfantFunding (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, InPmtType, InAllocSDC1,
+    InAllocSDC2, InAllocRs, InAllocDIS, InAllocTotal, InOpSDC1, InOpSDC2, InOpRs, InOpDIS, InOpTotal, InSeSDC1,
+    InSeSDC2, InNSeSDC1, InNSeSDC2, InDTSCert, InDTSClass, Justification, CERT_KEY) VALUES
+(41, 69005, 2003, 1, 4101, 'SELPA AU', 9.5, 5, 7, 4.5, 26, 5.5, 3, 4.5, 3, 16, 3.5, 1.5, 2, 1.5, 2, 1.5,
+    'Half a unit of special day class moved from Harlow Union High to Fennick Elementary during the year.', -194075237);
+
+INSERT INTO InfantFundingAllocation (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, SelpaAUDist,
+    SelpaAUDistSchoolId, P1AllocSDC1Se, P1AllocSDC2Se, P1AllocSDC1NSe, P1AllocSDC2Nse, P1AllocResSplt, P1AllocDIS,
+    P1AllocSDC1SeOp, P1AllocSDC2SeOp, P1AllocSDC1NSeOp, P1AllocSDC2NseOp, P1AllocResSpltOp, P1AllocDISOp,
+    P2AllocSDC1Se, P2AllocSDC2Se, P2AllocSDC1NSe, P2AllocSDC2Nse, P2AllocResSplt, P2AllocDIS, P2AllocSDC1SeOp,
+    P2AllocSDC2SeOp, P2AllocSDC1NSeOp, P2AllocSDC2NseOp, P2AllocResSpltOp, P2AllocDISOp, InDTSCert, InDTSClass,
+    CERT_KEY) VALUES
+(41, 69005, 2003, 1, 4101, 68841, 0, 2, 1, 1, 0.5, 1.5, 1, 2, 1, 1.5, 0.5, 1.5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 1, 0.5, -743145549),
+(41, 69005, 2003, 1, 4101, 69005, 0, 2.5, 1, 1.5, 1, 2, 1, 2, 1, 1, 1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 1405058387);
+
+INSERT INTO InfantFundingTransfer (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, SelpaAU,
+    SelpaAuSchoolId, SelpaAuName, SelpaDist, SelpaDistSchoolId, SelpaDistrictName, TrType, TrSDC1, TrSDC2, TrRs,
+    TrDIS, CERT_KEY) VALUES
+(41, 69005, 2003, 1, 4101, 10363, 3601, 'Quillon County Office of Education', 73742, 0, 'Orrin Lake Elementary', 1,
+    1, 0.5, 0, 0.5, -1333912539),
+(41, 69005, 2003, 1, 4101, 10363, 3601, 'Quillon County Office of Education', 68858, 0, 'Harlow Union High', 2, 0.5,
+    0, 0.5, 0, -2056822223);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, NUM_RECORD,
+    NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, CERTIFICATE_NUMBER, LAST_EXPORT_DATE,
+    LAST_IMPORT_DATE, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) VALUES
+(2003, 1, 41, 69005, 4101, 102, 5, 0, 0, NULL, '2003-10-15 10:00:00', -1083918177, NULL, NULL, 0, NULL, 'No');

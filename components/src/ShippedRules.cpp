@@ -454,6 +454,44 @@ TableRules rocpSchool()
         "CONCURRENT", {"ConcurrentlyEnrolledAnnualROCPADASmallHighSchool", "TotalGrades9to12ADASmallHighSchool"});
 }
 
+// Infant funding (form 102): the operated special day class units are their
+// severe and non-severe parts, the totals the four kinds; no unit or staff
+// count may be negative.
+TableRules infantFunding()
+{
+    TableRules t;
+    t.table = QStringLiteral("InfantFunding");
+    t.formNo = 102;
+    const Line lines[] = {
+        {"A-1", "Special Day Class (1 Aide)", "InAllocSDC1", "InOpSDC1"},
+        {"A-2", "Special Day Class (2 Aides)", "InAllocSDC2", "InOpSDC2"},
+        {"A-3", "Resource Specialist Programs (1 Aide)", "InAllocRs", "InOpRs"},
+        {"A-4", "Designated Instruction & Services", "InAllocDIS", "InOpDIS"},
+        {"A-5", "Total", "InAllocTotal", "InOpTotal"},
+    };
+    QStringList allocated, operated;
+    for (const Line& l : lines)
+        addLine(t, l, allocated, operated);
+    const QString parts[][3] = {{"InSeSDC1", "InNSeSDC1", "A-1"}, {"InSeSDC2", "InNSeSDC2", "A-2"}};
+    QStringList units;
+    for (const auto& p : parts)
+        for (int i = 0; i < 2; ++i) {
+            const QString caption = t.columnInfo(operated[units.size() / 2])->caption + (i == 0 ? " Severe" : " Non Severe");
+            t.columns.push_back({p[i], p[2], lineSort(p[2]), 3 + i, caption});
+            units << p[i];
+        }
+    t.columns.push_back({"InDTSCert", "A-6", lineSort("A-6"), 1, "Certificated"});
+    t.columns.push_back({"InDTSClass", "A-7", lineSort("A-7"), 1, "Classified"});
+    t.totals = {{"InOpSDC1", {"InSeSDC1", "InNSeSDC1"}},
+                {"InOpSDC2", {"InSeSDC2", "InNSeSDC2"}},
+                {"InAllocTotal", allocated.mid(0, 4)},
+                {"InOpTotal", operated.mid(0, 4)}};
+    t.checks = {{"INFANTFUNDING_NEGATIVE", CheckKind::Range,
+                 allocated + operated + units + QStringList{"InDTSCert", "InDTSClass"}, 0,
+                 std::numeric_limits<double>::infinity(), "E", "%1 (line %2) cannot be negative: %3."}};
+    return t;
+}
+
 } // namespace
 
 std::vector<TableRules> shippedTableRules()
@@ -464,5 +502,6 @@ std::vector<TableRules> shippedTableRules()
             smallSchool("BRL_SD_NSES_ADA", 111, "ELEM_ADA_GRADEK8", "Elementary ADA", 4, 96.49),
             smallSchool("BRL_SD_NSHS_ADA", 112, "HIGH_ADA_GRADE9TO12", "High School ADA", 15, 286.49),
             smallSchool("BRL_SD_NSCHS_ADA", 110, "HIGH_ADA", "High School Continuation Education ADA", 15, 286.49),
-            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci(), highRiskYouth(), rocpSchool()};
+            countyCommunitySchools(), countyOperatedCharter(), seCostPool(), seNpsLci(), highRiskYouth(), rocpSchool(),
+            infantFunding()};
 }

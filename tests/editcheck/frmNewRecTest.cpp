@@ -17,22 +17,10 @@
 
 namespace {
 
-const QString kLeaKeys = "county_id LONG NOT NULL, school_district_id LONG NOT NULL, fiscal_year LONG NOT NULL, "
-                         "period_id LONG NOT NULL, SCHOOL_ID LONG NOT NULL, ";
-
 class NewRecTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Database& db = program.db();
-        db.executeScript(
-            "CREATE TABLE InfantFundingAllocation (" + kLeaKeys +
-            "SelpaAUDist LONG NOT NULL, SelpaAUDistSchoolId LONG NOT NULL, PRIMARY KEY (county_id, "
-            "school_district_id, fiscal_year, period_id, SCHOOL_ID, SelpaAUDist, SelpaAUDistSchoolId));"
-            "CREATE TABLE InfantFundingTransfer (" + kLeaKeys +
-            "SelpaAU LONG NOT NULL, SelpaAUSchoolId LONG NOT NULL, SelpaDist LONG NOT NULL, SelpaDistSchoolId LONG "
-            "NOT NULL, TrType INTEGER NOT NULL, PRIMARY KEY (county_id, school_district_id, fiscal_year, period_id, "
-            "SCHOOL_ID, SelpaAU, SelpaAUSchoolId, SelpaDist, SelpaDistSchoolId, TrType));");
         clsGlobalParam& g = gGlobal();
         g = clsGlobalParam();
         g.FormNo = 88;
@@ -332,7 +320,8 @@ TEST_F(NewRecTest, InfantAllocationChoosesASelpaDistrictOfTheRegion)
     addRecord(dlg);
     EXPECT_EQ(program.prompts().messages(), QStringList{"Please select a SELPA district"});
 
-    program.db().execute("INSERT INTO InfantFundingAllocation VALUES (41, 68841, 2003, 2, 0, 68841, 0)");
+    program.db().execute("INSERT INTO InfantFundingAllocation (county_id, school_district_id, fiscal_year, period_id, "
+                         "SCHOOL_ID, SelpaAUDist, SelpaAUDistSchoolId) VALUES (41, 68841, 2003, 2, 0, 68841, 0)");
     choose(district, "Fennick Elementary");
     addRecord(dlg);
     EXPECT_EQ(program.prompts().lastMessage(), "Record already exists for this selection");

@@ -10,7 +10,7 @@
 #include <QFile>
 
 namespace {
-// Narrower tables of the same keys; the schema's block-grant tables make way for them.
+// Narrower tables of the same keys; the schema's block-grant and infant funding tables make way for them.
 const char* const kGroupTables = R"(
 DROP TABLE AttCsBgCoe;
 DROP TABLE AttCsBgCoeAda;
@@ -22,6 +22,9 @@ CREATE TABLE AttCsBgCoeAda (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, 
     SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, RES_COUNTY_ID LONG NOT NULL,
     RES_SCHOOL_DISTRICT_ID LONG NOT NULL, ADA DOUBLE, CERT_KEY LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID));
+DROP TABLE InfantFunding;
+DROP TABLE InfantFundingAllocation;
+DROP TABLE InfantFundingTransfer;
 CREATE TABLE InfantFunding (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, COUNTY_ID LONG NOT NULL,
     SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, FUNDED_SLOTS LONG, CERT_KEY LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID));

@@ -93,8 +93,9 @@ TEST_F(HelpKeys, TheSelpaParametersWindowOfTheDemoDistrictOpensItsPage)
     gGlobal().ForecastingMode = true;
     clsGlobalParam copy = gGlobal();
     frmLeaSelpaParams window(copy);
-    EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), "1 of 1");
-    EXPECT_EQ(window.findChild<QLabel*>("lblDistName")->text(), "Tamsin Valley Unified");
+    // The district's row and that of Marrow Valley SELPA, which carries the district's id.
+    EXPECT_EQ(window.findChild<QLineEdit*>("Text2")->text(), "1 of 2");
+    EXPECT_EQ(window.findChild<QLabel*>("lblDistName")->text(), "Marrow Valley SELPA");
     EXPECT_EQ(pressF1(window, "Second"), "selpa-parameters.html");
     window.close();
     gGlobal().ForecastingMode = false;

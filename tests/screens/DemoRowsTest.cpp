@@ -13,6 +13,7 @@
 #include "screens/cs_ba/CsBaScreen.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/highrisk/HighRiskYouthScreen.h"
+#include "screens/infant_funding/InfantFundingScreens.h"
 #include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
@@ -30,7 +31,8 @@ std::vector<const ScreenDescription*> screens()
             &CsBaScreen::description(),       &RocphScreen::description(),       &EdsCsScreen::description(),
             &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description(),
             &SciCsScreen::description(),      &AttCoeCcSeScreen::description(), &AttCoeCHCcSeScreen::description(),
-            &HighRiskYouthScreen::description()};
+            &HighRiskYouthScreen::description(),
+            &InfantFundingScreens::form()};
 }
 
 } // namespace
