@@ -1,5 +1,6 @@
 #include "batch/BatchRun.h"
 
+#include "app/ControlRoutines.h"
 #include "app/ErrorBox.h"
 #include "app/Product.h"
 #include "app/frmStatus.h"
@@ -163,6 +164,7 @@ void BatchRun::cmdStart_Click()
     try {
         runChecked(*type);
     } catch (const std::exception& e) {
+        ScreenMouseEnabled(true);
         reportError(e, "cmdStart_Click");
     }
     fields.restore(global_);
@@ -183,6 +185,7 @@ void BatchRun::runChecked(BatchType type)
     c_.lblPercent.clear();
     c_.lblBatchName = QStringLiteral("Initializing...");
     emit changed();
+    ScreenMouseEnabled(false);
     yield();
     mBatchParam = clsGlobalParam();
     GParam = clsGlobalParam();
@@ -190,6 +193,8 @@ void BatchRun::runChecked(BatchType type)
     BatchTables::ClearBatchTables(db_, type, scope);
     setProgress(c_.barTwips, QStringLiteral("0 %"));
     setTitle(QStringLiteral("Loading..."));
+    // The default pointer during the chain, so that Abort can be clicked.
+    ScreenMouseEnabled(true);
     if (!closeRequested_)
         BatchChain::run(db_, scope, BatchChain::spec(type), *this);
 }
@@ -262,6 +267,7 @@ void BatchRun::cmdDelete_Click()
     c_.lblBatchName = QStringLiteral("Deletion in progress...");
     c_.windowEnabled = c_.cmdStart = c_.cmdDelete = c_.cmdClose = c_.cboBatch = false;
     emit changed();
+    ScreenMouseEnabled(false);
     yield();
     QString done = QStringLiteral("Deletion Completed...");
     try {
@@ -269,9 +275,11 @@ void BatchRun::cmdDelete_Click()
         if (type == BatchType::District && global_.LogonUserGroup == 3)
             c_.txtLocRev = c_.txtMisc = 0;
     } catch (const std::exception& e) {
+        ScreenMouseEnabled(true);
         reportError(e, "cmdDelete_Click");
         done.clear();
     }
+    ScreenMouseEnabled(true);
     c_.windowEnabled = c_.cmdDelete = c_.cmdStart = c_.cmdClose = c_.cboBatch = true;
     c_.lblStatus.clear();
     c_.lblPercent.clear();

@@ -313,3 +313,17 @@ TEST_F(BatchWindow, TamsinValleysDemoLocalRevenueFillsTheBoxesAndHoldsItsKey)
     CertKeys::SetCertKeysInRs("DistLoRev", row, true);
     EXPECT_EQ(row.value("CERT_KEY").toLongLong(), stored);
 }
+
+TEST_F(BatchWindow, ADatabaseErrorInStartIsShownAndTheWindowGoesBackToIdle)
+{
+    program.db().execute("DROP TABLE tax");
+    logon(2, 10413);
+    open();
+    buttonOf("cmdStart")->click();
+    ASSERT_FALSE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shown().back().buttons, Prompter::Buttons::AbortRetryIgnore);
+    EXPECT_TRUE(prompts().lastMessage().contains("tax"));
+    EXPECT_TRUE(calls.empty() && logs.isEmpty());
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
