@@ -91,7 +91,9 @@ TEST_F(DemoRuns, TheDistrictChainReadsWhatTheCharterChainLeft)
     // A district whose charter schools got non-resident revenue-limit rows runs step 25.
     Recordset nonResident = clsDataAccess::read(program.db(), "SELECT DISTINCT SCHOOL_DISTRICT_ID FROM ADARlNR");
     Recordset basicAid = clsDataAccess::read(program.db(), "SELECT DISTINCT SCHOOL_DISTRICT_ID FROM ADACsBa");
+    ASSERT_GT(nonResident.RecordCount() + basicAid.RecordCount(), 0);
     ASSERT_TRUE(start("District Revenue Limit").endsWith(kCompleted));
+    int read = 0;
     for (int d : {68841, 68858, 68916, 68932, 68965, 68973, 69005}) {
         SCOPED_TRACE(d);
         const auto holds = [d](Recordset& rs) {
@@ -101,7 +103,22 @@ TEST_F(DemoRuns, TheDistrictChainReadsWhatTheCharterChainLeft)
         };
         EXPECT_EQ(called(5, d), holds(nonResident));
         EXPECT_EQ(called(319, d), holds(basicAid));
+        read += called(5, d) + called(319, d);
     }
+    EXPECT_GT(read, 0);
+}
+
+TEST_F(DemoRuns, WithoutACalculationComponentEveryStepFailsAndIsCounted)
+{
+    program.db().execute("DELETE FROM ComponentConfiguration");
+    ComponentStatus(2003, 2);
+    logon(4, 69005, 6110001);
+    open();
+    const QString log = start("Charter Revenue Limit");
+    EXPECT_TRUE(log.contains("	LEA - Tamsin Charter Academy\r\n\t\tFailed: "));
+    EXPECT_FALSE(log.contains("Operation Completed."));
+    EXPECT_TRUE(log.endsWith(" step(s) failed.\r\n"));
+    EXPECT_EQ(rowsOf("AppSummary", "SCHOOL_ID = 6110001"), 0);
 }
 
 TEST_F(DemoRuns, ADistrictUsersRunCoversTheUsersDistrictWhereverTheLeaInWorkMoved)

@@ -327,3 +327,19 @@ TEST_F(BatchWindow, ADatabaseErrorInStartIsShownAndTheWindowGoesBackToIdle)
     EXPECT_TRUE(idle());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(BatchWindow, TheCharterInLieuBoxStartsOverOnAKeyAndTakesTheSignInFront)
+{
+    logon(3, 69005);
+    open();
+    buttonOf("cmdTax")->click();
+    NumericBox* b = box("txtTotCharter");
+    b->setValue(5000);
+    b->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(b->selectedText(), b->text());
+    TypedKeys::key(b, Qt::Key_7, {}, "7");
+    EXPECT_EQ(b->value(), 7);
+    TypedKeys::key(b, Qt::Key_Minus, {}, "-");
+    EXPECT_EQ(b->value(), -7);
+}
