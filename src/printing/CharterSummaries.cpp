@@ -2,6 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
+#include "printing/BasicAidSummary.h"
 #include "printing/CharterBlockGrantSummary.h"
 #include "printing/CharterRevenueLimitSummary.h"
 #include "printing/ReportFormat.h"
@@ -113,16 +114,20 @@ bool CharterSummaries::print(Database& db, const SummaryPrinter::Program& p, con
 {
     const QString code = p.formName.trimmed();
     void (*branch)(Database&, const SummaryPrinter::Program&, const clsGlobalParam&) = nullptr;
+    int tabs = kTabs;
     if (code == QLatin1String("ATT_CS_RL")) {
         branch = &printRevenueLimit;
     } else if (code == QLatin1String("ATT_CS_BG_U")) {
         branch = &printBlockGrant;
+    } else if (code == QLatin1String("CS_BA")) {
+        branch = &BasicAidSummary::print;
+        tabs = BasicAidSummary::kTabs;
     } else {
         return false;
     }
     const int group = gGlobal().LogonUserGroup;
     if (group < 2 || group > 4)
-        SummaryFrame::log(p.displayName, kTabs, SummaryFrame::notForGroup());
+        SummaryFrame::log(p.displayName, tabs, SummaryFrame::notForGroup());
     else
         branch(db, p, window);
     return true;

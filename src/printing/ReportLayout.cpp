@@ -11,11 +11,11 @@ namespace {
 
 using Item = ReportDocument::Item;
 
-// The rows a band's bound fields read: the current row, its parent row for
-// grouped data, and the rows that footers sum over.
+// The rows a band's bound fields read: the current row, its parent rows for
+// grouped data (innermost first), and the rows that footers sum over.
 struct Binding {
     Recordset* row = nullptr;
-    Recordset* parent = nullptr;
+    std::vector<Recordset*> parents;
     std::vector<Recordset*> aggregateRows;
 };
 
@@ -33,11 +33,17 @@ struct Band {
 
 QVariant fieldValue(const Binding& b, const QString& field)
 {
-    if (b.row && !b.row->IsEOF() && !b.row->IsBOF() && b.row->hasField(field))
-        return b.row->value(field);
-    if (b.parent && !b.parent->IsEOF() && !b.parent->IsBOF() && b.parent->hasField(field))
-        return b.parent->value(field);
-    if ((b.row && b.row->hasField(field)) || (b.parent && b.parent->hasField(field)))
+    bool known = false;
+    std::vector<Recordset*> rows{b.row};
+    rows.insert(rows.end(), b.parents.begin(), b.parents.end());
+    for (Recordset* rs : rows) {
+        if (!rs || !rs->hasField(field))
+            continue;
+        if (!rs->IsEOF() && !rs->IsBOF())
+            return rs->value(field);
+        known = true;
+    }
+    if (known)
         return {};
     throw ReportError(QStringLiteral("The field %1 is not part of the report data.").arg(field));
 }
@@ -95,7 +101,12 @@ public:
         doc_.pageWidth = r.pageWidth();
         doc_.pageHeight = r.pageHeight();
         doc_.title = r.Caption;
+        // Group headers from the outermost level in; footers close the innermost first.
         for (ReportSection& s : r.sections()) {
+            if (s.kind() == ReportSection::Kind::GroupHeader)
+                groupHeaders_.push_back(&s);
+            if (s.kind() == ReportSection::Kind::GroupFooter)
+                groupFooters_.insert(groupFooters_.begin(), &s);
             if (!s.visible())
                 continue;
             switch (s.kind()) {
@@ -103,8 +114,8 @@ public:
             case ReportSection::Kind::PageFooter: pageFooter_ = &s; break;
             case ReportSection::Kind::ReportHeader: reportHeader_ = &s; break;
             case ReportSection::Kind::ReportFooter: reportFooter_ = &s; break;
-            case ReportSection::Kind::GroupHeader: groupHeader_ = &s; break;
-            case ReportSection::Kind::GroupFooter: groupFooter_ = &s; break;
+            case ReportSection::Kind::GroupHeader:
+            case ReportSection::Kind::GroupFooter: break;
             case ReportSection::Kind::Detail: detail_ = &s; break;
             }
         }
@@ -126,28 +137,12 @@ public:
 
         if (Recordset* flat = report_.flatData()) {
             for (flat->MoveFirst(); !flat->IsEOF(); flat->MoveNext()) {
-                Binding b{flat, nullptr, {}};
+                Binding b{flat, {}, {}};
                 if (detail_)
                     place(*detail_, b);
             }
         } else if (ShapedRecordset* shaped = report_.groupedData()) {
-            Recordset& parent = shaped->parent();
-            int g = 0;
-            for (parent.MoveFirst(); !parent.IsEOF(); parent.MoveNext(), ++g) {
-                Recordset& children = shaped->children(g);
-                children.MoveFirst();
-                Binding head{&children, &parent, {&children}};
-                if (groupHeader_)
-                    place(*groupHeader_, head);
-                for (children.MoveFirst(); !children.IsEOF(); children.MoveNext()) {
-                    Binding b{&children, &parent, {}};
-                    if (detail_)
-                        place(*detail_, b);
-                }
-                Binding foot{nullptr, &parent, {&children}};
-                if (groupFooter_)
-                    place(*groupFooter_, foot);
-            }
+            placeGroups(*shaped, 0, {});
         }
         if (reportFooter_)
             place(*reportFooter_, all);
@@ -166,13 +161,42 @@ private:
     {
         if (Recordset* flat = report_.flatData()) {
             flat->MoveFirst();
-            return {flat, nullptr, {}};
+            return {flat, {}, {}};
         }
         if (ShapedRecordset* shaped = report_.groupedData()) {
             shaped->parent().MoveFirst();
-            return {nullptr, &shaped->parent(), {}};
+            return {nullptr, {&shaped->parent()}, {}};
         }
         return {};
+    }
+
+    static ReportSection* shown(const std::vector<ReportSection*>& bands, size_t level)
+    {
+        return level < bands.size() && bands[level]->visible() ? bands[level] : nullptr;
+    }
+
+    // Each parent row of the level: its group header, the next level or the
+    // details of its rows, and its group footer summing its rows.
+    void placeGroups(ShapedRecordset& shaped, size_t level, const std::vector<Recordset*>& outer)
+    {
+        Recordset& parent = shaped.parent();
+        std::vector<Recordset*> parents{&parent};
+        parents.insert(parents.end(), outer.begin(), outer.end());
+        int g = 0;
+        for (parent.MoveFirst(); !parent.IsEOF(); parent.MoveNext(), ++g) {
+            Recordset& children = shaped.children(g);
+            children.MoveFirst();
+            if (ReportSection* header = shown(groupHeaders_, level))
+                place(*header, Binding{&children, parents, {&children}});
+            if (shaped.nested()) {
+                placeGroups(shaped.subgroup(g), level + 1, parents);
+            } else if (detail_) {
+                for (children.MoveFirst(); !children.IsEOF(); children.MoveNext())
+                    place(*detail_, Binding{&children, parents, {}});
+            }
+            if (ReportSection* footer = shown(groupFooters_, level))
+                place(*footer, Binding{nullptr, parents, {&children}});
+        }
     }
 
     // A control's text, or empty for a control that prints nothing.
@@ -378,8 +402,8 @@ private:
     ReportSection* pageFooter_ = nullptr;
     ReportSection* reportHeader_ = nullptr;
     ReportSection* reportFooter_ = nullptr;
-    ReportSection* groupHeader_ = nullptr;
-    ReportSection* groupFooter_ = nullptr;
+    std::vector<ReportSection*> groupHeaders_;
+    std::vector<ReportSection*> groupFooters_;
     ReportSection* detail_ = nullptr;
     Binding pageBinding_;
     double y_ = 0;

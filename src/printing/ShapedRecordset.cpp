@@ -50,3 +50,18 @@ ShapedRecordset ShapedRecordset::group(Recordset flat, const QStringList& keyFie
         c.finishFetch();
     return ShapedRecordset(std::move(parent), std::move(children), childName);
 }
+
+ShapedRecordset ShapedRecordset::nest(const Recordset& flat, const std::vector<QStringList>& levelKeys,
+                                      const QStringList& childNames)
+{
+    if (levelKeys.empty() || int(levelKeys.size()) != childNames.size())
+        throw DbError(QStringLiteral("Grouped data needs the key fields and the name of each level."));
+    ShapedRecordset top = group(flat, levelKeys.front(), childNames.front());
+    if (levelKeys.size() == 1)
+        return top;
+    const std::vector<QStringList> innerKeys(levelKeys.begin() + 1, levelKeys.end());
+    const QStringList innerNames = childNames.mid(1);
+    for (Recordset& rows : top.children_)
+        top.subgroups_.push_back(nest(rows, innerKeys, innerNames));
+    return top;
+}

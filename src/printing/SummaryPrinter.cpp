@@ -112,8 +112,7 @@ void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam&
         const char* code;
         int tabs;
         bool upper;
-    } waiting[] = {{"TAXMISC", 7, true},      {"ATT_SD_BS", 3, false},   {"ATT_SD_SUPP", 4, false},
-                   {"ATT_CS_BG_U", 3, false}, {"CS_BA", 4, false}};
+    } waiting[] = {{"TAXMISC", 7, true}, {"ATT_SD_BS", 3, false}, {"ATT_SD_SUPP", 4, false}};
     for (const auto& w : waiting)
         if ((w.upper ? code.toUpper() : code) == QLatin1String(w.code)) {
             SummaryFrame::log(p.displayName, w.tabs, SelectedReports::notAvailable());
