@@ -259,3 +259,108 @@ TEST_F(Chains, AbortStopsTheCountyChainByEachStepsTest)
         EXPECT_EQ(host.logs, 0);
     }
 }
+
+namespace {
+// ROC/P rows of Tamsin Valley (69005) at P-2 in the two ROC/P tables, laid
+// out by the test while the schema does not hold them.
+class RocpChains : public Chains {
+protected:
+    void SetUp() override
+    {
+        Database& db = program.db();
+        const QString keys = "FISCAL_YEAR LONG, PERIOD_ID LONG, COUNTY_ID LONG, SCHOOL_DISTRICT_ID LONG, SCHOOL_ID LONG";
+        if (db.catalogueName("Rocplocal").isEmpty())
+            db.execute("CREATE TABLE Rocplocal (" + keys +
+                       ", ROP LONG, ROPNAME TEXT(100), rop_district LONG, ropdistname TEXT(100))");
+        if (db.catalogueName("RocpSchoolRevLocal").isEmpty())
+            db.execute("CREATE TABLE RocpSchoolRevLocal (" + keys +
+                       ", ROP LONG, ROP_DISTRICT LONG, ROPNAME TEXT(100), ROPDISTNAME TEXT(100), HIGHSCHOOL TEXT(100))");
+        db.execute("UPDATE TKM_LEAS SET ROCP_TYPE = 2 WHERE SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0");
+    }
+    void local(int rop, const QString& name)
+    {
+        program.db().execute("INSERT INTO Rocplocal (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+                             "ROP, ROPNAME, rop_district, ropdistname) VALUES (2003, 2, 41, 69005, 0, ?, ?, 69005, "
+                             "'Tamsin Valley Unified')",
+                             {rop, name});
+    }
+    void smallSchool(int school, int rop)
+    {
+        program.db().execute("INSERT INTO RocpSchoolRevLocal (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, "
+                             "SCHOOL_ID, ROP, ROP_DISTRICT, ROPNAME, ROPDISTNAME, HIGHSCHOOL) VALUES (2003, 2, 41, "
+                             "69005, ?, ?, 69005, 'Marrow ROP', 'Tamsin Valley Unified', ?)",
+                             {school, rop, QStringLiteral("School %1").arg(school)});
+    }
+    std::vector<BaseRevenueArgs> callsOf(int form) const
+    {
+        std::vector<BaseRevenueArgs> out;
+        for (const BaseRevenueArgs& a : host.calls)
+            if (a.Intfrmno == form)
+                out.push_back(a);
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(RocpChains, TheDistrictsRocpRowsAreVisitedWithTheirDistricts)
+{
+    local(41771, "Marrow ROP");
+    local(41772, "Harlow Basin ROP");
+    ASSERT_TRUE(run(BatchType::District, district(69005)));
+    const auto all = callsOf(32);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].lngRocp, 41771);
+    EXPECT_EQ(all[0].RocpName, "Marrow ROP");
+    const auto participation = callsOf(31);
+    ASSERT_EQ(participation.size(), 2u);
+    EXPECT_EQ(participation[1].lngRocp, 41772);
+    EXPECT_EQ(participation[1].lngRocpDist, 69005);
+    EXPECT_EQ(participation[1].RocpDistName, "Tamsin Valley Unified");
+    EXPECT_EQ(participation[1].lngSchoolId, 0);
+    EXPECT_TRUE(callsOf(36).empty() && callsOf(33).empty());
+}
+
+TEST_F(RocpChains, SmallSchoolRowsTakeThePlaceOfTheRocpRows)
+{
+    local(41771, "Marrow ROP");
+    for (int school : {6099019, 6099001, 6099027})
+        smallSchool(school, 41771);
+    ASSERT_TRUE(run(BatchType::District, district(69005)));
+    const auto schools = callsOf(36);
+    ASSERT_EQ(schools.size(), 3u);
+    EXPECT_EQ(schools[0].lngSchoolId, 6099001);
+    EXPECT_EQ(schools[2].lngSchoolId, 6099027);
+    EXPECT_EQ(schools[0].RocpSchoolName, "School 6099001");
+    EXPECT_EQ(schools[0].lngRocpDist, 69005);
+    EXPECT_EQ(callsOf(33).size(), 1u); // one ROC/P
+    const auto participation = callsOf(31);
+    ASSERT_EQ(participation.size(), 3u);
+    for (const BaseRevenueArgs& a : participation) {
+        EXPECT_EQ(a.lngSchoolId, 0);
+        EXPECT_EQ(a.RocpDistName, "Tamsin Valley Unified");
+    }
+}
+
+TEST_F(RocpChains, TheRocpWithoutADistrictPassesNoneAndIsLogged)
+{
+    local(74872, "Statewide ROP");
+    program.db().execute("UPDATE TKM_LEAS SET ROCP = 74872 WHERE SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0");
+    ASSERT_TRUE(run(BatchType::District, district(69005)));
+    const auto participation = callsOf(31);
+    ASSERT_EQ(participation.size(), 1u);
+    EXPECT_EQ(participation[0].lngRocp, 74872);
+    EXPECT_EQ(participation[0].lngRocpDist, 0);
+    EXPECT_TRUE(participation[0].RocpDistName.isEmpty());
+    EXPECT_TRUE(host.log.contains("\t\tROC/P 74872 has no ROC/P district: district 0 and no district name passed.\r\n"));
+    EXPECT_TRUE(host.log.endsWith("Operation Completed.\r\n"));
+}
+
+TEST_F(Chains, AContinuationSchoolWithoutAnApprovalDateIsCalledWithNoneAndLogged)
+{
+    program.db().execute("UPDATE BRL_SD_NSCHS_ADA SET DATERAPPROVED = NULL WHERE SCHOOL_ID = 6099027");
+    ASSERT_TRUE(run(BatchType::District, district(69005)));
+    const BaseRevenueArgs* continuation = call(69005, 64);
+    ASSERT_TRUE(continuation);
+    EXPECT_TRUE(continuation->DateApproved.isEmpty());
+    EXPECT_TRUE(host.log.contains("\tLEA - Tamsin Valley Unified\r\n\t\tSchool 6099027 has no approval date: none passed.\r\n"));
+}
