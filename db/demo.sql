@@ -1412,3 +1412,41 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
     NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE, CERTIFICATE_NUMBER, LAST_EXPORT_DATE,
     LAST_IMPORT_DATE, PY_REASON_CODE, PY_CORRECTION_NOTE, PY_FORMS_CORRECTED) VALUES
 (2003, 1, 41, 69005, 4101, 102, 5, 0, 0, NULL, '2003-10-15 10:00:00', -1083918177, NULL, NULL, 0, NULL, 'No');
+
+-- Special-education cost pool claims (form 100) and NPS/LCI estimates (form 101) ----------
+-- Marrow Valley SELPA's claims at Annual; its estimates of both types at P-1 and P-2, the
+-- agency typed by the user. P-1 also holds an agency that P-2 lacks, for Copy Data.
+INSERT INTO SeCostPool (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, Name, Address, City,
+    State, Zip, LicenseNumber, UserAdded, SelpaLocation, TOVRAKStudentID, StudentBirthDate, StudentPlacementDate,
+    ThreSmallSELPA, TotalNonPubSinglePlace, CERT_KEY) VALUES
+(41, 69005, 2003, 3, 4101, 'Harbor Light School', '12 Pier Road', 'Tamsin', 'CA', '95501', 'NPS-0042', 0, 41,
+    'MV2003-0117', '1991-03-14 00:00:00', '2002-08-26 00:00:00', 0, 48210.5, -1508929387),
+(41, 69005, 2003, 3, 4101, 'Cedar Grove Academy', '480 Orchard Lane', 'Marrow', 'CA', '95520', 'NPS-0108', 0, 41,
+    'MV2003-0342', '1994-11-02 00:00:00', '2003-01-13 00:00:00', 0, 36875.25, 1896993537),
+(41, 69005, 2003, 3, 4101, 'Harbor Light School', '12 Pier Road', 'Tamsin', 'CA', '95501', 'NPS-0042', 0, 41,
+    'MV2003-0598', '1988-06-30 00:00:00', '2002-09-03 00:00:00', 0, 61940, 1686857164);
+
+INSERT INTO SeNpsLci (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, NpsNpaTypeID,
+    UserAddedNpsNpa, Name, code, LCIName, LCIAddress, LCICity, LCIState, LCIZip, LCILicenseNumber, UserAddedLci,
+    SelpaLocation, ADA, TuitionCosts, RelatedCosts, PupilCount, CERT_KEY) VALUES
+(41, 69005, 2003, 1, 4101, 0, 0, 'Harbor Light School', 'NPS-0042', 'Marrow Children''s Home', '220 Willow Street',
+    'Marrow', 'CA', '95520', 'LCI-7781', 0, 41, 3.25, 96450, 12800, 4, 1607755804),
+(41, 69005, 2003, 1, 4101, 0, 0, 'Cedar Grove Academy', 'NPS-0108', 'Tamsin Youth Residence', '9 Ridge Road',
+    'Tamsin', 'CA', '95501', 'LCI-7802', 0, 41, 1.5, 41200, 5300, 2, 1386444836),
+(41, 69005, 2003, 1, 4101, 1, -1, 'Bright Path Therapy', 'NPA-0310', 'Marrow Children''s Home', '220 Willow Street',
+    'Marrow', 'CA', '95520', 'LCI-7781', 0, 41, 0, 0, 18750, 6, -1930978194),
+(41, 69005, 2003, 1, 4101, 1, 0, 'Riverbend Behavioral Services', 'NPA-0415', 'Tamsin Youth Residence',
+    '9 Ridge Road', 'Tamsin', 'CA', '95501', 'LCI-7802', 0, 41, 0, 0, 9400, 3, 118415554),
+(41, 69005, 2003, 2, 4101, 0, 0, 'Harbor Light School', 'NPS-0042', 'Marrow Children''s Home', '220 Willow Street',
+    'Marrow', 'CA', '95520', 'LCI-7781', 0, 41, 3.5, 101880, 13450, 4, -428567904),
+(41, 69005, 2003, 2, 4101, 0, 0, 'Cedar Grove Academy', 'NPS-0108', 'Tamsin Youth Residence', '9 Ridge Road',
+    'Tamsin', 'CA', '95501', 'LCI-7802', 0, 41, 1.75, 44960, 5720, 2, 11078291),
+(41, 69005, 2003, 2, 4101, 1, -1, 'Bright Path Therapy', 'NPA-0310', 'Marrow Children''s Home', '220 Willow Street',
+    'Marrow', 'CA', '95520', 'LCI-7781', 0, 41, 0, 0, 20125, 7, -2121536390);
+
+INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,
+    CERTIFICATE_NUMBER, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE, LAST_MODIFIED_DATE,
+    PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES
+(2003, 3, 41, 69005, 4101, 100, 138082660, 3, 0, 0, NULL, '2003-06-20 09:30:00', 0, 'No'),
+(2003, 1, 41, 69005, 4101, 101, -990259761, 4, 0, 0, NULL, '2002-12-12 15:10:00', 0, 'No'),
+(2003, 2, 41, 69005, 4101, 101, -1169804635, 3, 0, 0, NULL, '2003-04-09 11:25:00', 0, 'No');

@@ -1,5 +1,21 @@
 #include "framework/ScreenDescription.h"
 
+#include <QDateTime>
+
+namespace {
+
+// A masked text ("mm/dd/yyyy") as the date it holds, null unless it is a
+// whole real date; a stored date stays as it is.
+QVariant storedDate(const QVariant& shown)
+{
+    if (shown.typeId() != QMetaType::QString)
+        return shown;
+    const QDate date = QDate::fromString(shown.toString(), QStringLiteral("MM/dd/yyyy"));
+    return date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant();
+}
+
+} // namespace
+
 QVariant ScreenCell::stored(const QVariant& shown) const
 {
     switch (kind) {
@@ -9,6 +25,12 @@ QVariant ScreenCell::stored(const QVariant& shown) const
         return shown.isValid() ? shown.toString().trimmed() : QStringLiteral("");
     case CellKind::Text:
         return shown.isValid() ? shown.toString() : QStringLiteral("");
+    case CellKind::Date:
+        return storedDate(shown);
+    case CellKind::OneLine:
+        return shown.isValid() ? shown.toString().trimmed() : QStringLiteral("");
+    case CellKind::Shown:
+        return shown;
     case CellKind::Number:
         break;
     }

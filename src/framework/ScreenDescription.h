@@ -25,6 +25,9 @@ enum class CellKind {
     Check,  // a check box, ticked only while its column holds 1; saves 1 or 0
     List,   // a drop-down list of items; saves the chosen item's text, none as empty text
     Text,   // a multi-line text box; saves its text, empty text when empty
+    Date,    // a masked date box "__/__/____"; saves a whole date, anything else as null
+    OneLine, // a one-line text box of at most maxLength characters; saves its text trimmed
+    Shown,   // the row's text, shown and never edited (null as empty text); saves the row's value
 };
 
 // One value cell of a line: a box bound to a column.
@@ -56,6 +59,11 @@ struct ScreenCell {
     QStringList items{};
     // The most characters a text box takes (0: no limit).
     int maxLength = 0;
+    // The box's control where it is not "txt" + column (a shown text's label).
+    QString control{};
+    // The box's size in twips where it is not the grid's (0: the grid's).
+    int width = 0;
+    int height = 0;
 
     // With grade tags a box opens by its tag's grades; with the page's own
     // tags every box starts open but one whose tag holds "disabled".
@@ -250,6 +258,9 @@ struct RowSteps {
     std::function<void(Recordset& rows, Database& db)> newRow;
     // The page a new row starts on (0 the first), by its extra key values.
     std::function<int(const QVariantList& keys)> pageOfNewRow;
+    // Values by column a new row shows from the start and its save writes
+    // (what the user chose with its keys: a school's name and address).
+    std::function<QVariantMap()> startValues;
 };
 
 // When a save runs the outside calculation.

@@ -84,7 +84,7 @@ ReportQuery ReportQuery::BuildReportSQL(Database& db, QString& formCode, QString
                                       "ifnull(T.LCIName, '') || CASE WHEN T.UserAddedLCI = -1 THEN ' (User Added)' ELSE '' END"
                                       " || char(13) || ifnull(T.LCIAddress, '') || char(13) || ifnull(T.LCICity, '')"
                                       " || char(13) || ifnull(T.LCIState, '') || '  ' || ifnull(T.LCIZip, '') AS LCIName"),
-                       table, keys, true, {});
+                       table, keys, true, QStringLiteral(" ORDER BY T.NpsNpaTypeID, T.Name, T.code, T.LCIName"));
     if (code == QLatin1String("ATT_CS_BG_U"))
         return general(db, {}, table, keys, true, QStringLiteral(" AND T.TYPE = 1"));
     if (code == QLatin1String("GATE"))

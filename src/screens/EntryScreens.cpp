@@ -36,6 +36,9 @@
 #include "screens/scics/SciCsPrintedForm.h"
 #include "screens/scics/frmSciCs.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
+#include "screens/selpacosts/frmSeCostPool.h"
+#include "screens/selpacosts/frmSeNpsLci.h"
+#include "screens/selpacosts/rptSeNpsLciFormSummary.h"
 #include "screens/se_ruruv_rocph/frmSE_RURUV_ROCPH.h"
 #include "screens/smallschools/SmallSchoolScreens.h"
 #include "screens/smallschools/frmFEFHFundingModel.h"
@@ -111,6 +114,10 @@ void registerEntryScreens()
     ReportFactory::registerDesigner(QStringLiteral("rptAttCoeCcSe"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCoeCcSe"), AttCoeCcSeScreen::description());
     });
+    EntryScreenRegistry::add(QStringLiteral("SECOSTPOOL"), [] { return std::make_unique<frmSeCostPool>(); });
+    EntryScreenRegistry::add(QStringLiteral("SENPSLCI"), [] { return std::make_unique<frmSeNpsLci>(); });
+    ReportFactory::registerDesigner(QStringLiteral("rptSeNpsLciFormSummary"),
+                                    [] { return std::make_unique<rptSeNpsLciFormSummary>(); });
     EntryScreenRegistry::add(QStringLiteral("ATTCOECHCCSE"), [] { return std::make_unique<frmAttCoeCHCcSe>(); });
     ReportFactory::registerDesigner(QStringLiteral("rptAttCoeCHCcSe"), [] {
         return std::make_unique<DescribedFormReport>(QStringLiteral("rptAttCoeCHCcSe"),

@@ -89,12 +89,14 @@ protected:
             QApplication::sendEvent(header->viewport(), &event);
         }
     }
-    static int rowWhere(QTableView* view, const QString& column, int value)
+    // The first row holding the value (and the school, where one is given).
+    static int rowWhere(QTableView* view, const QString& column, int value, int school = -1)
     {
         auto* model = static_cast<RecordsetModel*>(view->model());
         const int c = model->columnOf(column);
+        const int s = model->columnOf(QStringLiteral("school_id"));
         for (int r = 0; r < model->rowCount(); ++r)
-            if (model->cellValue(r, c).toInt() == value)
+            if (model->cellValue(r, c).toInt() == value && (school < 0 || model->cellValue(r, s).toInt() == school))
                 return r;
         return -1;
     }
@@ -115,14 +117,14 @@ protected:
     // The same for another window the forms grid opens modally, by its name
     // (empty: an entry screen); the scenario closes it.
     void openWindowFromGrid(int district, int formNo, const QString& windowName,
-                            const std::function<void(QDialog&)>& scenario)
+                            const std::function<void(QDialog&)>& scenario, int school = -1)
     {
         frmMain window;
         window.open();
         QApplication::processEvents();
         auto* leas = window.findChild<QTableView*>("dgLEA");
         auto* forms = window.findChild<QTableView*>("dgForms");
-        const int lea = rowWhere(leas, "district_id", district);
+        const int lea = rowWhere(leas, "district_id", district, school);
         ASSERT_GE(lea, 0) << district;
         clickRowSelector(leas, lea);
         const int form = rowWhere(forms, "FORM_NO", formNo);

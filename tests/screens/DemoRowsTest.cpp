@@ -16,6 +16,8 @@
 #include "screens/infant_funding/InfantFundingScreens.h"
 #include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
+#include "screens/selpacosts/SeCostPoolScreen.h"
+#include "screens/selpacosts/SeNpsLciScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +34,7 @@ std::vector<const ScreenDescription*> screens()
             &AttCsBgUScreen::description(),   &AttCsRlScreen::description(),     &AttCsBgCoeScreen::description(),
             &SciCsScreen::description(),      &AttCoeCcSeScreen::description(), &AttCoeCHCcSeScreen::description(),
             &HighRiskYouthScreen::description(),
-            &InfantFundingScreens::form()};
+            &InfantFundingScreens::form(),      &SeCostPoolScreen::description(), &SeNpsLciScreen::description()};
 }
 
 } // namespace

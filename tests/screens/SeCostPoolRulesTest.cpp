@@ -5,6 +5,7 @@
 #include "screens/selpacosts/NpsIdentity.h"
 #include "screens/selpacosts/SeCostPoolRules.h"
 #include "screens/selpacosts/SeCostPoolScreen.h"
+#include "screens/selpacosts/SelpaCostsState.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -22,29 +23,27 @@ const NpsIdentity kTyped{"Harbor Light School", "12 Pier Road", "Tamsin", "CA", 
 
 class CostPool : public ::testing::Test {
 protected:
+    // Without the demo's claims.
+    CostPool() { program.db().execute("DELETE FROM SeCostPool"); }
+
+    // The core as the window sets it up, the typed school picked for new rows.
     EntryFormCore core(const LeaKey& key = kMarrowValley)
     {
+        selpaCostsState().pickedNps = kTyped;
         EntryFormCore c(SeCostPoolScreen::description(), key, {});
         EntryFormCore::Hooks hooks;
-        Database& db = program.db();
-        hooks.newRow = [this, key, &db](Recordset& rows, Database&) {
-            SeCostPoolRules::fillNewRow(rows, school, SeCostPoolRules::selpaLocation(db, key));
-        };
-        hooks.beforeWrite = [](Recordset& rows, Database&) { SeCostPoolRules::storeDates(rows); };
+        hooks.newRow = SeCostPoolScreen::description().rows.newRow;
         c.setHooks(hooks);
         return c;
     }
-    // The save's refusal for the values on show in the core.
-    static QString refusal(EntryFormCore& c, Database& db)
-    {
-        const QVariant stored = c.onRow() ? c.rows().records().value(QStringLiteral("TOVRAKStudentID")) : QVariant();
-        return SeCostPoolRules::refusal(c.value("StudentBirthDate"), c.value("StudentPlacementDate"),
-                                        c.value("TOVRAKStudentID").toString(),
-                                        SeCostPoolRules::otherIds(db, c.key(), stored));
-    }
+    static QString refusal(EntryFormCore& c, Database& db) { return SeCostPoolRules::refusalOf(c, db); }
+    // A new row as Add New starts it (the picked school on show), then the typed values.
     void add(EntryFormCore& c, const QString& id, const char* birth = "04/12/1990", const char* placed = "09/02/2003")
     {
-        c.addNew({id});
+        c.addNew({QString()});
+        const QVariantMap school = SeCostPoolScreen::description().rows.startValues();
+        for (auto v = school.cbegin(); v != school.cend(); ++v)
+            c.edit(v.key(), v.value());
         c.edit("TOVRAKStudentID", id);
         c.edit("StudentBirthDate", QString::fromLatin1(birth));
         c.edit("StudentPlacementDate", QString::fromLatin1(placed));
@@ -62,7 +61,6 @@ protected:
     }
 
     TestProgram program;
-    NpsIdentity school = kTyped;
 };
 
 } // namespace

@@ -156,7 +156,28 @@ void EntryHost::AddNew()
         return;
     }
     core_->addNew(keys);
+    if (description_.rows.startValues) {
+        const QVariantMap values = description_.rows.startValues();
+        for (auto v = values.cbegin(); v != values.cend(); ++v)
+            core_->edit(v.key(), v.value());
+    }
     showRow(Shown::Add);
+}
+
+void EntryHost::showView(const QString& column, const QVariant& value, bool tellEmpty)
+{
+    waitsForAddNew_ = false;
+    {
+        BusyBracket busy(busyWidget_);
+        if (!ErrorBox::guard(description_.windowName, QStringLiteral("ShowView"), [&] {
+                core_->load();
+                core_->setView(column, value);
+            }))
+            return;
+        showRow(Shown::Load);
+    }
+    if (tellEmpty && !core_->onRow())
+        tellAddNew();
 }
 
 bool EntryHost::activated()
@@ -256,7 +277,7 @@ void EntryHost::Cancel()
         tellAddNew();
 }
 
-void EntryHost::Print()
+void EntryHost::Print(bool summary)
 {
     if (dirty() && !description_.printsUnsaved) {
         inform(QStringLiteral("Current record not saved and cannot be printed"));
@@ -276,7 +297,7 @@ void EntryHost::Print()
         if (description_.printRoutine)
             description_.printRoutine(GParam);
         else
-            mPrintForm(GParam, table, false);
+            mPrintForm(GParam, table, summary);
     });
 }
 

@@ -53,6 +53,10 @@ public:
     // Asks for the new row's keys; with keys the pages start blank for it and
     // the next save appends it. Without keys on an empty screen it says so.
     void AddNew();
+    // Reads the rows anew and shows only those whose column holds the value
+    // (the kind of rows the user chose), from the first; without one, says
+    // to press Add New when tellEmpty.
+    void showView(const QString& column, const QVariant& value, bool tellEmpty = true);
     // The screen opened without rows and Add New was not pressed since.
     bool waitsForAddNew() const { return waitsForAddNew_; }
     // The window became active: the opening notice the first time; true when
@@ -76,7 +80,8 @@ public:
     // Asks (No by default), then removes the row, its status and its note.
     void Delete();
     void Cancel();
-    void Print();
+    // The form's printed report, or its summary (a form with one).
+    void Print(bool summary = false);
     // The close sequence: the prior-year correction prompt after a corrected
     // save, then the save prompt when there are unsaved edits. False when the
     // question was escaped, or the user chose to save and the save was

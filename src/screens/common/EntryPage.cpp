@@ -6,8 +6,10 @@
 #include "framework/CaptionTokens.h"
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
+#include "screens/common/DateText.h"
 #include "screens/common/GradeSpan.h"
 #include "screens/common/IdNameHeader.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/common/PageScroll.h"
 #include "screens/common/ResidenceHeader.h"
 #include "screens/common/ResidenceKeys.h"
@@ -90,6 +92,16 @@ void EntryPage::build()
 
     QWidget* previous = entryStop_;
     for (const PageBox& b : base_.boxes) {
+        if (b.kind == CellKind::Shown) {
+            cells_.push_back(shownText(b));
+            continue;
+        }
+        if (b.kind == CellKind::Date || b.kind == CellKind::OneLine) {
+            QLineEdit* text = textBox(b);
+            setTabOrder(previous, text);
+            previous = text;
+            continue;
+        }
         if (b.kind == CellKind::Check) {
             auto* check = new QCheckBox(picChild_);
             check->setObjectName(QStringLiteral("txt") + b.column);
@@ -140,6 +152,38 @@ void EntryPage::build()
     fitToTexts();
 }
 
+QLabel* EntryPage::shownText(const PageBox& b)
+{
+    auto* label = new QLabel(picChild_);
+    label->setObjectName(b.control.isEmpty() ? QStringLiteral("txt") + b.column : b.control);
+    label->setToolTip(b.toolTip);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    shown_.insert(b.column.toUpper(), label);
+    return label;
+}
+
+QLineEdit* EntryPage::textBox(const PageBox& b)
+{
+    QLineEdit* text = b.kind == CellKind::Date ? new MaskedDateBox(picChild_) : new QLineEdit(picChild_);
+    text->setObjectName(QStringLiteral("txt") + b.column);
+    text->setToolTip(b.toolTip);
+    if (b.maxLength > 0 && b.kind == CellKind::OneLine)
+        text->setMaxLength(b.maxLength);
+    cells_.push_back(text);
+    bindCell(text, b);
+    const QString column = b.column;
+    auto* date = qobject_cast<MaskedDateBox*>(text);
+    connect(text, &QLineEdit::textChanged, this, [this, text, date, column] {
+        boxChanged(column, date ? date->maskedText() : text->text());
+    });
+    texts_.insert(b.column.toUpper(), text);
+    return text;
+}
+
 void EntryPage::fitToTexts()
 {
     spec_ = base_.fitted(
@@ -183,7 +227,10 @@ void EntryPage::boxChanged(const QString& column, const QVariant& value)
 
 bool EntryPage::hasOpenBox() const
 {
-    return std::any_of(cells_.begin(), cells_.end(), [](const QWidget* b) { return b->isEnabled(); });
+    for (size_t i = 0; i < cells_.size(); ++i)
+        if (spec_.boxes[i].kind != CellKind::Shown && cells_[i]->isEnabled())
+            return true;
+    return false;
 }
 
 NumericBox* EntryPage::box(const QString& column) const
@@ -200,7 +247,19 @@ QWidget* EntryPage::boundCell(const QString& column) const
 {
     if (NumericBox* b = box(column))
         return b;
+    if (QLineEdit* t = text(column))
+        return t;
     return check(column);
+}
+
+QLineEdit* EntryPage::text(const QString& column) const
+{
+    return texts_.value(column.toUpper(), nullptr);
+}
+
+QLabel* EntryPage::shown(const QString& column) const
+{
+    return shown_.value(column.toUpper(), nullptr);
 }
 
 double EntryPage::value(const QString& column) const
@@ -225,10 +284,24 @@ void EntryPage::showValues(const std::function<QVariant(const QString& column)>&
         if (!b.placeholder.isEmpty())
             continue;
         const QVariant v = valueOf(b.column);
-        if (QCheckBox* c = check(b.column))
-            c->setChecked(ScreenCell::ticks(v));
-        else
-            byColumn_.value(b.column.toUpper())->setValue(v.isValid() ? v.toDouble() : 0.0);
+        switch (b.kind) {
+        case CellKind::Check:
+            check(b.column)->setChecked(ScreenCell::ticks(v));
+            break;
+        case CellKind::Shown:
+            shown(b.column)->setText(v.isNull() ? QString() : v.toString());
+            break;
+        case CellKind::Date:
+            static_cast<MaskedDateBox*>(text(b.column))
+                ->setMaskedText(v.typeId() == QMetaType::QString ? v.toString() : DateText::textOfStored(v));
+            break;
+        case CellKind::OneLine:
+            text(b.column)->setText(v.isNull() ? QString() : v.toString());
+            break;
+        default:
+            if (NumericBox* n = box(b.column))
+                n->setValue(v.isValid() ? v.toDouble() : 0.0);
+        }
     }
 }
 
@@ -262,6 +335,8 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
     if (spec_.gradeTags) {
         const QString codes = GradeSpan::codes(param.GradeEditLow, param.GradeEditHigh);
         for (QWidget* b : cells_) {
+            if (!tags_.contains(b))
+                continue;
             const QString tag = tags_.value(b);
             if (tag.isEmpty())
                 continue;
@@ -272,11 +347,15 @@ void EntryPage::SetLEAType(clsGlobalParam& param)
         }
     } else {
         // The page's own tags: every box opens again but one tagged "disabled".
-        for (QWidget* b : cells_)
+        for (size_t i = 0; i < cells_.size(); ++i) {
+            QWidget* b = cells_[i];
+            if (spec_.boxes[i].kind == CellKind::Shown)
+                continue;
             if (!tags_.contains(b) || tags_.value(b).contains(QLatin1String("disabled")))
                 DisableControl(b);
             else
                 EnableControl(b);
+        }
     }
     for (const BoxRule& rule : rules_)
         for (const QString& column : rule(param, clsMyAdoUtils::shared()->Conn()))
@@ -380,11 +459,17 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
             if (toTop_.contains(b))
                 vScroll_->setValue(0);
             QTimer::singleShot(0, b, [b] { b->selectAll(); });
+        } else if (auto* t = qobject_cast<QLineEdit*>(watched)) {
+            scrollIntoView(t);
+            QTimer::singleShot(0, t, [t] { t->selectAll(); });
         } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
             // A check box has no text to select.
             scrollIntoView(c);
         }
-    } else if (event->type() == QEvent::KeyPress && qobject_cast<QCheckBox*>(watched)) {
+    } else if (event->type() == QEvent::KeyPress &&
+               (qobject_cast<QCheckBox*>(watched) ||
+                (watched != entryStop_ && watched != endStop_ && qobject_cast<QLineEdit*>(watched) &&
+                 !qobject_cast<MaskedDateBox*>(watched)))) {
         // Enter moves on, as in a numeric box.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -23,8 +23,9 @@ class clsGlobalParam;
 // (picChild) that holds the page's labels and boxes, laid out from the
 // page's description at 15 twips to a pixel. Two focus stops tell the host
 // when the focus enters the page and when it runs past the last box. Each box
-// (a numeric box or a check box, by its cell's kind) edits one column; the host fills the boxes with showValues and hears the
-// user's edits through edited. Captions wrap in their columns and boxes are
+// (a numeric box, a check box, a date or a one-line text box, by its cell's
+// kind) edits one column, and a shown text shows one; the host fills the
+// boxes with showValues and hears the user's edits through edited. Captions wrap in their columns and boxes are
 // as wide as their largest value: rows and columns grow to fit, measured with
 // the page's fonts. The page's focus goes to its entry stop; the mouse wheel
 // anywhere over the page scrolls it.
@@ -53,6 +54,9 @@ public:
     QCheckBox* check(const QString& column) const;
     // The bound box of the column, whatever its kind; null for none.
     QWidget* boundCell(const QString& column) const;
+    // The column's date or one-line text box, and its shown text; null for none.
+    QLineEdit* text(const QString& column) const;
+    QLabel* shown(const QString& column) const;
     // Every numeric box, placeholders included, in tab order.
     const std::vector<NumericBox*>& boxes() const { return boxes_; }
     bool hasOpenBox() const;
@@ -87,7 +91,8 @@ signals:
     void OnReachEnd();
     void OnEnter();
     void PropChanged();
-    // A user's edit of a box: a number, or 1 or 0 for a check box.
+    // A user's edit of a box: a number, 1 or 0 for a check box, the text
+    // of a text box, the masked text of a date box.
     void edited(const QString& column, const QVariant& value);
 
 protected:
@@ -102,6 +107,8 @@ private:
     void ResizeIt();
     // A bound box's tag, focus-to-top mark, enabled state and event filter.
     void bindCell(QWidget* cell, const PageBox& b);
+    QLabel* shownText(const PageBox& b);
+    QLineEdit* textBox(const PageBox& b);
     void boxChanged(const QString& column, const QVariant& value);
     void pinBars();
 
@@ -122,6 +129,8 @@ private:
     std::unique_ptr<IdNameHeader> identity_;
     QHash<QString, NumericBox*> byColumn_;
     QHash<QString, QCheckBox*> checks_; // by column
+    QHash<QString, QLineEdit*> texts_;  // date and one-line text boxes, by column
+    QHash<QString, QLabel*> shown_;     // shown texts, by column
     QHash<const QWidget*, QString> tags_; // the bound boxes' tags
     QSet<const QWidget*> toTop_;
     // Set while code writes into the boxes; cleared when the write returns.

@@ -56,10 +56,13 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
             const bool check = cell.kind == CellKind::Check;
             if (!cell.column.isEmpty() || !cell.placeholder.isEmpty())
                 columns[c].push_back({cell.column, cell.placeholder, cell.tag, cell.toolTip,
-                                      grid.boxLefts[c] + l.shift, l.top, check ? kCheckSide : grid.boxWidth,
-                                      check ? kCheckSide : grid.boxHeight, cell.decimalsIn(l.decimals), cell.digits,
-                                      cell.parentheses, cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags),
-                                      c, cell.focusToTop, cell.blankBeforeParenthesis, cell.kind});
+                                      grid.boxLefts[c] + l.shift, l.top,
+                                      cell.width > 0 ? cell.width : check ? kCheckSide : grid.boxWidth,
+                                      cell.height > 0 ? cell.height : check ? kCheckSide : grid.boxHeight,
+                                      cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
+                                      cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c,
+                                      cell.focusToTop, cell.blankBeforeParenthesis, cell.kind, cell.maxLength,
+                                      cell.control});
         }
     }
     for (const std::vector<PageBox>& column : columns)

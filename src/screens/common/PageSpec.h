@@ -41,6 +41,8 @@ struct PageBox {
     bool focusToTop = false; // its focus brings the page back to its top
     bool blankBeforeParenthesis = false;
     CellKind kind = CellKind::Number;
+    int maxLength = 0;  // a text box's most characters (0: no limit)
+    QString control;    // the box's name where it is not "txt" + column
 };
 
 struct PageSpec {

@@ -4,17 +4,15 @@
 #include "data/Database.h"
 #include "data/Recordset.h"
 #include "data/clsDataAccess.h"
+#include "entryform/EntryFormCore.h"
 #include "framework/LeaKey.h"
 #include "screens/common/DateText.h"
 #include "screens/selpacosts/NpsIdentity.h"
-
-#include <QDateTime>
+#include "screens/selpacosts/SelpaCostsState.h"
 
 namespace SeCostPoolRules {
 
 namespace {
-
-const QStringList kDates{QStringLiteral("StudentBirthDate"), QStringLiteral("StudentPlacementDate")};
 
 bool wholeDate(const QVariant& shownOrStored)
 {
@@ -39,6 +37,14 @@ QString refusal(const QVariant& birthDate, const QVariant& placementDate, const 
         if (other.trimmed().compare(typed, Qt::CaseInsensitive) == 0)
             return QStringLiteral("TOVRAK Student ID already exists");
     return {};
+}
+
+QString refusalOf(const EntryFormCore& core, Database& db)
+{
+    const QString id = QStringLiteral("TOVRAKStudentID");
+    const QVariant stored = core.onRow() ? core.rows().records().value(id) : QVariant();
+    return refusal(core.value(QStringLiteral("StudentBirthDate")), core.value(QStringLiteral("StudentPlacementDate")),
+                   core.value(id).toString(), otherIds(db, core.key(), stored));
 }
 
 QStringList otherIds(Database& db, const LeaKey& key, const QVariant& exceptId)
@@ -74,28 +80,32 @@ QVariant selpaLocation(Database& db, const LeaKey& key)
                      {key.county, key.district, key.year, key.school});
 }
 
-void fillNewRow(Recordset& rows, const NpsIdentity& school, const QVariant& location)
+QVariant selpaLocationOfRow(Database& db, const Recordset& row)
 {
-    rows.setValue(QStringLiteral("Name"), school.name);
-    rows.setValue(QStringLiteral("Address"), school.address);
-    rows.setValue(QStringLiteral("City"), school.city);
-    rows.setValue(QStringLiteral("State"), school.state);
-    rows.setValue(QStringLiteral("Zip"), school.zip);
-    rows.setValue(QStringLiteral("LicenseNumber"), school.code);
-    rows.setValue(QStringLiteral("UserAdded"), school.userAdded);
+    LeaKey key;
+    key.county = row.value(QStringLiteral("COUNTY_ID")).toInt();
+    key.district = row.value(QStringLiteral("SCHOOL_DISTRICT_ID")).toInt();
+    key.school = row.value(QStringLiteral("SCHOOL_ID")).toInt();
+    key.year = row.value(QStringLiteral("FISCAL_YEAR")).toInt();
+    return selpaLocation(db, key);
+}
+
+QVariantMap identityValues(const NpsIdentity& school)
+{
+    return {{QStringLiteral("Name"), school.name},       {QStringLiteral("Address"), school.address},
+            {QStringLiteral("City"), school.city},       {QStringLiteral("State"), school.state},
+            {QStringLiteral("Zip"), school.zip},         {QStringLiteral("LicenseNumber"), school.code}};
+}
+
+void fillNewRow(Recordset& rows, int userAdded, const QVariant& location)
+{
+    rows.setValue(QStringLiteral("UserAdded"), userAdded);
     rows.setValue(QStringLiteral("SelpaLocation"), location);
 }
 
-void storeDates(Recordset& rows)
+void newRow(Recordset& rows, Database& db)
 {
-    for (const QString& column : kDates) {
-        const QVariant shown = rows.value(column);
-        if (shown.typeId() != QMetaType::QString)
-            continue;
-        QString text = shown.toString();
-        const QDate date = DateText::IsWholeDateText(text) ? DateText::dateOf(text) : QDate();
-        rows.setValue(column, date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant());
-    }
+    fillNewRow(rows, selpaCostsState().pickedNps.userAdded, selpaLocationOfRow(db, rows));
 }
 
 } // namespace SeCostPoolRules

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class Database;
+class EntryFormCore;
 class Recordset;
 class clsGlobalParam;
 struct LeaKey;
@@ -22,6 +23,9 @@ inline const QString kThreshold = QStringLiteral("ThreSmallSELPA");
 QString refusal(const QVariant& birthDate, const QVariant& placementDate, const QString& id,
                 const QStringList& otherIds);
 
+// The refusal of a save of the values the core shows: the row on view, or the pending one.
+QString refusalOf(const EntryFormCore& core, Database& db);
+
 // The IDs of the LEA's stored rows but the one stored as exceptId (null: every row).
 QStringList otherIds(Database& db, const LeaKey& key, const QVariant& exceptId);
 
@@ -32,11 +36,14 @@ QStringList closedBoxes(const clsGlobalParam& screen, Database& db);
 
 // The LEA's SELPA county (AU_COUNTY of its TKM_LEAS row of the year); null without one.
 QVariant selpaLocation(Database& db, const LeaKey& key);
+// The same for the LEA whose keys a new row holds.
+QVariant selpaLocationOfRow(Database& db, const Recordset& row);
 
-// A new row's identity columns, user-added mark and SELPA location.
-void fillNewRow(Recordset& rows, const NpsIdentity& school, const QVariant& location);
-
-// The masked dates on show become stored dates (a whole date only; anything else null).
-void storeDates(Recordset& rows);
+// The identity columns of a new row with the school (its name to its certification code).
+QVariantMap identityValues(const NpsIdentity& school);
+// A new row's user-added mark and SELPA location.
+void fillNewRow(Recordset& rows, int userAdded, const QVariant& location);
+// The same for the school picked in Add New's dialog, by the new row's LEA keys.
+void newRow(Recordset& rows, Database& db);
 
 } // namespace SeCostPoolRules

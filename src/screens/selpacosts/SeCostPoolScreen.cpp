@@ -1,35 +1,15 @@
 #include "screens/selpacosts/SeCostPoolScreen.h"
 
+#include "data/clsMyAdoUtils.h"
+#include "framework/LeaKey.h"
 #include "screens/selpacosts/SeCostPoolRules.h"
+#include "screens/selpacosts/SelpaCostsState.h"
+#include "screens/selpacosts/SelpaPageLines.h"
+#include "screens/selpacosts/frmNpsPick.h"
 
 namespace {
 
-ScreenCell cell(const char* column, const char* tip)
-{
-    ScreenCell c;
-    c.column = QString::fromLatin1(column);
-    c.toolTip = QString::fromLatin1(tip);
-    return c;
-}
-
-ScreenLine line(const char* code, const char* caption, int top, std::vector<ScreenCell> cells = {})
-{
-    ScreenLine l;
-    l.code = QString::fromLatin1(code);
-    l.caption = QString::fromLatin1(caption);
-    l.captionTip = l.caption + QLatin1Char(':');
-    l.top = top;
-    l.cells = std::move(cells);
-    return l;
-}
-
-ScreenLine dated(const char* code, const char* caption, int top, const char* column)
-{
-    ScreenLine l = line(code, caption, top, {cell(column, "")});
-    l.cells.front().toolTip = l.captionTip;
-    l.cells.front().printedAsText = true;
-    return l;
-}
+using namespace SelpaPageLines;
 
 ScreenPage page()
 {
@@ -37,28 +17,40 @@ ScreenPage page()
                                      QStringLiteral("Extraordinary Cost Pool Claim"), 180, 5220);
     p.gradeTags = false;
     p.columnHeadings = false;
-    ScreenLine id = line("A-9", "TOVRAK Student ID", 3630, {cell("TOVRAKStudentID", "")});
+    ScreenLine id = line("A-9", "TOVRAK Student ID", 3630, {cell("TOVRAKStudentID", "", CellKind::OneLine)});
+    id.cells.front().maxLength = 12;
     id.cells.front().printedAsText = true;
-    ScreenLine total = line("A-10", "Total Nonpublic School Costs for this Student", 4020,
-                            {cell("TotalNonPubSinglePlace", "Total Nonpublic School Costs for this Student:")});
-    ScreenLine threshold = line("A-11", "Threshold for Necessary Small SELPAs [E.C.56836.21 (b)(1)]", 4440,
-                                {cell("ThreSmallSELPA", "Threshold for Necessary Small SELPAs [E.C.56836.21 (b)(1)]:")});
+    ScreenLine threshold =
+        amount("A-11", "Threshold for Necessary Small SELPAs [E.C.56836.21 (b)(1)]", 4440, "ThreSmallSELPA", 4860);
     threshold.captionHeight = 480;
     p.items = {
-        line("A-1", "NPS Name", 240),
-        line("A-2", "NPS Address", 855),
-        line("A-3", "NPS City", 1200),
-        line("A-4", "NPS State", 1650),
-        line("A-5", "NPS Zip Code", 2040),
-        line("A-6", "NPS Certification Code", 2460),
+        shown("A-1", "NPS Name", 240, "Name", "lblNPSName", 495),
+        shown("A-2", "NPS Address", 855, "Address", "lblNPSAddress", 285),
+        shown("A-3", "NPS City", 1200, "City", "lblNPSCity", 375),
+        shown("A-4", "NPS State", 1650, "State", "lblNPSState"),
+        shown("A-5", "NPS Zip Code", 2040, "Zip", "lblNPSZipCode"),
+        shown("A-6", "NPS Certification Code", 2460, "LicenseNumber", "lblNPSCode"),
         dated("A-7", "Student Birth Date", 2850, "StudentBirthDate"),
         dated("A-8", "Student Placement Date", 3240, "StudentPlacementDate"),
         id,
-        total,
+        amount("A-10", "Total Nonpublic School Costs for this Student", 4020, "TotalNonPubSinglePlace", 4860),
         threshold,
     };
     p.rules = {SeCostPoolRules::closedBoxes};
     return p;
+}
+
+// Add New's dialog: the school of the new claim; its ID is typed on the page.
+QVariantList pickSchool(const clsGlobalParam& screen)
+{
+    SelpaCostsState& state = selpaCostsState();
+    state.pickedNps = NpsIdentity();
+    const std::optional<NpsIdentity> school =
+        frmNpsPick::chooseSchool(NpsIdentity::stored(clsMyAdoUtils::shared()->Conn(), LeaKey::of(screen)));
+    if (!school)
+        return {};
+    state.pickedNps = *school;
+    return {QString()};
 }
 
 } // namespace
@@ -72,14 +64,14 @@ const ScreenDescription& SeCostPoolScreen::description()
         s.windowName = QStringLiteral("frmSeCostPool");
         s.rowKeys = {QStringLiteral("TOVRAKStudentID")};
         s.calculation = CalculationRun::Never;
-        s.grid.captionLeft = 180;
-        s.grid.captionWidth = 4200;
-        s.grid.codeLeft = 4395;
-        s.grid.codeWidth = 480;
-        s.grid.boxLefts = {5280};
-        s.grid.titles = {QString()};
-        s.grid.surfaceWidth = 10680;
+        s.checkOnMenu = false;
+        s.grid = selpaGrid();
         s.pages = {page()};
+        s.rows.chooseKeys = &pickSchool;
+        s.rows.startValues = [] { return SeCostPoolRules::identityValues(selpaCostsState().pickedNps); };
+        s.rows.newRow = &SeCostPoolRules::newRow;
+        // The estimate's type goes back to NPS whenever the claim opens.
+        s.afterCopy = [](clsGlobalParam&) { selpaCostsState().selectedNpsNpaType = 0; };
         return s;
     }();
     return d;

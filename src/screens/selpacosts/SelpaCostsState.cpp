@@ -1,0 +1,7 @@
+#include "screens/selpacosts/SelpaCostsState.h"
+
+SelpaCostsState& selpaCostsState()
+{
+    static SelpaCostsState state;
+    return state;
+}
