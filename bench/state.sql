@@ -179,6 +179,25 @@ FROM district d;
 UPDATE LeaSelpaParams SET NSSSR = 0.2, SSSR = 0.35, RSPrate = 24980, DISrate = 21400, Aiderate = 12600
 WHERE fiscal_year = 2003;
 
+-- Special-education cost pool claims of every generated district at Annual (20
+-- each) and its NPS/LCI estimates at P-1 and P-2: two schools and an agency.
+INSERT INTO SeCostPool (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, Name, Address, City, State,
+    Zip, LicenseNumber, UserAdded, SelpaLocation, TOVRAKStudentID, StudentBirthDate, StudentPlacementDate,
+    ThreSmallSELPA, TotalNonPubSinglePlace)
+SELECT d.county, d.id, 2003, 3, 0, printf('School %d', c.i % 4), printf('%d Main Street', c.i), 'Marrow', 'CA',
+    '95520', printf('NPS-%04d', c.i % 4), 0, d.county, printf('S%04d-%03d', d.k, c.i),
+    printf('199%d-0%d-1%d 00:00:00', c.i % 10, 1 + c.i % 9, c.i % 10), '2002-09-03 00:00:00', 0, 20000 + d.k + c.i
+FROM district d JOIN n c ON c.i < 20;
+
+INSERT INTO SeNpsLci (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, NpsNpaTypeID, UserAddedNpsNpa,
+    Name, code, LCIName, LCIAddress, LCICity, LCIState, LCIZip, LCILicenseNumber, UserAddedLci, SelpaLocation, ADA,
+    TuitionCosts, RelatedCosts, PupilCount)
+SELECT d.county, d.id, 2003, p.i, 0, CASE WHEN e.i < 2 THEN 0 ELSE 1 END, 0, printf('Provider %d', e.i),
+    printf('NP-%04d', e.i), 'Marrow Children''s Home', '220 Willow Street', 'Marrow', 'CA', '95520', 'LCI-7781', 0,
+    d.county, CASE WHEN e.i < 2 THEN 1.5 + e.i ELSE 0 END, CASE WHEN e.i < 2 THEN 40000 + d.k ELSE 0 END,
+    5000 + d.k, 2 + e.i
+FROM district d JOIN n p ON p.i BETWEEN 1 AND 2 JOIN n e ON e.i < 3;
+
 DROP TABLE n;
 DROP TABLE other_county;
 DROP TABLE county;

@@ -13,7 +13,8 @@
 # county-operated charter page and of the SELPA parameters page of forecasting
 # mode at its top and scrolled to its end,
 # the GATE page, the county's GATE charter school list and both high-risk youth pages,
-# and the revenue-limit batch window with its tax parameters and in the middle of a run.
+# the revenue-limit batch window with its tax parameters and in the middle of a run,
+# and the cost pool claim and NPS/LCI estimate screens, empty and with rows, and their Add New dialog.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -43,4 +44,6 @@ shoot test_mainwindow 'SelpaParams.ThePageScrolls*'
 shoot test_mainwindow 'GateWindow.ADistrict*:GateWindow.ACountyOffice*:HighRiskYouth.ThePages*'
 shoot test_mainwindow 'Rocp.ADistrictBrowses*:Rocp.DeleteOfOneRow*:Rocp.TheDistrictScreen*'
 shoot test_batch 'BatchWindow.ADistrictRunWithItsBox*'
+shoot test_mainwindow 'CostPoolScreen.Browses*:CostPoolScreen.AddNew*:CostPoolScreen.AnEmptyClaim*'
+shoot test_mainwindow 'EstimateScreen.TheTypeChoice*:EstimateScreen.AddNewOfAnAgency*'
 ls "$out"/*.png

@@ -139,7 +139,7 @@ TEST_F(CostPoolScreen, AddNewTakesAStoredOrATypedSchoolAndCheckSaveRunsTheEditCh
         EXPECT_EQ(w.positionBox()->text(), "1 of 3");
 
         // A typed school is marked user-added; Check/Save saves and checks.
-        pickInDialog(0, "Westbrook Learning Center", "NPS-0500");
+        pickInDialog(0, "Westbrook Learning Center", "NPS-0500", -1, {}, "nps-pick");
         press(w, "cmdAddNew");
         EXPECT_EQ(shown(w, "lblNPSName"), "Westbrook Learning Center");
         typeText(w, "StudentBirthDate", "09301992");
@@ -207,6 +207,7 @@ TEST_F(CostPoolScreen, AnEmptyClaimOfANecessarySmallSelpaOpensTheThresholdAndARe
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         EXPECT_EQ(w.positionBox()->text(), " 0 of 0 ");
+        snapshot(w, "secostpool-empty");
         EXPECT_EQ(program.prompts().messages().count("Click Add New to add a new record"), 1);
         EXPECT_FALSE(w.page(0)->isEnabled());
         for (const char* b : {"cmdMoveFirst", "cmdDelete", "cmdRecalculate", "cmdEditCheck", "cmdCancel"})

@@ -125,7 +125,7 @@ TEST_F(EstimateScreen, AddNewOfAnAgencyAndDeleteWithTheOtherTypeLeft)
         EXPECT_EQ(w.positionBox()->text(), "1 of 1");
 
         // A typed agency with a stored institution.
-        pickInDialog(0, "Lakeside Speech Services", "NPA-0521", 2);
+        pickInDialog(0, "Lakeside Speech Services", "NPA-0521", 2, {}, "nps-lci-pick");
         press(w, "cmdAddNew");
         EXPECT_EQ(w.positionBox()->text(), "2 of 2");
         EXPECT_EQ(shown(w, "lblNPSName"), "Lakeside Speech Services");

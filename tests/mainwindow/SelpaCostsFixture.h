@@ -68,8 +68,9 @@ protected:
     // (0: a new one, whose name and code it types) and, on the estimate, the
     // stored institution at lciIndex (0: a new one, typed); then OK, and
     // Cancel when the dialog stays open.
+    // picture: the dialog's screenshot, taken when it is answered.
     void pickInDialog(int index, const QString& name = {}, const QString& code = {}, int lciIndex = -1,
-                      const QString& lciName = {})
+                      const QString& lciName = {}, const char* picture = nullptr)
     {
         QTimer::singleShot(0, [=, this] {
             auto* dialog = qobject_cast<frmNpsPick*>(QApplication::activeModalWidget());
@@ -88,6 +89,8 @@ protected:
                 if (lciIndex == 0)
                     typeKeys(dialog, dialog->findChild<QLineEdit*>("txtLciName"), lciName, false);
             }
+            if (picture)
+                snapshot(*dialog, picture);
             mouseClick(dialog->findChild<QPushButton*>("cmdOK"));
             if (dialog->isVisible())
                 mouseClick(dialog->findChild<QPushButton*>("cmdCancel"));

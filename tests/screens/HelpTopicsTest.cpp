@@ -1,5 +1,7 @@
 #include "app/HelpIndex.h"
 #include "screens/att_sd/AttSdScreen.h"
+#include "screens/selpacosts/SeCostPoolScreen.h"
+#include "screens/selpacosts/SeNpsLciScreen.h"
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,8 @@ namespace {
 TEST(HelpTopics, EveryPageOfEveryBuiltScreenHasAHelpPageOfItsOwn)
 {
     const HelpIndex help(TestProgram::sourceFile("help"));
-    for (const ScreenDescription* screen : {&AttSdScreen::description()}) {
+    for (const ScreenDescription* screen :
+         {&AttSdScreen::description(), &SeCostPoolScreen::description(), &SeNpsLciScreen::description()}) {
         for (const ScreenPage& page : screen->pages) {
             SCOPED_TRACE(page.control.toStdString());
             ASSERT_GT(page.helpContext, 0);
