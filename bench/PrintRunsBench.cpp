@@ -1,6 +1,6 @@
 // File > Print > Certification and Blank Reports over every open LEA of the
 // largest county (Marrow) at P-2, and its attendance status cross-tab,
-// district attendance summary and small high school ROC/P summary, each
+// district attendance, small high school ROC/P and basic aid supplement summaries, each
 // report laid out and written to a PDF file, on the demo and on the state
 // database in one run. Prints milliseconds per run and per printed page
 // (aim: state / demo within 1.5x per page).
@@ -165,6 +165,20 @@ void RocpSchoolSummary(benchmark::State& state, BenchData data)
 BENCHMARK_CAPTURE(RocpSchoolSummary, demo, BenchData::Demo)->Name("RocpSummary/demo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RocpSchoolSummary, state, BenchData::State)->Name("RocpSummary/state")->Unit(benchmark::kMillisecond);
 
+// The basic aid supplement's summary of the county office, by district and district of residence.
+void BasicAidSummary(benchmark::State& state, BenchData data)
+{
+    useMarrow(data);
+    const SummaryPrinter::Program program{QStringLiteral("CS_BA"), QStringLiteral("Charter Basic Aid Supplement"),
+                                          QStringLiteral("Charter Basic Aid Supplement")};
+    perPage(state, [&] {
+        SummaryPrinter::print(clsMyAdoUtils::shared()->Conn(), program, gGlobal());
+        printState().PrintStatusText.clear();
+    });
+}
+BENCHMARK_CAPTURE(BasicAidSummary, demo, BenchData::Demo)->Name("BasicAidSummary/demo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BasicAidSummary, state, BenchData::State)->Name("BasicAidSummary/state")->Unit(benchmark::kMillisecond);
+
 RatioPair perPageOf(const std::string& label, const std::string& benchmark)
 {
     RatioPair pair = stateOverDemo(label, benchmark, 1.5);
@@ -182,5 +196,6 @@ int main(int argc, char** argv)
                                 perPageOf("Blank Reports per page, every Marrow LEA", "BlankReports"),
                                 perPageOf("Attendance status cross-tab per page, Marrow", "AttendanceStatus"),
                                 perPageOf("District attendance summary per page, Marrow", "AttendanceSummary"),
-                                perPageOf("Small high school ROC/P summary per page, Marrow", "RocpSummary")});
+                                perPageOf("Small high school ROC/P summary per page, Marrow", "RocpSummary"),
+                                perPageOf("Basic aid supplement summary per page, Marrow", "BasicAidSummary")});
 }

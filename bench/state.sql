@@ -198,6 +198,20 @@ SELECT d.county, d.id, 2003, p.i, 0, CASE WHEN e.i < 2 THEN 0 ELSE 1 END, 0, pri
     5000 + d.k, 2 + e.i
 FROM district d JOIN n p ON p.i BETWEEN 1 AND 2 JOIN n e ON e.i < 3;
 
+-- Basic aid supplement rows of Marrow's generated charter schools at P-2: three
+-- districts of residence each (the own district, another of Marrow's, Quillon
+-- Unified).
+INSERT INTO CS_BA (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+    RES_SCHOOL_DISTRICT_ID, RES_COUNTY_NAME, RES_SCHOOL_DISTRICT_NAME, ADA_TOT, ClassADA, SpEdRegADA, ClassADASpEd,
+    ExtyrADA, ClassADAExtYr)
+SELECT l.COUNTY_ID, l.SCHOOL_DISTRICT_ID, 2003, 2, l.SCHOOL_ID, r.COUNTY_ID, r.SCHOOL_DISTRICT_ID, r.COUNTY_NAME,
+    r.SCHOOL_DISTRICT_NAME, 10 + l.SCHOOL_ID % 30 + k.i, 8 + l.SCHOOL_ID % 20, 1 + k.i, k.i, 0.5 * k.i, 0.25 * k.i
+FROM TKM_LEAS l JOIN n k ON k.i < 3
+JOIN TKM_LEAS r ON r.FISCAL_YEAR = 2003 AND r.SCHOOL_ID = 0 AND r.SCHOOL_DISTRICT_ID =
+    CASE k.i WHEN 0 THEN l.SCHOOL_DISTRICT_ID WHEN 1 THEN 200000 + (l.SCHOOL_ID + 1) % 120 ELSE 73759 END
+WHERE l.FISCAL_YEAR = 2003 AND l.COUNTY_ID = 41 AND l.CHARTER_ID = 'Y' AND l.SCHOOL_ID >= 8000000
+    AND l.SCHOOL_DISTRICT_ID <> 200000 + (l.SCHOOL_ID + 1) % 120;
+
 DROP TABLE n;
 DROP TABLE other_county;
 DROP TABLE county;
