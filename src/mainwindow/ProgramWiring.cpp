@@ -26,6 +26,7 @@
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/frmMain.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintState.h"
 #include "printing/SmallSchoolForms.h"
 #include "printing/frmCharterBlockGrantPrint.h"
@@ -71,6 +72,8 @@ void wirePrinting()
         p.districtPrints[formNo] = [formNo](int district) { SmallSchoolForms::print(formNo, gGlobal(), district); };
     // So does the county charter revenue-limit form, the school's rows with their tracks.
     p.districtPrints[55] = [](int district) { PrintSciCs(gGlobal(), district, QStringLiteral("MAIN")); };
+    // And the infant funding form, its three reports of the SELPA.
+    p.districtPrints[102] = [](int district) { InfantFundingReports::printSelected(gGlobal(), district); };
     p.chooseCharterBlockGrantReport = frmCharterBlockGrantPrint::choose;
     // The edit check's findings show as the error report, with its preview and Print.
     setErrorReportViewer([](Recordset& errors, clsGlobalParam& screen) { rptErrorLog::show(errors, screen); });

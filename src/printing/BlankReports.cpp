@@ -6,6 +6,7 @@
 #include "data/clsTableCols.h"
 #include "data/clsMyCollection.h"
 #include "framework/FormDispatcher.h"
+#include "printing/InfantFundingReports.h"
 #include "printing/PrintEntryScreenReport.h"
 #include "printing/ReportFactory.h"
 #include "printing/ReportFormat.h"
@@ -175,7 +176,12 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
                                 .blank = true, .leaHeader = noLea ? 0 : 1});
         return line + QStringLiteral("\r\n");
     }
-    if ((FormDispatcher::hasScreen(p.formName) && !FormDispatcher::screenBuilt(p.formName)) || upper == QLatin1String("INFANTFUNDING"))
+    if (upper == QLatin1String("INFANTFUNDING")) {
+        InfantFundingReports::printBlank({lea.county, lea.countyName, lea.district, lea.districtName, lea.school}, window,
+                                         noLea ? 0 : 1);
+        return line + QStringLiteral("\r\n");
+    }
+    if (FormDispatcher::hasScreen(p.formName) && !FormDispatcher::screenBuilt(p.formName))
         return line + SelectedReports::notAvailable() + QStringLiteral("\r\n");
     const Query q = blankRow(db, p, lea, noLea);
     std::unique_ptr<Report> report = designerFor(p, lea, noLea);

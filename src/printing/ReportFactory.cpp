@@ -3,6 +3,9 @@
 #include "printing/rptBRL_SD_CSP_NEW.h"
 #include "printing/rptCertPage.h"
 #include "printing/rptDarvLeaNotes.h"
+#include "printing/rptInfantFundingAllocation.h"
+#include "printing/rptInfantFundingJustification.h"
+#include "printing/rptInfantFundingTransfer.h"
 #include "printing/rptJ7_1TO3_BLANK.h"
 #include "printing/rptSmallSchoolBlank.h"
 #include "printing/rptSmallSchoolSummary.h"
@@ -28,6 +31,9 @@ std::map<QString, ReportFactory::Creator>& designers()
          [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::District); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::Charter)),
          [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::Charter); }},
+        {key(rptInfantFundingAllocation::designerName()), [] { return std::make_unique<rptInfantFundingAllocation>(); }},
+        {key(rptInfantFundingTransfer::designerName()), [] { return std::make_unique<rptInfantFundingTransfer>(); }},
+        {key(rptInfantFundingJustification::designerName()), [] { return std::make_unique<rptInfantFundingJustification>(); }},
     };
     static const bool smallSchools = [] {
         for (int formNo : {110, 111, 112}) {
@@ -74,6 +80,9 @@ const std::vector<ReportFactory::Entry>& ReportFactory::codes()
         {QStringLiteral("TAX"), QString(), QString()},
         {QStringLiteral("RPTCERTPAGE"), QStringLiteral("rptCertPage"), QStringLiteral("RPTCERTPAGE")},
         {QStringLiteral("DARVLEANOTES"), QStringLiteral("rptDarvLeaNotes"), QStringLiteral("DARVLEANOTES")},
+        {QStringLiteral("INFANTFUNDINGJUSTIFICATION"), QStringLiteral("rptInfantFundingJustification"), QStringLiteral("InfantFunding")},
+        {QStringLiteral("INFANTFUNDINGTRANSFER"), QStringLiteral("rptInfantFundingTransfer"), QStringLiteral("InfantFundingTransfer")},
+        {QStringLiteral("INFANTFUNDINGALLOCATIONDATA"), QStringLiteral("rptInfantFundingAllocation"), QStringLiteral("InfantFundingAllocation")},
     };
     return table;
 }

@@ -23,8 +23,9 @@ QString ReportFrame::productLine(bool withCorrections)
 {
     const clsGlobalParam& g = gGlobal();
     QString line = kProductTitle;
-    if (g.ReconciliationMode || g.ForecastingMode)
-        line += QStringLiteral(" - ") + printState().ModeText();
+    const QString mode = printState().ModeText();
+    if ((g.ReconciliationMode || g.ForecastingMode) && !mode.isEmpty())
+        line += QStringLiteral(" - ") + mode;
     if (withCorrections && printState().CorrectionsMarked())
         line += QStringLiteral(" - Corrections");
     return line;

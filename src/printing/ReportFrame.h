@@ -14,7 +14,7 @@ public:
     // "Fiscal Year: " and the fiscal-year text from its third character on.
     static QString fiscalYearLine(const QString& fiscalYearText);
     // The footer's product line: "Tallyroll", with the mode text in
-    // reconciliation and forecasting mode, and " - Corrections" when a
+    // reconciliation and forecasting mode (where it has one), and " - Corrections" when a
     // prior-year corrected period is marked (unless corrections are left out).
     static QString productLine(bool withCorrections = true);
     // Form name, fiscal year, period, version, product line (hiding the

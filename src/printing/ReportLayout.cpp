@@ -319,6 +319,7 @@ private:
     void place(ReportSection& s, const Binding& binding)
     {
         const Band b = band(s, binding);
+        breakPending_ = breakPending_ || (s.pageBreakBefore() && y_ > bodyTop_);
         // A band with nothing to print does not start the page that a break asked for.
         if (breakPending_ && (b.height > 0 || !b.items.empty())) {
             closePage();

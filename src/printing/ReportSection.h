@@ -22,6 +22,9 @@ public:
     // Whatever prints after this band starts on a new page.
     bool pageBreakAfter() const { return pageBreakAfter_; }
     void setPageBreakAfter(bool on) { pageBreakAfter_ = on; }
+    // The band starts a new page unless it is the first on its page.
+    bool pageBreakBefore() const { return pageBreakBefore_; }
+    void setPageBreakBefore(bool on) { pageBreakBefore_ = on; }
 
     // Adding controls; each returns the control for further settings.
     ReportControl& addLabel(const QString& name, const QRect& geometry, const QString& caption,
@@ -48,6 +51,7 @@ private:
     int height_;
     bool visible_ = true;
     bool pageBreakAfter_ = false;
+    bool pageBreakBefore_ = false;
     int groups_ = 0;
     std::vector<ReportControl> controls_;
 };

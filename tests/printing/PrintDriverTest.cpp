@@ -191,10 +191,18 @@ TEST(ReportFactoryTable, CodesAndRegisteredDesigners)
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(a->name(), QStringLiteral("rptCertPage"));
     ReportFactory::unregisterDesigner(QStringLiteral("rptCertPage"));
-    for (const char* code : {"tax", "TAX", "SENPSLCI", "SECOSTPOOL", "INFANTFUNDINGTRANSFER", "", "rptCertPage"})
+    for (const char* code : {"tax", "TAX", "SENPSLCI", "SECOSTPOOL", "INFANTFUNDING", "", "rptCertPage"})
         EXPECT_EQ(ReportFactory::GetReport(QString::fromLatin1(code)), nullptr) << code;
     EXPECT_EQ(ReportFactory::entry(QStringLiteral("att_cs_bg_u"))->designer, QStringLiteral("rptATT_CS_BG_U_11"));
-    EXPECT_EQ(ReportFactory::codes().size(), 27u);
+    // the infant funding reports are there from the start
+    for (const auto& [code, designer] : {std::pair{"InfantFundingAllocationData", "rptInfantFundingAllocation"},
+                                         std::pair{"INFANTFUNDINGTRANSFER", "rptInfantFundingTransfer"},
+                                         std::pair{"infantfundingjustification", "rptInfantFundingJustification"}}) {
+        const auto report = ReportFactory::GetReport(QString::fromLatin1(code));
+        ASSERT_TRUE(report) << code;
+        EXPECT_EQ(report->name(), QString::fromLatin1(designer));
+    }
+    EXPECT_EQ(ReportFactory::codes().size(), 30u);
 }
 
 } // namespace

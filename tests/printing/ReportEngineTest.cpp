@@ -101,6 +101,24 @@ TEST_F(ReportEngine, LongDataRunsOverPagesWithHeaderAndFooterOnEach)
     EXPECT_TRUE(pages.last().contains(QRegularExpression(QStringLiteral("Grand total\\s+7,260"))));
 }
 
+// A detail that breaks before itself starts every row on a page of its own
+// but the first, and the report footer follows the last row on its page.
+TEST_F(ReportEngine, ABreakBeforeTheDetailGivesEachRowItsPage)
+{
+    DistrictReport report;
+    report.section(QStringLiteral("Section1")).setPageBreakBefore(true);
+    report.setDataSource(rows({{"Alder", "North", 1200}, {"Alder", "South", 34}, {"Alder", "East", 5}}));
+    const QStringList pages = PdfText::read(PdfText::render(report, dir.path(), QStringLiteral("breaks")))
+                                  .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    const char* schools[] = {"North", "South", "East"};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(pages[p].contains(QString::fromLatin1(schools[p]))) << p;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1 of 3").arg(p + 1))) << p;
+    }
+    EXPECT_TRUE(pages[2].contains(QRegularExpression(QStringLiteral("Grand total\\s+1,239"))));
+}
+
 TEST_F(ReportEngine, TallDetailMovesToTheNextPageOrSplitsAcrossPages)
 {
     Report report(QStringLiteral("rptNotes"));
