@@ -158,6 +158,20 @@ TEST_F(EstimateScreen, AddNewOfAnAgencyAndDeleteWithTheOtherTypeLeft)
     EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM DARV_FORM_NOTES WHERE SCHOOL_ID = 4101").toInt(), 1);
 }
 
+TEST_F(EstimateScreen, ClosingAsksToSaveAnEdit)
+{
+    open("2", [&](frmSeNpsLci& w) {
+        chooseType(w, "NPS");
+        type(w, "PupilCount", "9");
+        program.prompts().clear();
+        w.close();
+        EXPECT_EQ(program.prompts().messages(), QStringList{"Do you want to save the data?"});
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(column("SeNpsLci", "PupilCount", "PERIOD_ID = 2 AND Name = ?", {"Cedar Grove Academy"}).toDouble(), 9.0);
+    EXPECT_EQ(selpaStatus("NUM_RECORD", 101, 2).toInt(), 3);
+}
+
 TEST_F(EstimateScreen, ANewAgencyKeepsItsMarksAndLocation)
 {
     open("2", [&](frmSeNpsLci& w) {
