@@ -81,6 +81,8 @@ const ScreenDescription& SeNpsLciScreen::description()
                      QStringLiteral("LCILicenseNumber")};
         s.calculation = CalculationRun::Never;
         s.checkOnMenu = false;
+        // Save, Check/Save, Cancel and Close right of the row bar.
+        s.buttonLefts = {3780, 5020, 0, 6260, 7500};
         s.grid = selpaGrid(5145);
         s.pages = {page()};
         s.rows.chooseKeys = &pickEstimate;
