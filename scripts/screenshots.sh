@@ -14,7 +14,8 @@
 # mode at its top and scrolled to its end,
 # the GATE page, the county's GATE charter school list and both high-risk youth pages,
 # the revenue-limit batch window with its tax parameters and in the middle of a run,
-# and the cost pool claim and NPS/LCI estimate screens, empty and with rows, and their Add New dialog.
+# the cost pool claim and NPS/LCI estimate screens, empty and with rows, and their Add New dialog,
+# and the infant funding report choice.
 # Usage: scripts/screenshots.sh <folder>   (builds the tests in build/default first)
 set -e
 out=${1:?usage: $0 <folder>}
@@ -36,7 +37,7 @@ shoot test_mainwindow 'CharterRevenueLimit.PageOne*:CharterRevenueLimit.HoursPag
 shoot test_mainwindow 'CountyCharterBlockGrant.PageOne*:CountyCharterBlockGrant.HoursPage*:CountyCharterBlockGrant.AnnualTracks*:CountyCharterBlockGrant.AllocationWindowKeeps*'
 shoot test_mainwindow 'ExceptionReportTest.PreviewPicture:AttendanceStatusTest.PreviewPicture'
 shoot test_mainwindow 'CountyCharterRevenueLimit.OpensForACountyCharter*'
-shoot test_printing 'CharterBlockGrantPrintChoice.Picture'
+shoot test_printing 'CharterBlockGrantPrintChoice.Picture:InfantFundingPrintChoice.Picture'
 shoot test_mainwindow 'SmallSchools.Elementary*:SmallSchools.Delete*:SmallSchools.Continuation*:FundingModel.ADistrict*'
 shoot test_mainwindow 'ClassSizeScreen.KindergartenRows*:ClassSizeScreen.GradesFourToEight*:ClassSizeScreen.SmallSchoolsMove*'
 shoot test_mainwindow 'CountyCommunitySchools.FormEightyEightShows*:CountyCommunitySchools.FormFortySevenOpens*'

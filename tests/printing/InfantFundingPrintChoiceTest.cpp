@@ -132,3 +132,19 @@ TEST(InfantFundingPrintChoice, TabOrderRunsFromViewThroughTheOptions)
     });
     EXPECT_EQ(order, QStringList({"cmdView", "cmdClose", "optTransfer", "optJustification", "optAllocationData"}));
 }
+
+// scripts/screenshots.sh asks for a picture of the choice with a report picked.
+TEST(InfantFundingPrintChoice, Picture)
+{
+    const QString folder = qEnvironmentVariable("TALLYROLL_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "pictures are taken by scripts/screenshots.sh";
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    bool saved = false;
+    chooseWith([&](QDialog& w) {
+        pick(w, "optTransfer");
+        QApplication::processEvents();
+        saved = w.grab().save(folder + "/infant-funding-print-choice.png");
+    });
+    EXPECT_TRUE(saved);
+}
