@@ -43,7 +43,9 @@ int addValueRows(ReportSection& s, const SummarySection& section, int top, bool 
             value.format = column.whole ? kCount : kAmount;
             if (sum) {
                 value.aggregate = ReportControl::Aggregate::Sum;
-                if (!section.totalFormat.isEmpty())
+                if (!column.totalFormat.isEmpty())
+                    value.format = column.totalFormat;
+                else if (!section.totalFormat.isEmpty())
                     value.format = section.totalFormat;
             }
         }
@@ -69,6 +71,13 @@ SummaryColumn SummaryColumn::suffixed(const char* code, const char* total, bool 
 {
     const QString t = QString::fromLatin1(total);
     return {QString::fromLatin1(code), t + QStringLiteral("Elem"), t + QStringLiteral("High"), t, whole};
+}
+
+SummaryColumn SummaryColumn::footedAs(const char* pattern) const
+{
+    SummaryColumn c = *this;
+    c.totalFormat = QString::fromLatin1(pattern);
+    return c;
 }
 
 ReportSection& SummaryBands::title(Report& r, const std::vector<std::pair<QString, QRect>>& headings)

@@ -13,6 +13,7 @@ struct SummaryColumn {
     QString high;
     QString total;
     bool whole = false; // counts: no decimals
+    QString totalFormat = {}; // the report footer's pattern, where it is the line's own
 
     // "ELEM_" and "HIGH_" before the total's name.
     static SummaryColumn of(const char* code, const char* total, bool whole = false);
@@ -20,6 +21,8 @@ struct SummaryColumn {
     static SummaryColumn suffixed(const char* code, const char* total, bool whole = false);
     // The three fields as named.
     static SummaryColumn named(const char* code, const char* elementary, const char* high, const char* total);
+    // The same line with its own pattern for the report footer's sums.
+    SummaryColumn footedAs(const char* pattern) const;
 };
 
 // One printed section of a summary: its designer, its number in the page
