@@ -11,6 +11,7 @@ protected:
     PrintRunsTest()
     {
         registerEntryScreens();
+        printState().districtPrints.clear(); // no screen prints form 55 here, whatever ran before
         program.db().executeScript(
             "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
             " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES"
