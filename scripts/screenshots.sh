@@ -47,4 +47,5 @@ shoot test_mainwindow 'Rocp.ADistrictBrowses*:Rocp.DeleteOfOneRow*:Rocp.TheDistr
 shoot test_batch 'BatchWindow.ADistrictRunWithItsBox*'
 shoot test_mainwindow 'CostPoolScreen.Browses*:CostPoolScreen.AddNew*:CostPoolScreen.AnEmptyClaim*'
 shoot test_mainwindow 'EstimateScreen.TheTypeChoice*:EstimateScreen.AddNewOfAnAgency*'
+shoot test_mainwindow 'InfantFunding.ANewForm*'
 ls "$out"/*.png

@@ -67,6 +67,11 @@ void EntryFormCore::edit(const QString& column, const QVariant& value)
     dirty_ = true;
 }
 
+void EntryFormCore::preset(const QString& column, const QVariant& value)
+{
+    edits_.insert(keyOf(column), value);
+}
+
 void EntryFormCore::move(RowSet::Move move)
 {
     rows_.move(move);

@@ -59,6 +59,9 @@ public:
     // A user's edit: the screen becomes dirty.
     void edit(const QString& column, const QVariant& value);
     bool dirty() const { return dirty_; }
+    // A value the screen puts in without the user (a prefill): shown and
+    // saved as an edit, but the screen stays clean; Cancel drops it.
+    void preset(const QString& column, const QVariant& value);
     // An edit the screen keeps itself (an answer, a track value): dirty only.
     void markEdited() { dirty_ = true; }
 

@@ -61,6 +61,8 @@ struct ScreenCell {
     int maxLength = 0;
     // The box's control where it is not "txt" + column (a shown text's label).
     QString control{};
+    // The box's own left in twips where the grid's does not fit (below 0: the grid's).
+    int left = -1;
     // The box's size in twips where it is not the grid's (0: the grid's).
     int width = 0;
     int height = 0;
@@ -202,6 +204,9 @@ struct ScreenPage {
     // The columns in the order Tab visits their boxes, where it is not column by column.
     QStringList tabOrder;
     EdgeScroll edgeScroll = EdgeScroll::TopPagesUp;
+    // The end stop sends the focus back to the page's first open box instead
+    // of passing it on to the next page.
+    bool endStopCycles = false;
 
     // A page with its control, own name, selector caption, help topic and surface height.
     static ScreenPage named(const QString& control, const QString& className, const QString& caption,
@@ -348,6 +353,10 @@ struct ScreenDescription {
     std::function<FormCertificate(Recordset& rows, const LeaKey& key)> certificate;
     // Runs inside a delete's transaction before the row goes (rows of other tables).
     std::function<void(Database& db, const LeaKey& key)> deleteStep;
+    // Runs last inside a save's transaction (status rows of other periods).
+    std::function<void(Database& db, const LeaKey& key)> afterSave;
+    // Why a save is refused, from the values on show; empty: it goes on.
+    std::function<QString(const std::function<QVariant(const QString& column)>& valueOf)> saveRefusal;
     // The question before a delete; empty: "Do you really want to delete?".
     std::function<QString(const LeaKey& key, Database& db)> deleteQuestion;
     // Deleting the last row keeps the status row, set from the certificate

@@ -29,6 +29,7 @@
 #include "screens/eds_cs/frmEDS_CS.h"
 #include "screens/gate/frmGate.h"
 #include "screens/gate/rptGATE.h"
+#include "screens/infant_funding/frmInfantFunding.h"
 #include "screens/highrisk/HighRiskYouthScreen.h"
 #include "screens/highrisk/frmHighRiskYouth.h"
 #include "screens/rocp/RocpScreens.h"
@@ -99,6 +100,7 @@ void registerEntryScreens()
     for (const ScreenDescription* d :
          {&SmallSchoolScreens::elementary(), &SmallSchoolScreens::highSchool(), &SmallSchoolScreens::continuation()})
         EntryScreenRegistry::add(d->table, [d] { return std::make_unique<frmSmallSchool>(*d); });
+    EntryScreenRegistry::add(QStringLiteral("INFANTFUNDING"), [] { return std::make_unique<frmInfantFunding>(); });
     EntryScreenRegistry::add(QStringLiteral("ROCPSCHOOL"), [] { return std::make_unique<frmRocpSchool>(); });
     // The small high school form; its lines also make the blank form of the schools' ROC/P revenue.
     for (const char* name : {"rptRocpSchool", "rptRocpSchoolBlank"})

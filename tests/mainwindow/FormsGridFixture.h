@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Entry screens opened from the main window's forms grid after a logon on
 // the demo database, their printed forms kept as text.
@@ -78,6 +79,16 @@ protected:
         ASSERT_TRUE(ComponentStatus(2003, gGlobal().ReportPeriod));
     }
 
+    // A click of the left mouse button in the middle of the widget.
+    static void mouseClick(QWidget* w)
+    {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &event);
+        }
+    }
     static void clickRowSelector(QTableView* view, int row)
     {
         view->scrollTo(view->model()->index(row, 0));

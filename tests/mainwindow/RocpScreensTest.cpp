@@ -25,17 +25,6 @@ const QString kNotice = "If you change the Attendance School District data, \nyo
                         "ROC/P ADA/Service Allocation";
 const QString kCannot = "\r\nCannot process edit check(s) now.";
 
-// A click of the left mouse button in the middle of the widget.
-void mouseClick(QWidget* w)
-{
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &event);
-    }
-}
-
 class Rocp : public FormsGridFixture {
 protected:
     // The add-record dialog, when it opens, picks the texts in turn (ROC/P,

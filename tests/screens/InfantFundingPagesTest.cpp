@@ -21,8 +21,8 @@ QStringList visited(EntryPage& page)
 {
     QStringList out;
     for (QWidget* w = page.entryStop()->nextInFocusChain(); w && w != page.endStop(); w = w->nextInFocusChain())
-        if (auto* box = qobject_cast<NumericBox*>(w); box && box->isEnabled() && box->parent() == page.picChild())
-            out << box->objectName().mid(3);
+        if (w->isEnabled() && w->parent() == page.picChild() && page.boundCell(w->objectName().mid(3)) == w)
+            out << w->objectName().mid(3);
     return out;
 }
 

@@ -232,11 +232,11 @@ TEST_F(InfantFundingRulesTest, TheWholeFormGoesInOneTransaction)
 
     // A failing step leaves everything in place.
     db().execute("CREATE TRIGGER no_reset BEFORE UPDATE ON LEA_FORMS_STATUS BEGIN SELECT RAISE(ABORT, 'locked'); END");
-    EXPECT_THROW(InfantFundingRules::deleteForm(db(), kSelpa), std::exception);
+    EXPECT_FALSE(core(InfantFundingScreens::form())->deleteCurrent().committed);
     EXPECT_EQ(count("InfantFunding") + count("InfantFundingAllocation") + count("InfantFundingTransfer"), 3);
     db().execute("DROP TRIGGER no_reset");
 
-    InfantFundingRules::deleteForm(db(), kSelpa);
+    ASSERT_TRUE(core(InfantFundingScreens::form())->deleteCurrent().committed);
     EXPECT_EQ(count("InfantFunding") + count("InfantFundingAllocation") + count("InfantFundingTransfer"), 0);
     EXPECT_FALSE(status("CERTIFICATE_NUMBER").isValid());
     EXPECT_FALSE(status("NUM_RECORD").isValid());

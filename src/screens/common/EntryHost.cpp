@@ -59,6 +59,12 @@ void EntryHost::load(const clsGlobalParam* source)
     core_ = std::make_unique<EntryFormCore>(description_, LeaKey::of(GParam), StatusCounts::of(GParam));
     EntryFormCore::Hooks hooks;
     hooks.newRow = description_.rows.newRow;
+    if (description_.afterSave)
+        hooks.afterSave = [this](Recordset&, Database& db) { description_.afterSave(db, core_->key()); };
+    if (description_.saveRefusal)
+        hooks.refuse = [this](Database&) {
+            return description_.saveRefusal([this](const QString& column) { return core_->value(column); });
+        };
     core_->setHooks(hooks);
     ErrorBox::guard(description_.windowName, QStringLiteral("Form_Load"), [this] { core_->load(); });
     waitsForAddNew_ = severalRows() && !core_->onRow();

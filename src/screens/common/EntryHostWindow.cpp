@@ -33,7 +33,8 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QK
 
 } // namespace
 
-EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent, const clsGlobalParam* copyOf)
+EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent, const clsGlobalParam* copyOf,
+                                 std::vector<RowScreen> rowScreens)
     : QDialog(parent)
 {
     setObjectName(description.windowName);
@@ -43,22 +44,43 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
 
     ctlTabCombo1_ = new ctlTabCombo(this);
     ctlTabCombo1_->setObjectName(QStringLiteral("ctlTabCombo1"));
-    std::vector<EntryPage*> pages;
-    for (const ScreenPage& p : description.pages) {
-        auto* page = new EntryPage(p, description.grid, this);
-        page->setObjectName(p.control);
-        page->setVisible(false);
-        pages.push_back(page);
-    }
+    const auto pagesOf = [this](const ScreenDescription& d) {
+        std::vector<EntryPage*> pages;
+        for (const ScreenPage& p : d.pages) {
+            auto* page = new EntryPage(p, d.grid, this);
+            page->setObjectName(p.control);
+            page->setVisible(false);
+            pages.push_back(page);
+        }
+        return pages;
+    };
+    std::vector<EntryPage*> pages = pagesOf(description);
     buildButtons(description);
     auto* bar = new QMenuBar(this);
     buildMenus(bar, description);
     menuBar_ = bar;
 
-    host_ = new EntryHost(description, std::move(pages), this);
-    host_->setBusyWidget(this);
-    connect(host_, &EntryHost::rowsChanged, this, &EntryHostWindow::showCommands);
-    for (int i = 0; i < int(host_->pages().size()); ++i) {
+    host_ = new EntryHost(description, pages, this);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        // The pages of the screens of rows that stand before this one.
+        for (const RowScreen& r : rowScreens)
+            if (size_t(r.before) == i) {
+                auto* rows = new EntryHost(*r.description, pagesOf(*r.description), this);
+                rowHosts_.push_back(rows);
+                for (size_t k = 0; k < rows->pages().size(); ++k)
+                    tabs_.push_back({rows, rows->pages()[k], &rows->description().pages[k]});
+            }
+        tabs_.push_back({host_, pages[i], &host_->description().pages[i]});
+    }
+    if (!rowHosts_.empty())
+        buildSecondBar(description);
+    std::vector<EntryHost*> hosts{host_};
+    hosts.insert(hosts.end(), rowHosts_.begin(), rowHosts_.end());
+    for (EntryHost* h : hosts) {
+        h->setBusyWidget(this);
+        connect(h, &EntryHost::rowsChanged, this, &EntryHostWindow::showCommands);
+    }
+    for (int i = 0; i < int(tabs_.size()); ++i) {
         EntryPage* p = page(i);
         connect(p, &EntryPage::OnEnter, this, [this, i] { pageEntered(i); });
         connect(p, &EntryPage::OnReachEnd, this, [this, i] {
@@ -66,20 +88,27 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
                 ctlTabCombo1_->NextControl();
         });
     }
-    connect(ctlTabCombo1_, &ctlTabCombo::TabClick, this, [this] { ctlTabCombo1_->setFocus(); });
+    connect(ctlTabCombo1_, &ctlTabCombo::TabClick, this, [this] {
+        ctlTabCombo1_->setFocus();
+        showBars();
+        pageChosen(ctlTabCombo1_->CurrentIndex() - 1);
+    });
 
     // Wider than designed where the fonts make a page wider than its design.
     int width = description.windowWidth;
-    for (const EntryPage* p : host_->pages())
-        width = std::max(width, p->widthShowingAll() + 1);
+    for (const Tab& t : tabs_)
+        width = std::max(width, t.page->widthShowingAll() + 1);
     resize(width, description.windowHeight);
     if (description.fixedBorder)
         setFixedSize(size());
+    for (EntryHost* rows : rowHosts_)
+        rows->load(copyOf);
     host_->load(copyOf);
     setWindowTitle(description.fixedCaption.isEmpty() ? captionOf(host_->GParam, description.captionWithSchool)
                                                       : description.fixedCaption);
     ShowWaitMsg(QString());
     UseCtl();
+    showBars();
     host_->showRow();
     // Into the first page, whose entry stop moves on to its first box.
     page(0)->setFocus();
@@ -158,6 +187,53 @@ void EntryHostWindow::buildRowBar(QWidget* panel, int shift)
     Text2_ = rowBar_->positionBox();
 }
 
+void EntryHostWindow::buildSecondBar(const ScreenDescription& description)
+{
+    picFormheader2_ = new QWidget(this);
+    picFormheader2_->setObjectName(QStringLiteral("picFormheader2"));
+    picFormheader2_->setFixedSize(twipsToPixels(10200), twipsToPixels(495));
+    auto* panel = new QWidget(picFormheader2_);
+    panel->setObjectName(QStringLiteral("Picture2"));
+    panel->setGeometry(0, 0, twipsToPixels(10140), twipsToPixels(432));
+    RowBar::Actions actions;
+    actions.move = [this](RowSet::Move move) { currentHost()->Move(move); };
+    actions.addNew = [this] { currentHost()->AddNew(); };
+    actions.remove = [this] { currentHost()->Delete(); };
+    rowBar2_ = std::make_unique<RowBar>(panel, 120, actions, QStringLiteral("2"));
+    struct Button {
+        const char* name;
+        const char* caption;
+        int left;
+        std::function<void()> action;
+    };
+    const Button buttons[] = {
+        {"cmdRecalculate2", "&Save", 4320, [this] { currentHost()->Save(false); }},
+        {"cmdEditCheck2", "Chec&k/Save", 5520, [this] { checkRows(*currentHost()); }},
+        {"cmdCancel2", "&Cancel", 6720, [this] { currentHost()->Cancel(); }},
+        {"cmdClose2", "Clos&e", 7920, [this] { close(); }},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), panel);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(twipsToPixels(b.left), twipsToPixels(60), twipsToPixels(1152), twipsToPixels(312));
+        button->setAutoDefault(false);
+        button->setEnabled(description.editCheck || QLatin1String(b.name) != QLatin1String("cmdEditCheck2"));
+        connect(button, &QPushButton::clicked, this, b.action);
+    }
+    picFormheader2_->setVisible(false);
+}
+
+void EntryHostWindow::showBars()
+{
+    if (!picFormheader2_)
+        return;
+    const bool rows = currentHost() != host_;
+    picFormheader_->setVisible(!rows);
+    picFormheader2_->setVisible(rows);
+    (rows ? picFormheader2_ : picFormheader_)->raise();
+    showCommands();
+}
+
 int EntryHostWindow::pagesTop() const
 {
     return ctlTabCombo1_->y() + ctlTabCombo1_->height() + roomAbovePages_;
@@ -165,7 +241,9 @@ int EntryHostWindow::pagesTop() const
 
 QPushButton* EntryHostWindow::button(const QString& name) const
 {
-    return picFormheader_->findChild<QPushButton*>(name);
+    if (QPushButton* b = picFormheader_->findChild<QPushButton*>(name))
+        return b;
+    return picFormheader2_ ? picFormheader2_->findChild<QPushButton*>(name) : nullptr;
 }
 
 void EntryHostWindow::AddNew()
@@ -178,26 +256,45 @@ void EntryHostWindow::AddNew()
         ctlTabCombo1_->NextControl();
 }
 
+bool EntryHostWindow::selectorOpen() const
+{
+    // Its own setting, whatever a busy window around it says.
+    if (!Text2_)
+        return !ctlTabCombo1_->testAttribute(Qt::WA_ForceDisabled);
+    return RowCommands::of(host_->core()).pages;
+}
+
 void EntryHostWindow::showCommands()
 {
-    if (!Text2_)
-        return;
-    const RowCommands c = RowCommands::of(host_->core());
-    rowBar_->show(c);
-    const std::pair<const char*, bool> states[] = {
-        {"cmdRecalculate", c.save},
-        {"cmdCancel", c.save},
-        {"cmdEditCheck", c.save && host_->description().editCheck},
-    };
-    for (const auto& [name, on] : states)
-        if (QPushButton* b = button(QString::fromLatin1(name)))
-            b->setEnabled(on);
-    const ScreenDescription& d = host_->description();
-    if (saveItem_)
-        saveItem_->setEnabled(d.saveOnMenuOnlyWhileAdding ? host_->core().adding() : c.save);
-    if (checkItem_)
-        checkItem_->setEnabled(c.save && d.editCheck && d.checkOnMenu);
-    if (c.pages)
+    if (Text2_) {
+        const RowCommands c = RowCommands::of(host_->core());
+        rowBar_->show(c);
+        const std::pair<const char*, bool> states[] = {
+            {"cmdRecalculate", c.save},
+            {"cmdCancel", c.save},
+            {"cmdEditCheck", c.save && host_->description().editCheck},
+        };
+        for (const auto& [name, on] : states)
+            if (QPushButton* b = button(QString::fromLatin1(name)))
+                b->setEnabled(on);
+        const ScreenDescription& d = host_->description();
+        if (saveItem_)
+            saveItem_->setEnabled(d.saveOnMenuOnlyWhileAdding ? host_->core().adding() : c.save);
+        if (checkItem_)
+            checkItem_->setEnabled(c.save && d.editCheck && d.checkOnMenu);
+    }
+    EntryHost* rows = currentHost();
+    if (rowBar2_ && rows != host_) {
+        const RowCommands c = RowCommands::of(rows->core());
+        rowBar2_->show(c);
+        for (const char* name : {"cmdRecalculate2", "cmdCancel2", "cmdEditCheck2"})
+            button(QString::fromLatin1(name))->setEnabled(c.save);
+        if (saveItem_)
+            saveItem_->setEnabled(c.save);
+    } else if (rowBar2_ && saveItem_) {
+        saveItem_->setEnabled(true);
+    }
+    if (selectorOpen())
         ctlTabCombo1_->cboCTL_Enable();
     else
         ctlTabCombo1_->cboCTL_Disable();
@@ -239,7 +336,7 @@ void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& des
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     saveItem_ = addItem(file, "mnuFile_Save", QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")));
-    connect(saveItem_, &QAction::triggered, this, [this] { host_->Save(false); });
+    connect(saveItem_, &QAction::triggered, this, [this] { currentHost()->Save(false); });
     QAction* saveAndCheck =
         addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
     saveAndCheck->setEnabled(description.editCheck && description.checkOnMenu);
@@ -262,8 +359,8 @@ void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& des
 void EntryHostWindow::UseCtl()
 {
     ctlTabCombo1_->setParentForm(this);
-    for (const ScreenPage& p : host_->description().pages)
-        ctlTabCombo1_->AddItem(p.caption, p.control);
+    for (const Tab& t : tabs_)
+        ctlTabCombo1_->AddItem(t.described->caption, t.described->control);
     page(0)->setVisible(true);
 }
 
@@ -272,9 +369,14 @@ EntryPage* EntryHostWindow::currentPage() const
     return page(ctlTabCombo1_->CurrentIndex() - 1);
 }
 
+EntryHost* EntryHostWindow::currentHost() const
+{
+    return hostOf(ctlTabCombo1_->CurrentIndex() - 1);
+}
+
 void EntryHostWindow::pageEntered(int index)
 {
-    if (host_->description().pages[size_t(index)].entersOnlyBeyondGrade8) {
+    if (tabs_[size_t(index)].described->entersOnlyBeyondGrade8) {
         const clsGlobalParam& g = gGlobal();
         if (g.GradeEditLow >= 0 && g.GradeEditHigh <= 8)
             return;
@@ -289,10 +391,9 @@ void EntryHostWindow::pageEntered(int index)
 void EntryHostWindow::showHelp()
 {
     const int index = ctlTabCombo1_->CurrentIndex();
-    const auto& pages = host_->description().pages;
-    if (index < 1 || index > int(pages.size()))
+    if (index < 1 || index > int(tabs_.size()))
         return;
-    const ScreenPage& page = pages[size_t(index - 1)];
+    const ScreenPage& page = *tabs_[size_t(index - 1)].described;
     const auto& topic = host_->description().helpTopic;
     ShowHelpSecondary(1, topic ? topic(page, gGlobal()) : page.helpContext);
 }
@@ -303,9 +404,13 @@ void EntryHostWindow::resizeEvent(QResizeEvent* event)
     if (!host_)
         return;
     const QRect pages = layOutHost(*this, menuBar_, ctlTabCombo1_, picFormheader_, roomAbovePages_);
-    for (EntryPage* p : host_->pages())
-        p->setGeometry(pages);
+    if (picFormheader2_)
+        picFormheader2_->move((width() - picFormheader2_->width()) / 2, picFormheader_->y());
+    for (const Tab& t : tabs_)
+        t.page->setGeometry(pages);
     host_->layoutPages();
+    for (EntryHost* rows : rowHosts_)
+        rows->layoutPages();
 }
 
 void EntryHostWindow::reject()
@@ -315,7 +420,7 @@ void EntryHostWindow::reject()
 
 void EntryHostWindow::closeEvent(QCloseEvent* event)
 {
-    if (!host_->closing()) {
+    if (!currentHost()->closing()) {
         event->ignore();
         return;
     }

@@ -15,6 +15,9 @@
 #include "screens/common/ResidenceKeys.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
@@ -102,6 +105,14 @@ void EntryPage::build()
             previous = text;
             continue;
         }
+        if (b.kind == CellKind::List || b.kind == CellKind::Text) {
+            QWidget* cell = b.kind == CellKind::List ? static_cast<QWidget*>(listBox(b)) : noteBox(b);
+            cells_.push_back(cell);
+            bindCell(cell, b);
+            setTabOrder(previous, cell);
+            previous = cell;
+            continue;
+        }
         if (b.kind == CellKind::Check) {
             auto* check = new QCheckBox(picChild_);
             check->setObjectName(QStringLiteral("txt") + b.column);
@@ -150,6 +161,54 @@ void EntryPage::build()
     setTabOrder(previous, endStop_);
     picParent_->raise();
     fitToTexts();
+}
+
+QComboBox* EntryPage::listBox(const PageBox& b)
+{
+    auto* list = new QComboBox(picChild_);
+    list->setObjectName(QStringLiteral("txt") + b.column);
+    list->setToolTip(b.toolTip);
+    list->addItems(b.items);
+    list->setCurrentIndex(-1);
+    const QString column = b.column;
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list, column] { boxChanged(column, list->currentText()); });
+    lists_.insert(b.column.toUpper(), list);
+    return list;
+}
+
+QPlainTextEdit* EntryPage::noteBox(const PageBox& b)
+{
+    auto* note = new QPlainTextEdit(picChild_);
+    note->setObjectName(QStringLiteral("txt") + b.column);
+    note->setToolTip(b.toolTip);
+    note->setTabChangesFocus(true);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QString column = b.column;
+    const int limit = b.maxLength;
+    connect(note, &QPlainTextEdit::textChanged, this, [this, note, column, limit] {
+        // Typing past the limit takes no further character.
+        if (limit > 0 && note->toPlainText().size() > limit) {
+            const QSignalBlocker quiet(note);
+            QTextCursor cursor = note->textCursor();
+            const int at = cursor.position();
+            note->setPlainText(note->toPlainText().left(limit));
+            cursor.setPosition(std::min(at, limit));
+            note->setTextCursor(cursor);
+        }
+        boxChanged(column, note->toPlainText());
+    });
+    notes_.insert(b.column.toUpper(), note);
+    return note;
+}
+
+void EntryPage::focusFirstOpenCell()
+{
+    for (QWidget* w = entryStop_->nextInFocusChain(); w && w != endStop_; w = w->nextInFocusChain())
+        if (w->isEnabled() && cells_.end() != std::find(cells_.begin(), cells_.end(), w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 QLabel* EntryPage::shownText(const PageBox& b)
@@ -249,6 +308,10 @@ QWidget* EntryPage::boundCell(const QString& column) const
         return b;
     if (QLineEdit* t = text(column))
         return t;
+    if (QComboBox* l = lists_.value(column.toUpper(), nullptr))
+        return l;
+    if (QPlainTextEdit* n = notes_.value(column.toUpper(), nullptr))
+        return n;
     return check(column);
 }
 
@@ -297,6 +360,14 @@ void EntryPage::showValues(const std::function<QVariant(const QString& column)>&
             break;
         case CellKind::OneLine:
             text(b.column)->setText(v.isNull() ? QString() : v.toString());
+            break;
+        case CellKind::List: {
+            QComboBox* list = lists_.value(b.column.toUpper());
+            list->setCurrentIndex(v.isNull() ? -1 : list->findText(v.toString().trimmed()));
+            break;
+        }
+        case CellKind::Text:
+            notes_.value(b.column.toUpper())->setPlainText(v.isNull() ? QString() : v.toString().trimmed());
             break;
         default:
             if (NumericBox* n = box(b.column))
@@ -453,7 +524,10 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
         if (watched == entryStop_) {
             emit OnEnter();
         } else if (watched == endStop_) {
-            emit OnReachEnd();
+            if (spec_.endStopCycles)
+                focusFirstOpenCell();
+            else
+                emit OnReachEnd();
         } else if (auto* b = qobject_cast<NumericBox*>(watched)) {
             scrollIntoView(b);
             if (toTop_.contains(b))
@@ -462,12 +536,17 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
         } else if (auto* t = qobject_cast<QLineEdit*>(watched)) {
             scrollIntoView(t);
             QTimer::singleShot(0, t, [t] { t->selectAll(); });
+        } else if (auto* note = qobject_cast<QPlainTextEdit*>(watched)) {
+            scrollIntoView(note);
+            QTimer::singleShot(0, note, [note] { note->selectAll(); });
+        } else if (auto* list = qobject_cast<QComboBox*>(watched)) {
+            scrollIntoView(list);
         } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
             // A check box has no text to select.
             scrollIntoView(c);
         }
     } else if (event->type() == QEvent::KeyPress &&
-               (qobject_cast<QCheckBox*>(watched) ||
+               (qobject_cast<QCheckBox*>(watched) || qobject_cast<QComboBox*>(watched) ||
                 (watched != entryStop_ && watched != endStop_ && qobject_cast<QLineEdit*>(watched) &&
                  !qobject_cast<MaskedDateBox*>(watched)))) {
         // Enter moves on, as in a numeric box.

@@ -12,6 +12,8 @@
 
 class NumericBox;
 class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -23,8 +25,8 @@ class clsGlobalParam;
 // (picChild) that holds the page's labels and boxes, laid out from the
 // page's description at 15 twips to a pixel. Two focus stops tell the host
 // when the focus enters the page and when it runs past the last box. Each box
-// (a numeric box, a check box, a date or a one-line text box, by its cell's
-// kind) edits one column, and a shown text shows one; the host fills the
+// (a numeric box, a check box, a date, a one-line text box, a list or a
+// multi-line text box, by its cell's kind) edits one column, and a shown text shows one; the host fills the
 // boxes with showValues and hears the user's edits through edited. Captions wrap in their columns and boxes are
 // as wide as their largest value: rows and columns grow to fit, measured with
 // the page's fonts. The page's focus goes to its entry stop; the mouse wheel
@@ -107,6 +109,9 @@ private:
     void ResizeIt();
     // A bound box's tag, focus-to-top mark, enabled state and event filter.
     void bindCell(QWidget* cell, const PageBox& b);
+    QComboBox* listBox(const PageBox& b);
+    QPlainTextEdit* noteBox(const PageBox& b);
+    void focusFirstOpenCell();
     QLabel* shownText(const PageBox& b);
     QLineEdit* textBox(const PageBox& b);
     void boxChanged(const QString& column, const QVariant& value);
@@ -131,6 +136,8 @@ private:
     QHash<QString, QCheckBox*> checks_; // by column
     QHash<QString, QLineEdit*> texts_;  // date and one-line text boxes, by column
     QHash<QString, QLabel*> shown_;     // shown texts, by column
+    QHash<QString, QComboBox*> lists_;  // lists, by column
+    QHash<QString, QPlainTextEdit*> notes_; // multi-line text boxes, by column
     QHash<const QWidget*, QString> tags_; // the bound boxes' tags
     QSet<const QWidget*> toTop_;
     // Set while code writes into the boxes; cleared when the write returns.

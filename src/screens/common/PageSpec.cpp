@@ -30,6 +30,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     spec.residence = page.residence;
     spec.identity = page.identity;
     spec.tabOrder = page.tabOrder;
+    spec.endStopCycles = page.endStopCycles;
     if (page.columnHeadings)
         for (size_t c = 0; c < grid.boxLefts.size() && c < size_t(grid.titles.size()); ++c) {
             const QString& title = grid.titles[qsizetype(c)];
@@ -54,15 +55,15 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
             const ScreenCell& cell = l.cells[c];
             // A check box shows only its square.
             const bool check = cell.kind == CellKind::Check;
-            if (!cell.column.isEmpty() || !cell.placeholder.isEmpty())
-                columns[c].push_back({cell.column, cell.placeholder, cell.tag, cell.toolTip,
-                                      grid.boxLefts[c] + l.shift, l.top,
-                                      cell.width > 0 ? cell.width : check ? kCheckSide : grid.boxWidth,
-                                      cell.height > 0 ? cell.height : check ? kCheckSide : grid.boxHeight,
-                                      cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
-                                      cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c,
-                                      cell.focusToTop, cell.blankBeforeParenthesis, cell.kind, cell.maxLength,
-                                      cell.control});
+            if (cell.column.isEmpty() && cell.placeholder.isEmpty())
+                continue;
+            const int width = cell.width > 0 ? cell.width : check ? kCheckSide : grid.boxWidth;
+            const int height = cell.height > 0 ? cell.height : check ? kCheckSide : grid.boxHeight;
+            columns[c].push_back({cell.column, cell.placeholder, cell.tag, cell.toolTip,
+                                  cell.left >= 0 ? cell.left : grid.boxLefts[c] + l.shift, l.top, width, height,
+                                  cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
+                                  cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c, cell.focusToTop,
+                                  cell.blankBeforeParenthesis, cell.kind, cell.maxLength, cell.control, cell.items});
         }
     }
     for (const std::vector<PageBox>& column : columns)

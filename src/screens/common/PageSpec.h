@@ -43,6 +43,7 @@ struct PageBox {
     CellKind kind = CellKind::Number;
     int maxLength = 0;  // a text box's most characters (0: no limit)
     QString control;    // the box's name where it is not "txt" + column
+    QStringList items; // a list's
 };
 
 struct PageSpec {
@@ -54,6 +55,7 @@ struct PageSpec {
     std::optional<ResidencePlace> residence;
     std::optional<IdNamePlace> identity;
     QStringList tabOrder; // the columns in the order Tab visits them; empty: the boxes' order
+    bool endStopCycles = false; // the end stop returns the focus to the first open box
     std::vector<PageLabel> labels;
     std::vector<PageBox> boxes; // in tab order
 

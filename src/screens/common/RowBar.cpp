@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-RowBar::RowBar(QWidget* panel, int shift, const Actions& actions) : panel_(panel)
+RowBar::RowBar(QWidget* panel, int shift, const Actions& actions, const QString& suffix)
+    : panel_(panel), suffix_(suffix)
 {
     struct Move {
         const char* name;
@@ -23,7 +24,7 @@ RowBar::RowBar(QWidget* panel, int shift, const Actions& actions) : panel_(panel
     };
     for (const Move& m : moves) {
         auto* button = new QPushButton(QString::fromLatin1(m.arrow), panel);
-        button->setObjectName(QString::fromLatin1(m.name));
+        button->setObjectName(QString::fromLatin1(m.name) + suffix);
         button->setToolTip(QString::fromLatin1(m.tip));
         button->setGeometry(twipsToPixels(shift + m.left), twipsToPixels(117), twipsToPixels(375), twipsToPixels(255));
         button->setAutoDefault(false);
@@ -51,7 +52,7 @@ RowBar::RowBar(QWidget* panel, int shift, const Actions& actions) : panel_(panel
     };
     for (const Command& c : commands) {
         auto* button = new QPushButton(QString::fromLatin1(c.caption), panel);
-        button->setObjectName(QString::fromLatin1(c.name));
+        button->setObjectName(QString::fromLatin1(c.name) + suffix);
         button->setToolTip(QString::fromLatin1(c.tip));
         QFont f = button->font();
         f.setBold(true);
@@ -72,6 +73,6 @@ void RowBar::show(const RowCommands& c) const
         {"cmdMoveLast", c.last},   {"cmdAddNew", c.addNew},         {"cmdDelete", c.remove},
     };
     for (const auto& [name, on] : states)
-        if (auto* b = panel_->findChild<QPushButton*>(QString::fromLatin1(name)))
+        if (auto* b = panel_->findChild<QPushButton*>(QString::fromLatin1(name) + suffix_))
             b->setEnabled(on);
 }

@@ -19,12 +19,14 @@ public:
         std::function<void()> addNew;
         std::function<void()> remove;
     };
-    RowBar(QWidget* panel, int shift, const Actions& actions);
+    // suffix: ends the buttons' names (cmdMoveFirst2 on a second bar).
+    RowBar(QWidget* panel, int shift, const Actions& actions, const QString& suffix = {});
 
     QLineEdit* positionBox() const { return Text2_; }
     void show(const RowCommands& commands) const;
 
 private:
     QWidget* panel_;
+    QString suffix_;
     QLineEdit* Text2_ = nullptr;
 };

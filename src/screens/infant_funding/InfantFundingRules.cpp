@@ -3,8 +3,8 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
+#include "data/clsMyAdoUtils.h"
 #include "framework/CertKeys.h"
-#include "framework/FormNotes.h"
 #include "framework/LeaKey.h"
 #include "framework/LeaNames.h"
 #include "framework/StatusStore.h"
@@ -88,15 +88,19 @@ QVariantMap InfantFundingRules::prefill(Database& db, const LeaKey& key, const Q
     return values;
 }
 
-void InfantFundingRules::deleteForm(Database& db, const LeaKey& key)
+QString InfantFundingRules::reminder(const clsGlobalParam& global)
 {
-    Transaction tx(db);
-    for (auto table = kTables.crbegin(); table != kTables.crend(); ++table)
-        db.execute("DELETE FROM " + db.requireTable(*table) + " WHERE " + LeaKey::rowClause(), key.rowValues());
-    StatusStore(db).reset(key.forForm(102));
-    FormNotes::DarvNotesDeletion(key.year, key.district, key.county, key.school, QStringLiteral("InfantFunding"),
-                                 key.period);
-    tx.commit();
+    Database& db = clsMyAdoUtils::shared()->Conn();
+    const LeaKey key = LeaKey::of(global);
+    if (rowsOf(db, kTables.front(), key).RecordCount() > 0)
+        return {};
+    return QStringLiteral("Infant Funding data must be saved before data entry into other tabs are allowed");
+}
+
+void InfantFundingRules::deleteChildren(Database& db, const LeaKey& key)
+{
+    for (const QString& table : kTables.mid(1))
+        db.execute("DELETE FROM " + db.requireTable(table) + " WHERE " + LeaKey::rowClause(), key.rowValues());
 }
 
 void InfantFundingRules::transferNames(Database& db, int year, Recordset& row)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Database;
+class clsGlobalParam;
 class Recordset;
 struct LeaKey;
 
@@ -36,9 +37,13 @@ QString refusal(const QVariant& paymentRecipient);
 // its own parameter row; their total last. Empty without its own row.
 QVariantMap prefill(Database& db, const LeaKey& key, const QString& selpaRegion);
 
-// Deletes the whole form in one transaction: its allocation and transfer
-// rows, the form row, the reset status row and the form's notes.
-void deleteForm(Database& db, const LeaKey& key);
+// "Infant Funding data must be saved before data entry into other tabs are
+// allowed" while the LEA in work has no form row; empty otherwise.
+QString reminder(const clsGlobalParam& global);
+
+// Deletes the form's allocation and transfer rows: the first step of the whole-form
+// delete, whose transaction also takes the form row, the status row and the notes.
+void deleteChildren(Database& db, const LeaKey& key);
 
 // A new transfer row's AU and district names, from the open LEA rows of the year.
 void transferNames(Database& db, int year, Recordset& row);

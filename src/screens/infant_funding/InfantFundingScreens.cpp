@@ -1,7 +1,10 @@
 #include "screens/infant_funding/InfantFundingScreens.h"
 
+#include "app/clsGlobalParam.h"
+#include "data/Recordset.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/LeaKey.h"
+#include "screens/infant_funding/InfantFundingRows.h"
 #include "screens/infant_funding/InfantFundingRules.h"
 
 namespace {
@@ -79,6 +82,7 @@ void formWide(ScreenDescription& s)
     s.certificate = [](Recordset&, const LeaKey& key) {
         return InfantFundingRules::certificate(clsMyAdoUtils::shared()->Conn(), key);
     };
+    s.afterSave = [](Database& db, const LeaKey& key) { InfantFundingRules::voidLaterPeriods(db, key); };
 }
 
 ScreenPage unitsPage()
@@ -86,6 +90,7 @@ ScreenPage unitsPage()
     ScreenPage p = ScreenPage::named(QStringLiteral("ctlInfantFunding_11"), QStringLiteral("ctlInfantFunding_1"),
                                      QStringLiteral("Infant Funding"), 140, 5700);
     p.gradeTags = false;
+    p.endStopCycles = true;
     p.titleTop = 120;
     const QString sdc1 = QStringLiteral("Special Day Class (1 Aide)");
     const QString sdc2 = QStringLiteral("Special Day Class (2 Aides)");
@@ -94,6 +99,8 @@ ScreenPage unitsPage()
     const QString t1 = sdc1 + ':', t2 = sdc2 + ':', t3 = rs + ':', t4 = dis + ':';
     ScreenCell recipient = cell("InPmtType", QStringLiteral("cbo"), {});
     recipient.kind = CellKind::List;
+    recipient.width = 1455;
+    recipient.height = 315;
     recipient.items = {QStringLiteral("SELPA AU"), QStringLiteral("Districts")};
     p.items = {
         line("A-1", sdc1, 600,
@@ -123,12 +130,20 @@ ScreenPage justificationPage()
                                      QStringLiteral("Programmatic Justification"), 141, 3840);
     p.gradeTags = false;
     p.columnHeadings = false;
+    p.endStopCycles = true;
+    ScreenHeading h;
+    h.caption = QStringLiteral("Justification for Redistribution of Units");
+    h.toolTip = h.caption + ':';
+    h.top = 300;
+    h.width = 3270;
+    h.name = QStringLiteral("lblFields");
     ScreenCell text = cell("Justification", QStringLiteral("Z"), {});
     text.kind = CellKind::Text;
     text.maxLength = 255;
-    ScreenLine l = line("", QStringLiteral("Justification for Redistribution of Units"), 720, {text}, 1155);
-    l.captionTip = QStringLiteral("Justification for Redistribution of Units:");
-    p.items = {l};
+    text.left = 120;
+    text.width = 8055;
+    text.height = 1155;
+    p.items = {h, line("", {}, 720, {text})};
     return p;
 }
 
@@ -159,6 +174,14 @@ const ScreenDescription& InfantFundingScreens::form()
         s.grid.titles = {QStringLiteral("Available/Allocated"), QStringLiteral("Operated"), QStringLiteral("Severe"),
                          QStringLiteral("Non Severe")};
         s.pages = {unitsPage(), justificationPage()};
+        s.saveRefusal = [](const std::function<QVariant(const QString&)>& valueOf) {
+            return InfantFundingRules::refusal(valueOf(QStringLiteral("InPmtType")));
+        };
+        s.deleteStep = [](Database& db, const LeaKey& key) { InfantFundingRules::deleteChildren(db, key); };
+        s.openingNoticeFor = [](const clsGlobalParam& global) { return InfantFundingRules::reminder(global); };
+        s.deleteQuestion = [](const LeaKey&, Database&) {
+            return QStringLiteral("This will delete all other infant funding data, if available.\nDo you really want to delete?");
+        };
         return s;
     }();
     return d;
@@ -171,6 +194,7 @@ const ScreenDescription& InfantFundingScreens::allocation()
         s.table = QStringLiteral("InfantFundingAllocation");
         formWide(s);
         s.rowKeys = {QStringLiteral("SelpaAUDist"), QStringLiteral("SelpaAUDistSchoolId")};
+        s.rows.chooseKeys = &InfantFundingRows::chooseDistrict;
         s.calculation = CalculationRun::Never;
         s.lastDeleteKeepsStatus = true;
         s.grid.captionLeft = 180;
@@ -229,6 +253,10 @@ const ScreenDescription& InfantFundingScreens::transfer()
         formWide(s);
         s.rowKeys = {QStringLiteral("SelpaAU"), QStringLiteral("SelpaAuSchoolId"), QStringLiteral("SelpaDist"),
                      QStringLiteral("SelpaDistSchoolId"), QStringLiteral("TrType")};
+        s.rows.chooseKeys = &InfantFundingRows::chooseTransfer;
+        s.rows.newRow = [](Recordset& rows, Database& db) {
+            InfantFundingRules::transferNames(db, rows.value(QStringLiteral("FISCAL_YEAR")).toInt(), rows);
+        };
         s.calculation = CalculationRun::Never;
         s.lastDeleteKeepsStatus = true;
         s.grid.captionLeft = 180;
@@ -245,7 +273,14 @@ const ScreenDescription& InfantFundingScreens::transfer()
             p.identity = identity({idLine("SelpaAU", "SelpaAuSchoolId", "SELPA AU", "lblAU", "lblAUID", "lblAUName", {5}, 360),
                                idLine("SelpaDist", "SelpaDistSchoolId", "SELPA District", "lblDist", "lblDistrictId",
                                       "lblDistrictName", {2, 3, 5}, 720)});
+        ScreenHeading units;
+        units.caption = QStringLiteral("Transfer In Units");
+        units.name = QStringLiteral("lblFieldsHE");
+        units.left = 7695;
+        units.top = 1305;
+        units.width = 2400;
         p.items = {
+            units,
             line("C-1", QStringLiteral("Special Day Class (1 Aide)"), 1620, {cell("TrSDC1", kOpen, {})}),
             line("C-2", QStringLiteral("Special Day Class (2 Aides)"), 2040, {cell("TrSDC2", kOpen, {})}),
             line("C-3", QStringLiteral("Resource Specialist Programs (1 Aide)"), 2460, {cell("TrRs", kOpen, {})}),

@@ -1,0 +1,184 @@
+#include "FormsGridFixture.h"
+
+#include "app/DataCombo.h"
+#include "editcheck/frmNewRec.h"
+#include "screens/common/IdNameHeader.h"
+#include "screens/infant_funding/frmInfantFunding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+// The infant funding screen (form 102) opened from the SELPA view's forms
+// grid by the demo's Marrow Valley SELPA contact at P-2, where the SELPA has
+// no form yet.
+namespace {
+
+const QString kSaveFirst = "Infant Funding data must be saved before data entry into other tabs are allowed";
+const QString kAddNew = "Click Add New to add a new record";
+
+class InfantFunding : public FormsGridFixture {
+protected:
+    InfantFunding()
+    {
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 2");
+    }
+    void open(const std::function<void(frmInfantFunding&)>& scenario)
+    {
+        openWindowFromGrid(69005, 102, "frmInfantFunding", [&](QDialog& dialog) {
+            auto* infant = qobject_cast<frmInfantFunding*>(&dialog);
+            ASSERT_TRUE(infant);
+            scenario(*infant);
+            if (infant->isVisible())
+                infant->close();
+        }, 4101);
+    }
+    // The add-record dialog, when it opens, picks the texts of its two lists (an empty text leaves one) and adds.
+    static void pickInDialog(const QString& first, const QString& second)
+    {
+        QTimer::singleShot(0, [first, second] {
+            auto* dialog = qobject_cast<frmNewRec*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            const std::pair<const char*, QString> picks[] = {{"dcoRES_COUNTY_ID", first},
+                                                             {"dcoRES_SCHOOL_DISTRICT_ID", second}};
+            for (const auto& [name, text] : picks)
+                if (!text.isEmpty()) {
+                    auto* list = dialog->findChild<DataCombo*>(name);
+                    list->setCurrentIndex(list->findText(text));
+                    ASSERT_GE(list->currentIndex(), 0) << text.toStdString();
+                }
+            mouseClick(dialog->findChild<QPushButton*>("cmdAddNew"));
+            if (dialog->isVisible())
+                mouseClick(dialog->findChild<QPushButton*>("cmdCancel"));
+        });
+    }
+    static void press(EntryHostWindow& w, const char* button) { mouseClick(w.button(button)); }
+    QVariant stored(const QString& sql) { return program.db().scalar(sql); }
+    QVariant status(const char* column)
+    {
+        return stored(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 2 AND "
+                                     "SCHOOL_ID = 4101").arg(QLatin1String(column)));
+    }
+    int rows(const char* table)
+    {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PERIOD_ID = 2").arg(QLatin1String(table))).toInt();
+    }
+    static QString position(frmInfantFunding& w) { return w.secondBar()->findChild<QLineEdit*>("Text2")->text(); }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(InfantFunding, ANewFormIsPrefilledSavedJustifiedAndDeletedWhole)
+{
+    logonAs("Lena Voss", "2");
+    const double sdc1 = stored("SELECT SUM(InAllocSDC1) FROM LeaSelpaParams WHERE fiscal_year = 2003 AND "
+                               "substr(SELPA_AURegion, 1, 2) = '41'").toDouble();
+    open([&](frmInfantFunding& w) {
+        settle();
+        EXPECT_EQ(w.objectName(), "frmInfantFunding");
+        snapshot(w, "infant-funding-units");
+        EXPECT_EQ(program.prompts().messages().count(kSaveFirst), 1);
+        // The prefill from the region's parameters, the other tabs locked.
+        EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), sdc1);
+        EXPECT_GT(box(w, "InAllocTotal")->value(), sdc1);
+        EXPECT_FALSE(w.selector()->isEnabled());
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_EQ(w.selector()->list()->itemText(1), "Allocation");
+        EXPECT_EQ(w.selector()->list()->itemText(3), "Programmatic Justification");
+
+        // No payment recipient: refused, nothing written.
+        type(w, "InSeSDC1", "2");
+        EXPECT_FALSE(w.selector()->isEnabled());
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(), "Please select the payment recipient");
+        EXPECT_EQ(rows("InfantFunding"), 0);
+
+        // The recipient by key; Tab from the list cycles back to the first box.
+        auto* recipient = w.page(0)->findChild<QComboBox*>("txtInPmtType");
+        ASSERT_TRUE(recipient);
+        QApplication::setActiveWindow(&w);
+        recipient->setFocus();
+        key(recipient, Qt::Key_Down);
+        EXPECT_EQ(recipient->currentText(), "SELPA AU");
+        key(recipient, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), box(w, "InSeSDC1"));
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Please complete the programmatic justification for redistribution of units");
+        EXPECT_EQ(stored("SELECT InPmtType || '/' || InOpSDC1 || '/' || InAllocSDC1 FROM InfantFunding WHERE "
+                         "PERIOD_ID = 2").toString(),
+                  QStringLiteral("SELPA AU/2.0/%1").arg(sdc1, 0, 'f', 1));
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 1);
+        EXPECT_TRUE(w.selector()->isEnabled());
+
+        // The justification, typed with a line break.
+        showPage(w, frmInfantFunding::Justification);
+        auto* text = w.page(frmInfantFunding::Justification)->findChild<QPlainTextEdit*>("txtJustification");
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(w.page(frmInfantFunding::Justification)->isEnabled());
+        text->setFocus();
+        for (const QChar c : QStringLiteral("Two units"))
+            key(text, c == ' ' ? Qt::Key_Space : Qt::Key_A, {}, QString(c));
+        key(text, Qt::Key_Return, {}, "\r");
+        key(text, Qt::Key_M, {}, "m");
+        EXPECT_FALSE(w.selector()->isEnabled());
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "Two units\nm");
+        snapshot(w, "infant-funding-justification");
+
+        // Allocation: no rows, then one added through the dialog.
+        program.prompts().clear();
+        showPage(w, frmInfantFunding::Allocation);
+        EXPECT_TRUE(w.secondBar()->isVisible());
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        pickInDialog({}, "Fennick Elementary");
+        press(w, "cmdAddNew2");
+        EXPECT_EQ(position(w), "1 of 1");
+        EXPECT_EQ(w.page(frmInfantFunding::Allocation)->identityHeader()->name("SelpaAUDist"), "Fennick Elementary");
+        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+        press(w, "cmdRecalculate2");
+        snapshot(w, "infant-funding-allocation");
+        EXPECT_EQ(rows("InfantFundingAllocation"), 1);
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+
+        // Transfer: nothing until a direction; "Out" with no rows, then one added.
+        showPage(w, frmInfantFunding::Transfer);
+        EXPECT_EQ(position(w), "");
+        EXPECT_FALSE(w.button("cmdAddNew2")->isEnabled());
+        QComboBox* direction = w.transferType();
+        direction->setFocus();
+        key(direction, Qt::Key_Down);
+        key(direction, Qt::Key_Down);
+        EXPECT_EQ(direction->currentText(), "Out");
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        EXPECT_EQ(w.page(frmInfantFunding::Transfer)->findChild<QLabel*>("lblAU")->text(), "Receiving SELPA AU");
+        pickInDialog("Quillon Unified", "Harlow Union High");
+        press(w, "cmdAddNew2");
+        EXPECT_EQ(position(w), "1 of 1");
+        type(w, "TrSDC1", "0.5", frmInfantFunding::Transfer);
+        press(w, "cmdRecalculate2");
+        const QString auName = w.page(frmInfantFunding::Transfer)->findChild<QLabel*>("lblAUName")->text();
+        EXPECT_FALSE(auName.isEmpty());
+        EXPECT_EQ(stored("SELECT TrType || '/' || SelpaAU || '/' || SelpaAuName || '/' || SelpaDistrictName FROM "
+                         "InfantFundingTransfer WHERE PERIOD_ID = 2").toString(),
+                  "2/73759/" + auName + "/Harlow Union High");
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 3);
+        snapshot(w, "infant-funding-transfer");
+
+        // The whole form goes from tab 1.
+        showPage(w, frmInfantFunding::Units);
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdDelete");
+        EXPECT_EQ(rows("InfantFunding") + rows("InfantFundingAllocation") + rows("InfantFundingTransfer"), 0);
+        EXPECT_FALSE(status("CERTIFICATE_NUMBER").isValid());
+        EXPECT_EQ(program.prompts().lastMessage(), kSaveFirst);
+        EXPECT_FALSE(w.selector()->isEnabled());
+        EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), sdc1);
+    });
+}
