@@ -70,6 +70,31 @@ protected:
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
     }
+    // Tab 1 saved with the prefill and the first payment recipient, which opens the other tabs.
+    void saveFormRow(frmInfantFunding& w)
+    {
+        settle();
+        auto* recipient = w.page(0)->findChild<QComboBox*>("txtInPmtType");
+        ASSERT_TRUE(recipient);
+        QApplication::setActiveWindow(&w);
+        recipient->setFocus();
+        key(recipient, Qt::Key_Down);
+        press(w, "cmdRecalculate");
+        ASSERT_EQ(status("NUM_RECORD").toInt(), 1);
+        ASSERT_TRUE(w.selector()->isEnabled());
+    }
+    // The tab of rows in front; on "Transfer" with the direction "Out".
+    static void showRows(frmInfantFunding& w, int tab)
+    {
+        showPage(w, tab);
+        if (tab != frmInfantFunding::Transfer)
+            return;
+        QComboBox* direction = w.transferType();
+        direction->setFocus();
+        key(direction, Qt::Key_Down);
+        key(direction, Qt::Key_Down);
+        ASSERT_EQ(direction->currentText(), "Out");
+    }
 };
 
 } // namespace
@@ -181,4 +206,122 @@ TEST_F(InfantFunding, ANewFormIsPrefilledSavedJustifiedAndDeletedWhole)
         EXPECT_FALSE(w.selector()->isEnabled());
         EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), sdc1);
     });
+}
+
+namespace {
+
+// A tab of rows: its table, its first unit box and the dialog's picks of two rows.
+struct RowTab {
+    int tab;
+    const char* table;
+    const char* units;
+    std::pair<QString, QString> first;
+    std::pair<QString, QString> second;
+};
+
+const RowTab kRowTabs[] = {
+    {frmInfantFunding::Allocation, "InfantFundingAllocation", "P1AllocSDC1Se", {{}, "Fennick Elementary"},
+     {{}, "Tamsin Valley Unified"}},
+    {frmInfantFunding::Transfer, "InfantFundingTransfer", "TrSDC1", {"Quillon Unified", "Fennick Elementary"},
+     {"Quillon Unified", "Harlow Union High"}},
+};
+
+} // namespace
+
+TEST_F(InfantFunding, RowsAreAddedCancelledMovedAndDeletedOnBothTabsOfRows)
+{
+    logonAs("Lena Voss", "2");
+    for (const RowTab& t : kRowTabs) {
+        SCOPED_TRACE(t.table);
+        program.db().execute("DELETE FROM InfantFunding");
+        program.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t.table)));
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 2");
+        open([&](frmInfantFunding& w) {
+            saveFormRow(w);
+            const QVariant formOnly = status("CERTIFICATE_NUMBER");
+            showRows(w, t.tab);
+            EXPECT_EQ(position(w), " 0 of 0 ");
+            auto unitsShown = [&] { return box(w, t.units, t.tab)->value(); };
+
+            // The first row added and saved.
+            pickInDialog(t.first.first, t.first.second);
+            press(w, "cmdAddNew2");
+            type(w, t.units, "1.5", t.tab);
+            press(w, "cmdRecalculate2");
+            EXPECT_EQ(position(w), "1 of 1");
+
+            // Add New, then Cancel: the pending row goes, the saved one is back.
+            pickInDialog(t.second.first, t.second.second);
+            press(w, "cmdAddNew2");
+            EXPECT_EQ(position(w), "2 of 2");
+            EXPECT_FALSE(w.selector()->isEnabled());
+            EXPECT_FALSE(w.button("cmdAddNew2")->isEnabled());
+            EXPECT_DOUBLE_EQ(unitsShown(), 0);
+            press(w, "cmdCancel2");
+            EXPECT_EQ(position(w), "1 of 1");
+            EXPECT_DOUBLE_EQ(unitsShown(), 1.5);
+            EXPECT_TRUE(w.selector()->isEnabled());
+            EXPECT_EQ(rows(t.table), 1);
+
+            // The second row, then the moves over the two.
+            pickInDialog(t.second.first, t.second.second);
+            press(w, "cmdAddNew2");
+            type(w, t.units, "2.5", t.tab);
+            press(w, "cmdRecalculate2");
+            EXPECT_EQ(position(w), "2 of 2");
+            EXPECT_EQ(rows(t.table), 2);
+            EXPECT_EQ(status("NUM_RECORD").toInt(), 3);
+            const struct {
+                const char* button;
+                const char* position;
+                double units;
+                bool backward;
+            } moves[] = {
+                {"cmdMoveFirst2", "1 of 2", 1.5, false},
+                {"cmdMoveNext2", "2 of 2", 2.5, true},
+                {"cmdMovePrevious2", "1 of 2", 1.5, false},
+                {"cmdMoveLast2", "2 of 2", 2.5, true},
+            };
+            for (const auto& m : moves) {
+                SCOPED_TRACE(m.button);
+                press(w, m.button);
+                EXPECT_EQ(position(w), m.position);
+                EXPECT_DOUBLE_EQ(unitsShown(), m.units);
+                EXPECT_EQ(w.button("cmdMoveFirst2")->isEnabled(), m.backward);
+                EXPECT_EQ(w.button("cmdMovePrevious2")->isEnabled(), m.backward);
+                EXPECT_EQ(w.button("cmdMoveNext2")->isEnabled(), !m.backward);
+                EXPECT_EQ(w.button("cmdMoveLast2")->isEnabled(), !m.backward);
+            }
+
+            // Delete answered No keeps the row.
+            program.prompts().answer(Prompter::Answer::No);
+            press(w, "cmdDelete2");
+            EXPECT_EQ(program.prompts().lastMessage(), "Do you really want to delete?");
+            EXPECT_EQ(rows(t.table), 2);
+
+            // Delete of the second row: the first remaining one is shown.
+            const QVariant withTwo = status("CERTIFICATE_NUMBER");
+            program.prompts().answer(Prompter::Answer::Yes);
+            press(w, "cmdDelete2");
+            EXPECT_EQ(position(w), "1 of 1");
+            EXPECT_DOUBLE_EQ(unitsShown(), 1.5);
+            EXPECT_EQ(rows(t.table), 1);
+            EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+            EXPECT_TRUE(status("CERTIFICATE_NUMBER").isValid());
+            EXPECT_NE(status("CERTIFICATE_NUMBER"), withTwo);
+
+            // Delete of the last row: an empty page and the form's own certificate again.
+            program.prompts().answer(Prompter::Answer::Yes);
+            press(w, "cmdDelete2");
+            EXPECT_EQ(program.prompts().lastMessage(), kAddNew);
+            EXPECT_EQ(position(w), " 0 of 0 ");
+            EXPECT_FALSE(w.page(t.tab)->isEnabled());
+            EXPECT_FALSE(w.button("cmdDelete2")->isEnabled());
+            EXPECT_TRUE(w.button("cmdAddNew2")->isEnabled());
+            EXPECT_EQ(rows(t.table), 0);
+            EXPECT_EQ(status("NUM_RECORD").toInt(), 1);
+            EXPECT_EQ(status("CERTIFICATE_NUMBER"), formOnly);
+            EXPECT_TRUE(w.selector()->isEnabled());
+        });
+    }
 }
