@@ -325,3 +325,74 @@ TEST_F(InfantFunding, RowsAreAddedCancelledMovedAndDeletedOnBothTabsOfRows)
         });
     }
 }
+
+TEST_F(InfantFunding, ClosingAsksToSaveOnlyWithChangesAndStaysOpenWhenTheSaveFails)
+{
+    logonAs("Lena Voss", "2");
+    const QString question = "Do you want to save the data?";
+    auto chooseRecipient = [](frmInfantFunding& w) {
+        auto* recipient = w.page(0)->findChild<QComboBox*>("txtInPmtType");
+        QApplication::setActiveWindow(&w);
+        recipient->setFocus();
+        key(recipient, Qt::Key_Down);
+    };
+
+    // Without changes: no question.
+    open([&](frmInfantFunding& w) {
+        settle();
+        program.prompts().clear();
+        press(w, "cmdClose");
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(program.prompts().messages().count(question), 0);
+    });
+
+    // No saves nothing.
+    open([&](frmInfantFunding& w) {
+        settle();
+        chooseRecipient(w);
+        program.prompts().answer(Prompter::Answer::No);
+        press(w, "cmdClose");
+        EXPECT_EQ(program.prompts().lastMessage(), question);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(rows("InfantFunding"), 0);
+    EXPECT_FALSE(status("NUM_RECORD").isValid());
+
+    open([&](frmInfantFunding& w) {
+        settle();
+        // A save refused for want of a recipient keeps the window and its edits.
+        type(w, "InSeSDC1", "2");
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdClose");
+        EXPECT_EQ(program.prompts().lastMessage(), "Please select the payment recipient");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_DOUBLE_EQ(box(w, "InSeSDC1")->value(), 2);
+        // The escaped question keeps them too; Yes then saves the form row.
+        chooseRecipient(w);
+        program.prompts().answer(Prompter::Answer::Cancel);
+        press(w, "cmdClose");
+        EXPECT_EQ(program.prompts().lastMessage(), question);
+        EXPECT_TRUE(w.isVisible());
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdClose");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(stored("SELECT InPmtType || '/' || InOpSDC1 FROM InfantFunding WHERE PERIOD_ID = 2").toString(),
+              "SELPA AU/2.0");
+    EXPECT_EQ(status("NUM_RECORD").toInt(), 1);
+
+    // A row being added on the allocation tab is added by the save at closing.
+    open([&](frmInfantFunding& w) {
+        settle();
+        showPage(w, frmInfantFunding::Allocation);
+        pickInDialog({}, "Fennick Elementary");
+        press(w, "cmdAddNew2");
+        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdClose2");
+        EXPECT_EQ(program.prompts().lastMessage(), question);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(stored("SELECT P1AllocSDC1Se FROM InfantFundingAllocation WHERE PERIOD_ID = 2").toDouble(), 1.5);
+    EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+}
