@@ -186,17 +186,8 @@ TEST_F(ClassSizeScreen, TheGradeSpanDecidesWhichChoicesAndTabsOpen)
         EXPECT_TRUE(enabled(w, "cmdSave2"));
     });
     logonAs("Tomas Reyna", "3");
-    frmMain window;
-    window.open();
-    QApplication::processEvents();
-    auto* leas = window.findChild<QTableView*>("dgLEA");
-    auto* forms = window.findChild<QTableView*>("dgForms");
-    clickRowSelector(leas, rowWhere(leas, "district_id", 68932));
-    const int form = rowWhere(forms, "FORM_NO", 24);
-    ASSERT_GE(form, 0);
-    clickRowSelector(forms, form);
+    clickRefusedForm(68932, 24);
     EXPECT_EQ(program.prompts().lastMessage(), "This entry screen is not applicable for Sedgeport Joint High");
-    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(ClassSizeScreen, KindergartenRowsMoveAddSaveEditAndCancelWithEachCheck)

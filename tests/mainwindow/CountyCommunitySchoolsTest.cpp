@@ -342,19 +342,8 @@ TEST_F(CountyCommunitySchools, FormFortySevenOpensForItsCharterOnlyAndKeepsEvery
     // A county office's charter of a type the form does not apply to.
     program.db().execute("UPDATE TKM_LEAS SET CHARTER_TYPE = 7 WHERE SCHOOL_ID = 6110076");
     logonAs("Tobias Wendt", "2");
-    {
-        frmMain window;
-        window.open();
-        QApplication::processEvents();
-        auto* leas = window.findChild<QTableView*>("dgLEA");
-        auto* forms = window.findChild<QTableView*>("dgForms");
-        clickRowSelector(leas, rowWhere(leas, "district_id", kOffice));
-        const int form = rowWhere(forms, "FORM_NO", 47);
-        ASSERT_GE(form, 0);
-        clickRowSelector(forms, form);
-        EXPECT_EQ(program.prompts().lastMessage(), "This entry screen is not applicable for Marrow Countywide Charter");
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    }
+    clickRefusedForm(kOffice, 47);
+    EXPECT_EQ(program.prompts().lastMessage(), "This entry screen is not applicable for Marrow Countywide Charter");
 
     charter([&](EntryHostWindow& w) {
         EXPECT_EQ(w.objectName(), "frmAttCoeCHCcSe");

@@ -131,15 +131,10 @@ protected:
                             const std::function<void(QDialog&)>& scenario, int school = -1)
     {
         frmMain window;
-        window.open();
-        QApplication::processEvents();
-        auto* leas = window.findChild<QTableView*>("dgLEA");
+        const int form = selectLea(window, district, formNo, school);
+        if (form < 0)
+            return;
         auto* forms = window.findChild<QTableView*>("dgForms");
-        const int lea = rowWhere(leas, "district_id", district, school);
-        ASSERT_GE(lea, 0) << district;
-        clickRowSelector(leas, lea);
-        const int form = rowWhere(forms, "FORM_NO", formNo);
-        ASSERT_GE(form, 0) << formNo;
         bool opened = false;
         QTimer waiter;
         QObject::connect(&waiter, &QTimer::timeout, [&] {
@@ -155,6 +150,36 @@ protected:
         waiter.start(10);
         clickRowSelector(forms, form);
         EXPECT_TRUE(opened) << program.prompts().lastMessage().toStdString();
+    }
+
+    // Clicks the form of the LEA in the grids of a fresh main window where the
+    // forms grid opens nothing: the caller reads the message it gave.
+    void clickRefusedForm(int district, int formNo, int school = -1)
+    {
+        frmMain window;
+        const int form = selectLea(window, district, formNo, school);
+        if (form < 0)
+            return;
+        clickRowSelector(window.findChild<QTableView*>("dgForms"), form);
+        EXPECT_FALSE(QApplication::activeModalWidget());
+    }
+    // Opens the main window and selects the LEA in its LEA grid; the row of the form in its forms grid, -1 when
+    // either is missing.
+    int selectLea(frmMain& window, int district, int formNo, int school)
+    {
+        window.open();
+        QApplication::processEvents();
+        auto* leas = window.findChild<QTableView*>("dgLEA");
+        const int lea = rowWhere(leas, "district_id", district, school);
+        if (lea < 0) {
+            ADD_FAILURE() << "no LEA " << district;
+            return -1;
+        }
+        clickRowSelector(leas, lea);
+        const int form = rowWhere(window.findChild<QTableView*>("dgForms"), "FORM_NO", formNo);
+        if (form < 0)
+            ADD_FAILURE() << "no form " << formNo;
+        return form;
     }
 
     static void key(QWidget* target, int k, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})

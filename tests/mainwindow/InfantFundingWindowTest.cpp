@@ -396,3 +396,12 @@ TEST_F(InfantFunding, ClosingAsksToSaveOnlyWithChangesAndStaysOpenWhenTheSaveFai
     EXPECT_EQ(stored("SELECT P1AllocSDC1Se FROM InfantFundingAllocation WHERE PERIOD_ID = 2").toDouble(), 1.5);
     EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
 }
+
+TEST_F(InfantFunding, TheFormsGridRefusesTheScreenToASelpaWithoutTheProgram)
+{
+    program.db().execute("UPDATE TKM_LEAS SET InfantProgram = 0 WHERE LEA_TYPE = 5 AND SCHOOL_ID = 4101");
+    logonAs("Lena Voss", "2");
+    clickRefusedForm(69005, 102, 4101);
+    EXPECT_EQ(program.prompts().lastMessage(), "This entry screen is not applicable for Tamsin Valley Unified");
+    EXPECT_EQ(rows("InfantFunding"), 0);
+}
