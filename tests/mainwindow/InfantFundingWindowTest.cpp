@@ -70,15 +70,20 @@ protected:
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
     }
-    // Tab 1 saved with the prefill and the first payment recipient, which opens the other tabs.
-    void saveFormRow(frmInfantFunding& w)
+    // The first payment recipient chosen by key.
+    static void chooseRecipient(frmInfantFunding& w)
     {
-        settle();
         auto* recipient = w.page(0)->findChild<QComboBox*>("txtInPmtType");
         ASSERT_TRUE(recipient);
         QApplication::setActiveWindow(&w);
         recipient->setFocus();
         key(recipient, Qt::Key_Down);
+    }
+    // Tab 1 saved with the prefill and the first payment recipient, which opens the other tabs.
+    void saveFormRow(frmInfantFunding& w)
+    {
+        settle();
+        chooseRecipient(w);
         press(w, "cmdRecalculate");
         ASSERT_EQ(status("NUM_RECORD").toInt(), 1);
         ASSERT_TRUE(w.selector()->isEnabled());
@@ -330,12 +335,6 @@ TEST_F(InfantFunding, ClosingAsksToSaveOnlyWithChangesAndStaysOpenWhenTheSaveFai
 {
     logonAs("Lena Voss", "2");
     const QString question = "Do you want to save the data?";
-    auto chooseRecipient = [](frmInfantFunding& w) {
-        auto* recipient = w.page(0)->findChild<QComboBox*>("txtInPmtType");
-        QApplication::setActiveWindow(&w);
-        recipient->setFocus();
-        key(recipient, Qt::Key_Down);
-    };
 
     // Without changes: no question.
     open([&](frmInfantFunding& w) {
@@ -404,4 +403,20 @@ TEST_F(InfantFunding, TheFormsGridRefusesTheScreenToASelpaWithoutTheProgram)
     clickRefusedForm(69005, 102, 4101);
     EXPECT_EQ(program.prompts().lastMessage(), "This entry screen is not applicable for Tamsin Valley Unified");
     EXPECT_EQ(rows("InfantFunding"), 0);
+}
+
+TEST_F(InfantFunding, PriorYearCorrectionAsksForTheReasonOnceAtClosing)
+{
+    logonAs("Lena Voss", "PY_ANNUAL");
+    program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102");
+    open([&](frmInfantFunding& w) {
+        settle();
+        chooseRecipient(w);
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(correctionPrompts, 0);
+    });
+    EXPECT_EQ(correctionPrompts, 1);
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND NUM_RECORD >= 1").toInt(), 1);
+    open([](frmInfantFunding&) {});
+    EXPECT_EQ(correctionPrompts, 1);
 }
