@@ -201,13 +201,26 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
         work.endAdd();
         return;
     }
+    keyRows(db, rows);
+    recordStatus(db, rows, editCheck, parameters, outcome);
+    if (hooks_.afterSave)
+        hooks_.afterSave(rows, db);
+    work.endAdd();
+}
+
+void EntryFormCore::keyRows(Database& db, Recordset& rows) const
+{
     // Keying every row walks past the last one: the row on view stays current.
     const int onView = rows.AbsolutePosition();
     CertKeys::SetCertKeysInRs(description_.table, rows, !description_.keysEveryRow);
     if (onView > 0)
         rows.setAbsolutePosition(onView);
     clsDataAccess::writeBack(db, rows);
+}
 
+void EntryFormCore::recordStatus(Database& db, Recordset& rows, bool editCheck, const QVariantMap* parameters,
+                                 EntryOutcome& outcome) const
+{
     StatusCounts& counts = outcome.counts;
     certify(rows, counts);
     counts.lastModified = QDateTime::currentDateTime();
@@ -229,9 +242,6 @@ void EntryFormCore::saveSteps(Database& db, RowSet& work, bool editCheck, const 
         }
     }
     StatusStore(db).saved(key_, counts, editCheck || !description_.editCheck);
-    if (hooks_.afterSave)
-        hooks_.afterSave(rows, db);
-    work.endAdd();
 }
 
 EntryOutcome EntryFormCore::save(bool editCheck, const QVariantMap* parameters)
@@ -256,19 +266,45 @@ EntryOutcome EntryFormCore::save(bool editCheck, const QVariantMap* parameters)
     return outcome;
 }
 
+EntryOutcome EntryFormCore::saveEditsOnly()
+{
+    return onCurrentRow(QStringLiteral("No record(s) to save"), [this](Database& db, RowSet& work, EntryOutcome& outcome) {
+        Recordset& rows = work.records();
+        writeEdits(rows);
+        keyRows(db, rows);
+        recordStatus(db, rows, false, nullptr, outcome);
+    });
+}
+
+EntryOutcome EntryFormCore::check(const QVariantMap* parameters)
+{
+    EntryOutcome outcome;
+    outcome.counts = counts_;
+    Recordset rows = rows_.records();
+    inOneTransaction(outcome, [&](Database& db) { recordStatus(db, rows, true, parameters, outcome); });
+    if (outcome.committed)
+        counts_ = outcome.counts;
+    return outcome;
+}
+
 EntryOutcome EntryFormCore::deleteCurrent()
+{
+    return onCurrentRow(QStringLiteral("No record(s) to delete"),
+                        [this](Database& db, RowSet& work, EntryOutcome& outcome) { deleteSteps(db, work, outcome); });
+}
+
+EntryOutcome EntryFormCore::onCurrentRow(const QString& noRow, const WorkSteps& steps)
 {
     EntryOutcome outcome;
     outcome.counts = counts_;
     if (!rows_.onRow()) {
-        outcome.failure = QStringLiteral("No record(s) to delete");
+        outcome.failure = noRow;
         return outcome;
     }
     RowSet work = rows_;
-    inOneTransaction(outcome, [&](Database& db) { deleteSteps(db, work, outcome); });
-    if (!outcome.committed)
-        return outcome;
-    committed(std::move(work), outcome);
+    inOneTransaction(outcome, [&](Database& db) { steps(db, work, outcome); });
+    if (outcome.committed)
+        committed(std::move(work), outcome);
     return outcome;
 }
 

@@ -81,15 +81,34 @@ public:
 
     // parameters: the edit check's named parameters, if any.
     EntryOutcome save(bool editCheck, const QVariantMap* parameters = nullptr);
+    // Writes the edits into the current row, keys it, and records the
+    // certificate number, count and date in the status row without an edit
+    // check: no calculation runs and no other form or period is touched (a
+    // column emptied by a Delete of its own).
+    EntryOutcome saveEditsOnly();
+    // The edit check of the rows as last saved, nothing written to them: the certificate
+    // number and count afresh, the check's counts and date into the status row.
+    EntryOutcome check(const QVariantMap* parameters = nullptr);
+    // The counts another screen of the same form recorded last.
+    void setCounts(const StatusCounts& counts) { counts_ = counts; }
     // Deletes the current row. With rows left: the certificate number over
     // them, their count and the date go to the status row and the first row
     // is shown; without: the status row is reset and the form's note goes.
     EntryOutcome deleteCurrent();
 
 private:
+    using WorkSteps = std::function<void(Database& db, RowSet& work, EntryOutcome& outcome)>;
+    // Runs the steps on a copy of the rows in one transaction; the copy becomes
+    // the rows on commit. Without a row on view: the failure noRow.
+    EntryOutcome onCurrentRow(const QString& noRow, const WorkSteps& steps);
     void saveSteps(Database& db, RowSet& rows, bool editCheck, const QVariantMap* parameters, EntryOutcome& outcome);
     void deleteSteps(Database& db, RowSet& rows, EntryOutcome& outcome);
     void writeEdits(Recordset& rows) const;
+    // The rows' certification keys, written back.
+    void keyRows(Database& db, Recordset& rows) const;
+    // Certificate number, count, date and (editCheck) the edit check into the status row.
+    void recordStatus(Database& db, Recordset& rows, bool editCheck, const QVariantMap* parameters,
+                      EntryOutcome& outcome) const;
     void addRow(Recordset& rows, Database& db) const;
     void voidDependentChecks(Database& db) const;
     // Runs the outside calculation on the written rows. False when it failed:

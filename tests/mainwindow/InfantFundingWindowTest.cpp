@@ -2,7 +2,9 @@
 
 #include "app/DataCombo.h"
 #include "editcheck/frmNewRec.h"
+#include "framework/LeaKey.h"
 #include "screens/common/IdNameHeader.h"
+#include "screens/infant_funding/InfantFundingRules.h"
 #include "screens/infant_funding/frmInfantFunding.h"
 
 #include <QComboBox>
@@ -419,4 +421,146 @@ TEST_F(InfantFunding, PriorYearCorrectionAsksForTheReasonOnceAtClosing)
     EXPECT_EQ(stored("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND NUM_RECORD >= 1").toInt(), 1);
     open([](frmInfantFunding&) {});
     EXPECT_EQ(correctionPrompts, 1);
+}
+
+namespace {
+
+const QString kPassed = "The data has passed the edit check process";
+
+// A status row of form 102 of the Marrow Valley SELPA with an edit check of its own.
+void checkedStatus(Database& db, int period)
+{
+    db.execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND SCHOOL_ID = 4101 AND PERIOD_ID = ?", {period});
+    db.execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO, "
+               "CERTIFICATE_NUMBER, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_EDIT_CHECK_DATE) VALUES "
+               "(2003, ?, 41, 69005, 4101, 102, 77, 1, 2, 1, '2003-08-01 00:00:00')",
+               {period});
+}
+
+} // namespace
+
+TEST_F(InfantFunding, CheckSaveOfTheFormRecordsItsCountsAndTheJustificationDeleteTouchesNothingElse)
+{
+    logonAs("Lena Voss", "2");
+    Database& db = program.db();
+    const LeaKey selpa{.county = 41, .district = 69005, .school = 4101, .year = 2003, .period = 2, .form = 102};
+    auto later = [&](const char* column) {
+        return stored(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 3 AND "
+                                     "SCHOOL_ID = 4101").arg(QLatin1String(column)));
+    };
+    checkedStatus(db, 1);
+    checkedStatus(db, 3);
+    open([&](frmInfantFunding& w) {
+        settle();
+        // Severe and non-severe units make the operated ones; a negative staff count is an error.
+        type(w, "InSeSDC1", "2");
+        type(w, "InNSeSDC1", "1.5");
+        type(w, "InDTSCert", "-1");
+        chooseRecipient(w);
+        press(w, "cmdEditCheck");
+        EXPECT_DOUBLE_EQ(box(w, "InOpSDC1")->value(), 3.5);
+        EXPECT_DOUBLE_EQ(box(w, "InOpTotal")->value(), 3.5);
+        EXPECT_GE(reportedErrors, 1);
+        EXPECT_EQ(status("NUM_ERROR").toInt(), reportedErrors);
+        EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE").isValid());
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 1);
+        EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(), InfantFundingRules::certificate(db, selpa).number);
+        EXPECT_NE(stored("SELECT CERT_KEY FROM InfantFunding WHERE PERIOD_ID = 2").toInt(), 0);
+        // A P-2 save voids the Annual check and leaves P-1 alone.
+        EXPECT_EQ(later("NUM_ERROR").toInt(), 0);
+        EXPECT_EQ(later("NUM_WARNING").toInt(), 0);
+        EXPECT_FALSE(later("LAST_EDIT_CHECK_DATE").isValid());
+        EXPECT_EQ(later("NUM_RECORD").toInt(), 1);
+        EXPECT_EQ(later("CERTIFICATE_NUMBER").toInt(), 77);
+        EXPECT_EQ(stored("SELECT NUM_ERROR FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 1 AND "
+                         "SCHOOL_ID = 4101").toInt(),
+                  2);
+
+        // A row saved on another tab keeps the form's check results in the status row.
+        const int errors = status("NUM_ERROR").toInt();
+        showPage(w, frmInfantFunding::Allocation);
+        pickInDialog({}, "Fennick Elementary");
+        press(w, "cmdAddNew2");
+        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+        press(w, "cmdRecalculate2");
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+        EXPECT_EQ(status("NUM_ERROR").toInt(), errors);
+
+        // The justification, saved, then deleted on its own tab.
+        showPage(w, frmInfantFunding::Justification);
+        auto* text = w.page(frmInfantFunding::Justification)->findChild<QPlainTextEdit*>("txtJustification");
+        ASSERT_TRUE(text);
+        text->setFocus();
+        key(text, Qt::Key_W, {}, "w");
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "w");
+        checkedStatus(db, 3);
+        const QVariant withText = status("CERTIFICATE_NUMBER");
+        const QVariant checkedAt = status("LAST_EDIT_CHECK_DATE");
+        program.prompts().answer(Prompter::Answer::No);
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "Do you really want to delete?");
+        EXPECT_EQ(text->toPlainText(), "w");
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdDelete");
+        EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "");
+        EXPECT_EQ(text->toPlainText(), "");
+        EXPECT_NE(status("CERTIFICATE_NUMBER"), withText);
+        EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(), InfantFundingRules::certificate(db, selpa).number);
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+        EXPECT_EQ(status("LAST_EDIT_CHECK_DATE"), checkedAt);
+        // No later period is reset by it.
+        EXPECT_EQ(later("NUM_ERROR").toInt(), 2);
+        EXPECT_TRUE(later("LAST_EDIT_CHECK_DATE").isValid());
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_TRUE(w.selector()->isEnabled());
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "Nothing to delete");
+    });
+}
+
+TEST_F(InfantFunding, CheckSaveOnATabOfRowsSavesTheRowThenChecksTheFormWithoutWritingItAgain)
+{
+    logonAs("Lena Voss", "2");
+    for (const RowTab& t : kRowTabs) {
+        SCOPED_TRACE(t.table);
+        program.db().execute("DELETE FROM InfantFunding");
+        program.db().execute("DELETE FROM InfantFundingAllocation");
+        program.db().execute("DELETE FROM InfantFundingTransfer");
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 2");
+        open([&](frmInfantFunding& w) {
+            saveFormRow(w);
+            // Changed behind the window: a save of the form row would write it back.
+            program.db().execute("UPDATE InfantFunding SET InDTSClass = 7 WHERE PERIOD_ID = 2");
+            showRows(w, t.tab);
+            pickInDialog(t.first.first, t.first.second);
+            press(w, "cmdAddNew2");
+            type(w, t.units, "1.5", t.tab);
+            program.prompts().clear();
+            press(w, "cmdEditCheck2");
+            EXPECT_EQ(rows(t.table), 1);
+            EXPECT_EQ(position(w), "1 of 1");
+            EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
+            EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE").isValid());
+            EXPECT_EQ(program.prompts().messages().count(kPassed), 1);
+            EXPECT_EQ(stored("SELECT InDTSClass FROM InfantFunding WHERE PERIOD_ID = 2").toDouble(), 7);
+            EXPECT_TRUE(w.selector()->isEnabled());
+
+            // A row save that fails checks nothing and keeps the edit.
+            program.db().execute("UPDATE LEA_FORMS_STATUS SET LAST_EDIT_CHECK_DATE = NULL WHERE FORM_NO = 102");
+            program.db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN "
+                                                "SELECT RAISE(ABORT, 'refused'); END")
+                                     .arg(QLatin1String(t.table)));
+            type(w, t.units, "2.5", t.tab);
+            program.prompts().clear();
+            press(w, "cmdEditCheck2");
+            EXPECT_TRUE(program.prompts().lastMessage().startsWith("The data could not be saved"))
+                << program.prompts().lastMessage().toStdString();
+            EXPECT_EQ(program.prompts().messages().count(kPassed), 0);
+            EXPECT_FALSE(status("LAST_EDIT_CHECK_DATE").isValid());
+            EXPECT_DOUBLE_EQ(box(w, t.units, t.tab)->value(), 2.5);
+            program.db().execute("DROP TRIGGER refuse");
+            press(w, "cmdCancel2");
+        });
+    }
 }

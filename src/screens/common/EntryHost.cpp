@@ -229,15 +229,66 @@ bool EntryHost::Save(bool editCheck)
         warn(QStringLiteral("The data could not be saved:\n%1").arg(outcome.failure));
         return false;
     }
-    outcome.counts.into(GParam);
+    takeOutcome(outcome);
     showRow(refusal.isEmpty() ? Shown::Save : Shown::CheckRefused);
     if (!refusal.isEmpty())
         inform(refusal);
+    showFindings(outcome);
+    return true;
+}
+
+bool EntryHost::SaveEditsOnly()
+{
+    EntryOutcome outcome;
+    {
+        BusyBracket busy(busyWidget_);
+        outcome = core_->saveEditsOnly();
+    }
+    if (!outcome.committed) {
+        warn(QStringLiteral("The data could not be saved:\n%1").arg(outcome.failure));
+        return false;
+    }
+    takeOutcome(outcome);
+    showRow(Shown::Save);
+    return true;
+}
+
+void EntryHost::EditCheck()
+{
+    const QVariantMap parameters = description_.checkParameters ? description_.checkParameters(GParam) : QVariantMap();
+    EntryOutcome outcome;
+    {
+        BusyBracket busy(busyWidget_);
+        outcome = core_->check(description_.checkParameters ? &parameters : nullptr);
+    }
+    if (!outcome.committed) {
+        warn(QStringLiteral("The data could not be checked:\n%1").arg(outcome.failure));
+        return;
+    }
+    takeOutcome(outcome);
+    showFindings(outcome);
+}
+
+void EntryHost::takeCounts(const clsGlobalParam& other)
+{
+    const StatusCounts counts = StatusCounts::of(other);
+    counts.into(GParam);
+    if (core_)
+        core_->setCounts(counts);
+}
+
+void EntryHost::takeOutcome(const EntryOutcome& outcome)
+{
+    outcome.counts.into(GParam);
+    emit countsChanged();
+}
+
+void EntryHost::showFindings(EntryOutcome& outcome)
+{
     for (const QString& warning : outcome.warnings)
         warn(warning);
     if (outcome.editCheckRan)
         showEditCheckResult(outcome.findings, GParam);
-    return true;
 }
 
 void EntryHost::Delete()
@@ -264,7 +315,7 @@ void EntryHost::Delete()
         warn(QStringLiteral("The data could not be deleted:\n%1").arg(outcome.failure));
         return;
     }
-    outcome.counts.into(GParam);
+    takeOutcome(outcome);
     // The deleted form's status must not come back at closing.
     PyCorrection::state().gPyMode = false;
     showRow(Shown::Delete);

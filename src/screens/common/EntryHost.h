@@ -77,6 +77,13 @@ public:
     // Save and Check/Save. False when the save was refused: the user has
     // been told why once, the screen stays dirty and nothing was written.
     bool Save(bool editCheck);
+    // Saves the edits of the row on view as they stand: no calculation, no
+    // other form or period touched, the status row without an edit check.
+    bool SaveEditsOnly();
+    // The edit check of the rows as last saved, without a save; its result shown.
+    void EditCheck();
+    // Another screen of the same form recorded these counts last.
+    void takeCounts(const clsGlobalParam& other);
     // Asks (No by default), then removes the row, its status and its note.
     void Delete();
     void Cancel();
@@ -91,6 +98,8 @@ public:
 signals:
     // The rows, the row on view or the edits changed: the row bar follows.
     void rowsChanged();
+    // A save, check or delete recorded new counts in the parameter copy.
+    void countsChanged();
     // The pages show the row on view again, after the row bar.
     void shown(EntryHost::Shown reason);
     // Every page prepared its boxes for the LEA and the row in work.
@@ -98,6 +107,8 @@ signals:
 
 private:
     void askPyCorrection();
+    void takeOutcome(const EntryOutcome& outcome);
+    void showFindings(EntryOutcome& outcome);
     void tellAddNew();
 
     ScreenDescription description_;

@@ -79,6 +79,12 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     for (EntryHost* h : hosts) {
         h->setBusyWidget(this);
         connect(h, &EntryHost::rowsChanged, this, &EntryHostWindow::showCommands);
+        // One status row for the form: every screen of it writes the counts recorded last.
+        connect(h, &EntryHost::countsChanged, this, [h, hosts] {
+            for (EntryHost* other : hosts)
+                if (other != h)
+                    other->takeCounts(h->GParam);
+        });
     }
     for (int i = 0; i < int(tabs_.size()); ++i) {
         EntryPage* p = page(i);

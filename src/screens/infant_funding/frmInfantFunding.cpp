@@ -154,8 +154,8 @@ void frmInfantFunding::saveForm(bool editCheck)
 
 void frmInfantFunding::checkRows(EntryHost& rows)
 {
-    rows.Save(false);
-    host().Save(true);
+    if (rows.Save(false))
+        host().EditCheck();
 }
 
 void frmInfantFunding::deleteOnFirstBar()
@@ -190,7 +190,7 @@ void frmInfantFunding::deleteJustification()
                            Prompter::Answer::No) != Prompter::Answer::Yes)
         return;
     host().core().edit(QStringLiteral("Justification"), QString());
-    host().Save(false);
+    host().SaveEditsOnly();
 }
 
 void frmInfantFunding::pageChosen(int index)
