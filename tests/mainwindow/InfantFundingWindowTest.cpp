@@ -564,3 +564,85 @@ TEST_F(InfantFunding, CheckSaveOnATabOfRowsSavesTheRowThenChecksTheFormWithoutWr
         });
     }
 }
+
+TEST_F(InfantFunding, TheTransferTabShowsTheRowsOfTheChosenDirectionOnly)
+{
+    Database& db = program.db();
+    db.execute("INSERT INTO InfantFunding (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, InPmtType) "
+               "VALUES (41, 69005, 2003, 2, 4101, 'SELPA AU')");
+    // Three rows in from Quillon Unified, two out to it; the units tell them apart. Rows show in key order.
+    const struct {
+        int district;
+        int type;
+        double units;
+    } transfers[] = {{68841, 1, 1}, {68858, 2, 4}, {69005, 1, 2}, {68841, 2, 5}, {68858, 1, 3}};
+    for (const auto& t : transfers)
+        db.execute("INSERT INTO InfantFundingTransfer (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, "
+                   "SelpaAU, SelpaAuSchoolId, SelpaDist, SelpaDistSchoolId, TrType, TrSDC1) "
+                   "VALUES (41, 69005, 2003, 2, 4101, 73759, 0, ?, 0, ?, ?)",
+                   {t.district, t.type, t.units});
+    logonAs("Lena Voss", "2");
+    open([&](frmInfantFunding& w) {
+        settle();
+        const int tab = frmInfantFunding::Transfer;
+        auto unitsShown = [&] { return box(w, "TrSDC1", tab)->value(); };
+        QComboBox* direction = w.transferType();
+        auto choose = [&](const char* text) {
+            direction->setFocus();
+            const bool up = text == QLatin1String("In") && direction->currentIndex() >= 0;
+            for (int i = 0; i < 2 && direction->currentText() != QLatin1String(text); ++i)
+                key(direction, up ? Qt::Key_Up : Qt::Key_Down);
+            ASSERT_EQ(direction->currentText(), text);
+        };
+        auto moves = [&] {
+            return QString::fromLatin1("%1%2%3%4")
+                .arg(w.button("cmdMoveFirst2")->isEnabled())
+                .arg(w.button("cmdMovePrevious2")->isEnabled())
+                .arg(w.button("cmdMoveNext2")->isEnabled())
+                .arg(w.button("cmdMoveLast2")->isEnabled());
+        };
+        showPage(w, tab);
+        choose("Out");
+        EXPECT_EQ(position(w), "1 of 2");
+        EXPECT_EQ(moves(), "0011");
+        EXPECT_DOUBLE_EQ(unitsShown(), 5);
+        press(w, "cmdMoveLast2");
+        EXPECT_EQ(position(w), "2 of 2");
+        EXPECT_EQ(moves(), "1100");
+        EXPECT_DOUBLE_EQ(unitsShown(), 4);
+        choose("In");
+        EXPECT_EQ(position(w), "1 of 3");
+        EXPECT_DOUBLE_EQ(unitsShown(), 1);
+        EXPECT_EQ(w.page(tab)->findChild<QLabel*>("lblAU")->text(), "Sending SELPA AU");
+
+        // While the page holds a change the direction cannot be changed; Cancel frees it.
+        type(w, "TrSDC1", "9", tab);
+        EXPECT_FALSE(direction->isEnabled());
+        press(w, "cmdCancel2");
+        EXPECT_TRUE(direction->isEnabled());
+        EXPECT_DOUBLE_EQ(unitsShown(), 1);
+
+        // A save on "In" certifies the "Out" rows too.
+        type(w, "TrSDC1", "1.25", tab);
+        press(w, "cmdRecalculate2");
+        const LeaKey selpa{.county = 41, .district = 69005, .school = 4101, .year = 2003, .period = 2, .form = 102};
+        EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(), InfantFundingRules::certificate(db, selpa).number);
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 6);
+
+        // The "Out" rows deleted one by one: no "In" row is shown under the "Out" captions.
+        choose("Out");
+        for (const char* left : {"1 of 1", " 0 of 0 "}) {
+            program.prompts().answer(Prompter::Answer::Yes);
+            press(w, "cmdDelete2");
+            EXPECT_EQ(position(w), left);
+        }
+        EXPECT_EQ(program.prompts().lastMessage(), kAddNew);
+        EXPECT_DOUBLE_EQ(unitsShown(), 0);
+        EXPECT_FALSE(w.page(tab)->isEnabled());
+        EXPECT_EQ(w.page(tab)->findChild<QLabel*>("lblAU")->text(), "Receiving SELPA AU");
+        EXPECT_EQ(stored("SELECT COUNT(*) FROM InfantFundingTransfer WHERE TrType = 1 AND PERIOD_ID = 2").toInt(), 3);
+        EXPECT_EQ(status("NUM_RECORD").toInt(), 4);
+        choose("In");
+        EXPECT_EQ(position(w), "1 of 3");
+    });
+}

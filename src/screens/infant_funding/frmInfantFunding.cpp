@@ -50,6 +50,9 @@ frmInfantFunding::frmInfantFunding(QWidget* parent)
     FrameTransfer_->setVisible(false);
     // The second bar's row bar stands left of the frame.
     connect(&transfers(), &EntryHost::rowsChanged, this, [this] { showDirectionless(); });
+    // The direction stays while the page holds the user's changes.
+    connect(page(Transfer), &EntryPage::edited, this, [this] { cboTranType_->setEnabled(false); });
+    connect(&transfers(), &EntryHost::shown, this, [this] { cboTranType_->setEnabled(true); });
 
     reroute("cmdRecalculate", [this] { saveForm(false); });
     reroute("cmdEditCheck", [this] { saveForm(true); });
