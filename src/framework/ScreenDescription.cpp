@@ -44,6 +44,23 @@ bool ScreenCell::ticks(const QVariant& value)
     return ok && !value.isNull() && v == 1.0;
 }
 
+IdNameLine IdNameLine::of(const QString& key, const QString& heading, const QString& headingName,
+                          const QString& idName, const QString& nameName, int top, const QList<int>& leaTypes,
+                          int digits, const QString& schoolKey)
+{
+    IdNameLine l;
+    l.key = key;
+    l.heading = heading;
+    l.headingName = headingName;
+    l.idName = idName;
+    l.nameName = nameName;
+    l.top = top;
+    l.leaTypes = leaTypes;
+    l.digits = digits;
+    l.schoolKey = schoolKey;
+    return l;
+}
+
 std::vector<const ScreenLine*> ScreenPage::lines() const
 {
     std::vector<const ScreenLine*> out;

@@ -158,6 +158,11 @@ struct IdNameLine {
     // the row was added, and the id's control where it is not "txt" + key.
     QString nameColumn;
     QString printedIdName;
+
+    // A line of a row key whose id the LEAs of the given types may carry.
+    static IdNameLine of(const QString& key, const QString& heading, const QString& headingName,
+                         const QString& idName, const QString& nameName, int top, const QList<int>& leaTypes,
+                         int digits = 0, const QString& schoolKey = {});
 };
 
 struct IdNamePlace {

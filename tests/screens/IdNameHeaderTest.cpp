@@ -11,15 +11,8 @@ namespace {
 IdNameLine line(const char* key, const char* id, const char* name, std::initializer_list<int> types, int digits,
                 bool school = false, const char* schoolKey = "")
 {
-    IdNameLine l;
-    l.key = key;
-    l.heading = key;
-    l.idName = id;
-    l.nameName = name;
-    l.leaTypes = types;
-    l.digits = digits;
+    IdNameLine l = IdNameLine::of(key, key, QStringLiteral("lblFieldsHH"), id, name, 0, types, digits, schoolKey);
     l.school = school;
-    l.schoolKey = schoolKey;
     return l;
 }
 

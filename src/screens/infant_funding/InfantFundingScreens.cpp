@@ -47,22 +47,6 @@ ScreenHeading staffHeading(int top)
     return h;
 }
 
-// A header line of a row key, named from the open LEA rows of its types at the school id of another key.
-IdNameLine idLine(const char* key, const char* schoolKey, const char* heading, const char* headingName,
-                  const char* idName, const char* nameName, QList<int> leaTypes, int top)
-{
-    IdNameLine l;
-    l.key = QString::fromLatin1(key);
-    l.schoolKey = QString::fromLatin1(schoolKey);
-    l.heading = QString::fromLatin1(heading);
-    l.headingName = QString::fromLatin1(headingName);
-    l.idName = QString::fromLatin1(idName);
-    l.nameName = QString::fromLatin1(nameName);
-    l.leaTypes = std::move(leaTypes);
-    l.top = top;
-    return l;
-}
-
 // The ids from 5040, their names from 6360.
 IdNamePlace identity(std::vector<IdNameLine> lines)
 {
@@ -209,8 +193,8 @@ const ScreenDescription& InfantFundingScreens::allocation()
                                          QStringLiteral("Allocation"), 139, 4980);
         p.gradeTags = false;
             p.titleTop = 840;
-        p.identity = identity({idLine("SelpaAUDist", "SelpaAUDistSchoolId", "SELPA District", "lblFieldsHH",
-                                      "lblDistrictId", "lblDistrictName", {2, 3, 5}, 360)});
+        p.identity = identity({IdNameLine::of("SelpaAUDist", "SELPA District", "lblFieldsHH", "lblDistrictId",
+                                              "lblDistrictName", 360, {2, 3, 5}, 0, "SelpaAUDistSchoolId")});
         struct Row { const char* code; const char* caption; const char* stem; int top; };
         const Row rows[] = {
             {"B-1", "Special Day Class (1 Aide) Severe", "SDC1Se", 1200},
@@ -270,9 +254,10 @@ const ScreenDescription& InfantFundingScreens::transfer()
                                          QStringLiteral("Transfer"), 143, 3540);
         p.gradeTags = false;
         p.columnHeadings = false;
-            p.identity = identity({idLine("SelpaAU", "SelpaAuSchoolId", "SELPA AU", "lblAU", "lblAUID", "lblAUName", {5}, 360),
-                               idLine("SelpaDist", "SelpaDistSchoolId", "SELPA District", "lblDist", "lblDistrictId",
-                                      "lblDistrictName", {2, 3, 5}, 720)});
+        p.identity = identity({IdNameLine::of("SelpaAU", "SELPA AU", "lblAU", "lblAUID", "lblAUName", 360, {5}, 0,
+                                              "SelpaAuSchoolId"),
+                               IdNameLine::of("SelpaDist", "SELPA District", "lblDist", "lblDistrictId",
+                                              "lblDistrictName", 720, {2, 3, 5}, 0, "SelpaDistSchoolId")});
         ScreenHeading units;
         units.caption = QStringLiteral("Transfer In Units");
         units.name = QStringLiteral("lblFieldsHE");

@@ -21,21 +21,6 @@ ScreenLine line(const char* code, const char* caption, int top, const char* colu
     return l;
 }
 
-IdNameLine idLine(const char* key, const char* heading, const char* headingName, const char* id, const char* name,
-                  int top, const QList<int>& types, int digits)
-{
-    IdNameLine l;
-    l.key = QString::fromLatin1(key);
-    l.heading = QString::fromLatin1(heading);
-    l.headingName = QString::fromLatin1(headingName);
-    l.idName = QString::fromLatin1(id);
-    l.nameName = QString::fromLatin1(name);
-    l.top = top;
-    l.leaTypes = types;
-    l.digits = digits;
-    return l;
-}
-
 // What both screens share: a row bar, no calculation, the status row of the
 // LEA at school 0 and a page whose boxes all start open.
 ScreenDescription shared(const char* table, int formNo)
@@ -87,10 +72,10 @@ ScreenDescription buildSchool()
                         4080);
     IdNamePlace ids;
     ids.lines = {
-        idLine("ROP", "ROC/P", "lblFieldsHE", "lblROP", "lblROPName", 360, RocpRules::rocpTypes(), 2),
-        idLine("ROP_DISTRICT", "School District", "lblFieldsHH", "lblSD", "lblSDName", 720,
-               RocpRules::districtTypes(), 0),
-        idLine("SCHOOL_ID", "Small High School", "lblFieldsHH", "lblSchool", "lblSchoolName", 1080, {4}, 2),
+        IdNameLine::of("ROP", "ROC/P", "lblFieldsHE", "lblROP", "lblROPName", 360, RocpRules::rocpTypes(), 2),
+        IdNameLine::of("ROP_DISTRICT", "School District", "lblFieldsHH", "lblSD", "lblSDName", 720,
+                       RocpRules::districtTypes()),
+        IdNameLine::of("SCHOOL_ID", "Small High School", "lblFieldsHH", "lblSchool", "lblSchoolName", 1080, {4}, 2),
     };
     ids.lines[0].nameColumn = QStringLiteral("ROPNAME");
     ids.lines[1].nameColumn = QStringLiteral("ROPDISTNAME");
@@ -139,9 +124,9 @@ ScreenDescription buildDistrict()
     ids.idLeft = 6495;
     ids.nameLeft = 6840;
     ids.lines = {
-        idLine("ROP", "ROC/P", "lblFieldsHE", "lblROP", "lblROPName", 240, RocpRules::rocpTypes(), 2),
-        idLine("ROP_DISTRICT", "School District", "lblFieldsHH", "lblSD", "lblSDName", 600,
-               RocpRules::districtTypes(), 0),
+        IdNameLine::of("ROP", "ROC/P", "lblFieldsHE", "lblROP", "lblROPName", 240, RocpRules::rocpTypes(), 2),
+        IdNameLine::of("ROP_DISTRICT", "School District", "lblFieldsHH", "lblSD", "lblSDName", 600,
+                       RocpRules::districtTypes()),
     };
     ids.lines[0].nameColumn = QStringLiteral("ROPNAME");
     ids.lines[1].nameColumn = QStringLiteral("ROPDISTNAME");
