@@ -106,7 +106,7 @@ void frmBatch::build()
     connect(cmdDelete, &QPushButton::clicked, &run_, &BatchRun::cmdDelete_Click);
     connect(cmdTax, &QPushButton::clicked, this, &frmBatch::cmdTax_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
-    connect(cboBatch, &QComboBox::activated, &run_, &BatchRun::cboBatch_Click);
+    // A pick by mouse or by key; the window's own refresh is no pick.
     connect(cboBatch, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!refreshing_)
             run_.cboBatch_Click(index);
