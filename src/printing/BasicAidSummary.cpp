@@ -16,7 +16,7 @@ namespace {
 // of their charter schools.
 Recordset rowsOf(Database& db, int group)
 {
-    const clsGlobalParam& g = gGlobal();
+    const SummaryFrame::Scope scope = SummaryFrame::logonScope(QStringLiteral("b."));
     QString sql = QStringLiteral(
         "SELECT b.FISCAL_YEAR AS FISCAL_YEAR, b.PERIOD_ID AS PERIOD_ID, b.COUNTY_ID AS COUNTY_ID, d.COUNTY_NAME AS COUNTY_NAME,"
         " b.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, d.SCHOOL_DISTRICT_NAME AS SCHOOL_DISTRICT_NAME, b.SCHOOL_ID AS SCHOOL_ID,"
@@ -29,21 +29,12 @@ Recordset rowsOf(Database& db, int group)
         " AND d.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND d.SCHOOL_ID = 0"
         " LEFT JOIN TKM_LEAS s ON s.FISCAL_YEAR = b.FISCAL_YEAR AND s.COUNTY_ID = b.COUNTY_ID"
         " AND s.SCHOOL_DISTRICT_ID = b.SCHOOL_DISTRICT_ID AND s.SCHOOL_ID = b.SCHOOL_ID"
-        " WHERE b.FISCAL_YEAR = ? AND b.PERIOD_ID = ? AND b.COUNTY_ID = ?");
-    QVariantList values{g.ReportYear, g.ReportPeriod, g.lnglogonCounty};
+        " WHERE ") + scope.sql;
     if (group == 2)
         sql += QStringLiteral(" AND b.SCHOOL_DISTRICT_ID NOT IN (SELECT SCHOOL_DISTRICT_ID FROM TKM_LEAS"
                               " WHERE CS_BA_CHARTER_FILL_BY_DIST <> 0)");
-    if (group == 3 || group == 4) {
-        sql += QStringLiteral(" AND b.SCHOOL_DISTRICT_ID = ?");
-        values << g.lnglogonDistrict;
-    }
-    if (group == 4) {
-        sql += QStringLiteral(" AND b.SCHOOL_ID = ?");
-        values << g.lnglogonSchool;
-    }
     sql += QStringLiteral(" ORDER BY b.SCHOOL_DISTRICT_ID, b.RES_COUNTY_ID, b.RES_SCHOOL_DISTRICT_ID, b.SCHOOL_ID");
-    return clsDataAccess::read(db, sql, values);
+    return clsDataAccess::read(db, sql, scope.values);
 }
 
 } // namespace

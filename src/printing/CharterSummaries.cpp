@@ -17,24 +17,17 @@ constexpr int kTabs = 3;
 // source (a table or subquery aliased "a" with the five LEA keys).
 Recordset schoolRows(Database& db, const QString& columns, const QString& source)
 {
-    const clsGlobalParam& g = gGlobal();
-    QString sql = QStringLiteral("SELECT l.COUNTY_ID AS COUNTY_ID, l.COUNTY_NAME AS county_name,"
-                                 " l.SCHOOL_DISTRICT_ID AS school_district_id, l.SCHOOL_DISTRICT_NAME AS school_district_name,"
-                                 " l.SCHOOL_ID AS school_id, l.SCHOOL_NAME AS school_name")
-                  + columns + QStringLiteral(" FROM ") + source
-                  + QStringLiteral(" a JOIN TKM_LEAS l ON l.FISCAL_YEAR = a.FISCAL_YEAR AND l.COUNTY_ID = a.COUNTY_ID"
-                                   " AND l.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND l.SCHOOL_ID = a.SCHOOL_ID"
-                                   " WHERE a.SCHOOL_ID <> 0 AND a.FISCAL_YEAR = ? AND a.PERIOD_ID = ? AND a.COUNTY_ID = ?");
-    QVariantList values{g.ReportYear, g.ReportPeriod, g.lnglogonCounty};
-    if (g.LogonUserGroup == 3 || g.LogonUserGroup == 4) {
-        sql += QStringLiteral(" AND a.SCHOOL_DISTRICT_ID = ?");
-        values << g.lnglogonDistrict;
-    }
-    if (g.LogonUserGroup == 4) {
-        sql += QStringLiteral(" AND a.SCHOOL_ID = ?");
-        values << g.lnglogonSchool;
-    }
-    return clsDataAccess::read(db, sql + QStringLiteral(" ORDER BY a.SCHOOL_DISTRICT_ID, a.SCHOOL_ID"), values);
+    const SummaryFrame::Scope scope = SummaryFrame::logonScope(QStringLiteral("a."));
+    const QString sql = QStringLiteral("SELECT l.COUNTY_ID AS COUNTY_ID, l.COUNTY_NAME AS county_name,"
+                                       " l.SCHOOL_DISTRICT_ID AS school_district_id,"
+                                       " l.SCHOOL_DISTRICT_NAME AS school_district_name,"
+                                       " l.SCHOOL_ID AS school_id, l.SCHOOL_NAME AS school_name")
+                        + columns + QStringLiteral(" FROM ") + source
+                        + QStringLiteral(" a JOIN TKM_LEAS l ON l.FISCAL_YEAR = a.FISCAL_YEAR AND l.COUNTY_ID = a.COUNTY_ID"
+                                         " AND l.SCHOOL_DISTRICT_ID = a.SCHOOL_DISTRICT_ID AND l.SCHOOL_ID = a.SCHOOL_ID"
+                                         " WHERE a.SCHOOL_ID <> 0 AND ")
+                        + scope.sql + QStringLiteral(" ORDER BY a.SCHOOL_DISTRICT_ID, a.SCHOOL_ID");
+    return clsDataAccess::read(db, sql, scope.values);
 }
 
 // Sections per district, one block per school under its number and name. The

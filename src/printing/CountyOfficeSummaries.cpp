@@ -63,32 +63,17 @@ const std::vector<SummarySection>& countyCharter()
     return sections;
 }
 
-struct Query {
-    QString sql;
-    QVariantList values;
-};
-
 // The logon scope's rows of the table in the year and period, per district of
-// residence, with each line's total (empty counts as 0). A county office sees
-// its county's rows, a district its own, a charter school its own school's.
-Query rowsOf(const QString& table, const std::vector<SummarySection>& sections, const clsGlobalParam& g)
+// residence, with each line's total (empty counts as 0).
+Recordset rowsOf(Database& db, const QString& table, const std::vector<SummarySection>& sections)
 {
-    QString sql = QStringLiteral("SELECT RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName");
-    for (const SummarySection& s : sections)
-        for (const SummaryColumn& c : s.columns)
-            sql += QStringLiteral(", %1, %2, COALESCE(%1, 0) + COALESCE(%2, 0) AS %3").arg(c.elementary, c.high, c.total);
-    sql += QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? AND PERIOD_ID = ?");
-    QVariantList values{g.lnglogonCounty, g.ReportYear, g.ReportPeriod};
-    if (g.LogonUserGroup == 3 || g.LogonUserGroup == 4) {
-        sql += QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?");
-        values << g.lnglogonDistrict;
-    }
-    if (g.LogonUserGroup == 4) {
-        sql += QStringLiteral(" AND SCHOOL_ID = ?");
-        values << g.lnglogonSchool;
-    }
-    sql += QStringLiteral(" ORDER BY RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID");
-    return {sql, values};
+    const SummaryFrame::Scope scope = SummaryFrame::logonScope();
+    return clsDataAccess::read(
+        db,
+        QStringLiteral("SELECT RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, ResCountyName, ResSchoolDistName")
+            + SummaryFrame::totalledColumns(sections) + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE ")
+            + scope.sql + QStringLiteral(" ORDER BY RES_COUNTY_ID, RES_SCHOOL_DISTRICT_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID"),
+        scope.values);
 }
 
 } // namespace
@@ -113,8 +98,7 @@ bool CountyOfficeSummaries::print(Database& db, const SummaryPrinter::Program& p
         SummaryFrame::log(p.displayName, tabs, SummaryFrame::notForGroup());
         return true;
     }
-    const Query q = rowsOf(table, *sections, g);
-    const Recordset rows = clsDataAccess::read(db, q.sql, q.values);
+    const Recordset rows = rowsOf(db, table, *sections);
     if (rows.RecordCount() == 0) {
         SummaryFrame::log(p.displayName, tabs, SummaryFrame::noRecords());
         return true;

@@ -24,6 +24,22 @@ void SummaryFrame::log(const QString& displayName, int tabs, const QString& outc
         QStringLiteral("\t") + displayName + QString(tabs, QLatin1Char('\t')) + outcome + QStringLiteral("\r\n\r\n");
 }
 
+SummaryFrame::Scope SummaryFrame::logonScope(const QString& prefix)
+{
+    const clsGlobalParam& g = gGlobal();
+    Scope scope{QStringLiteral("%1FISCAL_YEAR = ? AND %1PERIOD_ID = ? AND %1COUNTY_ID = ?").arg(prefix),
+                {g.ReportYear, g.ReportPeriod, g.lnglogonCounty}};
+    if (g.LogonUserGroup == 3 || g.LogonUserGroup == 4) {
+        scope.sql += QStringLiteral(" AND %1SCHOOL_DISTRICT_ID = ?").arg(prefix);
+        scope.values << g.lnglogonDistrict;
+    }
+    if (g.LogonUserGroup == 4) {
+        scope.sql += QStringLiteral(" AND %1SCHOOL_ID = ?").arg(prefix);
+        scope.values << g.lnglogonSchool;
+    }
+    return scope;
+}
+
 SummaryFrame::Heading SummaryFrame::logonLea(Database& db)
 {
     const clsGlobalParam& g = gGlobal();

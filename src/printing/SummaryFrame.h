@@ -29,6 +29,16 @@ public:
     // tabs, the outcome and two line ends.
     static void log(const QString& displayName, int tabs, const QString& outcome);
 
+    // The rows of the logon scope: the report year and period and the logon
+    // county; a district (group 3) only its district's, a charter school
+    // (group 4) only its own school's. The fields after the prefix (a table
+    // alias and its dot); no leading AND.
+    struct Scope {
+        QString sql;
+        QVariantList values;
+    };
+    static Scope logonScope(const QString& prefix = {});
+
     // The logon county, and the logon district at school 0, with their names
     // in the report year's LEA list.
     static Heading logonLea(Database& db);
