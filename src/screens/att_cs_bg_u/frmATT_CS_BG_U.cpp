@@ -8,13 +8,13 @@
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_bg_u/PageFocus.h"
 #include "screens/charter/CharterState.h"
-#include "screens/common/DateText.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
 #include "screens/charter/TrackEvents.h"
+#include "screens/common/DateText.h"
 #include "screens/common/EntryPage.h"
+#include "screens/common/MaskedDateBox.h"
 
 #include <QEvent>
 #include <QFontMetrics>

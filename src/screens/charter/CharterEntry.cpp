@@ -4,9 +4,9 @@
 #include "data/Database.h"
 #include "framework/StatusStore.h"
 #include "screens/charter/CharterState.h"
-#include "screens/common/DateText.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
+#include "screens/common/DateText.h"
 
 namespace CharterEntryRules {
 

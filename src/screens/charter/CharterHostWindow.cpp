@@ -1,14 +1,14 @@
 #include "screens/charter/CharterHostWindow.h"
 
 #include "app/Product.h"
+#include "platform/NumericBox.h"
 #include "platform/Prompter.h"
 #include "screens/charter/CharterState.h"
-#include "screens/common/DateText.h"
 #include "screens/charter/DaysPage.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/TrackEvents.h"
-#include "platform/NumericBox.h"
+#include "screens/common/DateText.h"
 #include "screens/common/EntryPage.h"
+#include "screens/common/MaskedDateBox.h"
 
 #include <QScopedValueRollback>
 

@@ -2,9 +2,9 @@
 
 #include "app/ControlRoutines.h"
 #include "platform/Twips.h"
+#include "screens/charter/OptionPair.h"
 #include "screens/common/DateText.h"
 #include "screens/common/MaskedDateBox.h"
-#include "screens/charter/OptionPair.h"
 
 #include <QLabel>
 #include <QRadioButton>

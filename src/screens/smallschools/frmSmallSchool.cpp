@@ -6,8 +6,8 @@
 #include "platform/NumericBox.h"
 #include "platform/Twips.h"
 #include "screens/common/DateText.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/common/EntryPage.h"
+#include "screens/common/MaskedDateBox.h"
 #include "screens/smallschools/SmallSchoolRules.h"
 
 #include <QLabel>
