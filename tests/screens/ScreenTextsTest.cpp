@@ -5,12 +5,15 @@
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/att_sd/AttSdScreen.h"
 #include "screens/att_sd_res/AttSdResScreens.h"
+#include "screens/coe_cc_se/AttCoeCHCcSeScreen.h"
+#include "screens/coe_cc_se/AttCoeCcSeScreen.h"
 #include "screens/cs_ba/CsBaScreen.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 // Every caption and tool tip of the entry screens, as the screens' own
 // texts word them: headings (no line code) with their tool tip, lines with
@@ -18,7 +21,7 @@
 // carries the caption's).
 namespace {
 
-enum Screen { AttSd, BasicAid, Supplement, CsBa, EdsCs, Rocph, BlockGrant, RevenueLimit };
+enum Screen { AttSd, BasicAid, Supplement, CsBa, EdsCs, Rocph, BlockGrant, RevenueLimit, CoeCcSe, CoeCharter };
 
 const ScreenDescription& description(Screen s)
 {
@@ -31,6 +34,8 @@ const ScreenDescription& description(Screen s)
     case Rocph: return RocphScreen::description();
     case BlockGrant: return AttCsBgUScreen::description();
     case RevenueLimit: return AttCsRlScreen::description();
+    case CoeCcSe: return AttCoeCcSeScreen::description();
+    case CoeCharter: return AttCoeCHCcSeScreen::description();
     }
     throw std::logic_error("no such screen");
 }
@@ -43,6 +48,10 @@ struct Text {
     const char* tip;
     std::vector<const char*> boxTips;
 };
+
+// The bracket wraps to the label's second line.
+const std::string kCoeCharterA1 = "County Community Schools" + std::string(72, ' ') +
+                                  "[E.C. 1981(a); 1981(b)-SARB-referred; 1981(c)(1), (2) and (3)]";
 
 const Text kTexts[] = {
     // ATT_SD, ctlATT_SD_11
@@ -335,13 +344,39 @@ const Text kTexts[] = {
     {RevenueLimit, "ctlATT_CS_RL_33", "C-10", "Classroom-based", "Classroom-based:", {}},
     {RevenueLimit, "ctlATT_CS_RL_33", "C-11", "Grades 9 - 12", "Grades 9 - 12:", {}},
     {RevenueLimit, "ctlATT_CS_RL_33", "C-12", "Classroom-based", "Classroom-based:", {}},
+    // AttCoeCcSe, ctlAttCoeCcSe_11
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-1", "County Community Schools [E.C. 1981(a) and (b); 1981 (c)(1), (2) and (3)]", "County Community Schools [E.C. 1981(a) and (b); 1981 (c)(1), (2) and (3)]", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-2", "Special Day Class", "Special Day Class:", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-3", "Special Day Class Extended Year", "Special Day Class Extended Year:", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-4", "Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", "Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-5", "Special Ed - Extended Year - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", "Special Ed - Extended Year - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-6", "Special Ed - Non-Public Schools / Licensed Children's Institution [E.C. 56836.16]", "Special Ed - Non-Public Schools / Licensed Children's Institution [E.C. 56836.16]", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-7", "Special Ed - Non-Public Schools / Licensed Children's Institution Extended Year    [E.C. 56836.16]", "Special Ed - Non-Public Schools / Licensed Children's Institution Extended Year    [E.C. 56836.16]", {}},
+    {CoeCcSe, "ctlAttCoeCcSe_11", "A-8", "Total ADA", "Total ADA", {"Total ADA:", "Total ADA:"}},
+    // AttCoeCHCcSe, ctlAttCoeCHCcSe_11
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-1", kCoeCharterA1.c_str(), kCoeCharterA1.c_str(), {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-2", "Classroom-based ADA included in line A-1", "Classroom-based ADA included in line A-1", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-3", "Special Day Class", "Special Day Class", {"Special Day Class:", "Special Day Class:"}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-4", "Classroom-based ADA included in line A-3", "Classroom-based ADA included in line A-3", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-5", "Special Day Class Extended Year", "Special Day Class Extended Year", {"Special Day Class Extended Year:", "Special Day Class Extended Year:"}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-6", "Classroom-based ADA included in line A-5", "Classroom-based ADA included in line A-5", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-7", "Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", "Special Ed - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-8", "Classroom-based ADA included in line A-7", "Classroom-based ADA included in line A-7", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-9", "Special Ed - Extended Year - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", "Special Ed - Extended Year - Nonpublic, Nonsectarian Schools [E.C. 56366(a)(7)]", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-10", "Classroom-based ADA included in line A-9", "Classroom-based ADA included in line A-9", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-11", "Special Ed - Non-Public Schools / Licensed Children's Institution [E.C. 56836.16]", "Special Ed - Non-Public Schools / Licensed Children's Institution [E.C. 56836.16]", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-12", "Classroom-based ADA included in line A-7", "Classroom-based ADA included in line A-7", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-13", "Special Ed - Non-Public Schools / Licensed Children's Institution Extended Year  [E.C. 56836.16]", "Special Ed - Non-Public Schools / Licensed Children's Institution Extended Year  [E.C. 56836.16]", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-14", "Classroom-based ADA included in line A-9", "Classroom-based ADA included in line A-9", {}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-15", "Total ADA", "Total ADA", {"Total ADA:", "Total ADA:"}},
+    {CoeCharter, "ctlAttCoeCHCcSe_11", "A-16", "Classroom-based Total ADA", "Classroom-based Total ADA", {}},
 };
 
 } // namespace
 
 TEST(ScreenTexts, EveryCaptionAndToolTipIsTheScreensOwn)
 {
-    for (Screen screen : {AttSd, BasicAid, Supplement, CsBa, EdsCs, Rocph, BlockGrant, RevenueLimit}) {
+    for (Screen screen : {AttSd, BasicAid, Supplement, CsBa, EdsCs, Rocph, BlockGrant, RevenueLimit, CoeCcSe, CoeCharter}) {
         const ScreenDescription& d = description(screen);
         SCOPED_TRACE(d.windowName.toStdString());
         std::vector<const Text*> expected;
