@@ -123,6 +123,12 @@ void ctlTabCombo::cboCtl_Click()
 
 void ctlTabCombo::tabCtl_Click()
 {
+    // The page follows the strip's next focus-in; a strip that kept the focus
+    // (the page shown last was disabled) gets none, so it follows here.
+    if (tabCtl_->hasFocus()) {
+        setMode("Tab");
+        VisibleCtl("Tab1");
+    }
     emit TabClick();
 }
 

@@ -135,6 +135,12 @@ TEST(ctlTabCombo, SinglePageAndDisabledPages)
     QApplication::processEvents();
     EXPECT_EQ(h.shownPage(), 2); // shown, but it takes no focus
     EXPECT_FALSE(h.focusInPage(2));
+    // The strip kept the focus: the next choice still shows its page.
+    h.selector->NextControl();
+    QApplication::processEvents();
+    EXPECT_EQ(h.selector->CurrentIndex(), 3);
+    EXPECT_EQ(h.shownPage(), 3);
+    EXPECT_TRUE(h.focusInPage(3));
 }
 
 TEST(ctlTabCombo, FailuresGoToTheErrorBox)

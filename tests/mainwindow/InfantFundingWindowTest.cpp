@@ -516,6 +516,27 @@ TEST_F(InfantFunding, CheckSaveOfTheFormRecordsItsCountsAndTheJustificationDelet
         EXPECT_TRUE(w.selector()->isEnabled());
         press(w, "cmdDelete");
         EXPECT_EQ(program.prompts().lastMessage(), "Nothing to delete");
+
+        // Operated units brought back to the allocated ones: the next save drops the justification.
+        key(text, Qt::Key_X, {}, "x");
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "x");
+        showPage(w, frmInfantFunding::Units);
+        type(w, "InNSeSDC1", "0");
+        type(w, "InNSeSDC2", "0");
+        const std::pair<const char*, const char*> operatedAsAllocated[] = {
+            {"InSeSDC1", "InAllocSDC1"}, {"InSeSDC2", "InAllocSDC2"}, {"InOpRs", "InAllocRs"}, {"InOpDIS", "InAllocDIS"}};
+        for (const auto& [operated, allocated] : operatedAsAllocated)
+            type(w, operated, QString::number(box(w, allocated)->value(), 'f', 2).toLatin1().constData());
+        program.prompts().clear();
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "");
+        EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
+        EXPECT_TRUE(w.selector()->isEnabled());
+        showPage(w, frmInfantFunding::Justification);
+        EXPECT_EQ(w.selector()->CurrentIndex(), frmInfantFunding::Justification + 1);
+        EXPECT_FALSE(w.page(frmInfantFunding::Justification)->isEnabled());
+        EXPECT_EQ(text->toPlainText(), "");
     });
 }
 

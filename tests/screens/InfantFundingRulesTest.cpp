@@ -191,6 +191,8 @@ TEST_F(InfantFundingRulesTest, JustificationIsRequiredWhileAnyAllocatedUnitDiffe
         {{{"InAllocSDC1", 2}, {"InOpSDC1", 1}}, true},
         {{{"InAllocRs", 0.25}}, true},
         {{{"InAllocTotal", 9}}, false}, // the totals are not compared
+        {{{"InAllocSDC2", 0.1 + 0.2}, {"InOpSDC2", 0.3}}, false}, // a regional sum, equal to the cent
+        {{{"InAllocSDC2", 23.59}, {"InOpSDC2", 23.6}}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InfantFundingRules::justificationRequired([&](const QString& col) { return c.values.value(col); }),

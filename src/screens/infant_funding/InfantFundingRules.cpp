@@ -51,8 +51,10 @@ bool InfantFundingRules::justificationRequired(const std::function<QVariant(cons
 {
     const QStringList allocated = InfantFundingScreens::allocatedColumns();
     const QStringList operated = InfantFundingScreens::operatedColumns();
+    // Units are kept to the cent: the regional sums of the prefill carry binary noise beyond it.
+    auto cents = [&](const QString& column) { return qRound64(valueOf(column).toDouble() * 100); };
     for (qsizetype i = 0; i < 4; ++i)
-        if (valueOf(allocated[i]).toDouble() != valueOf(operated[i]).toDouble())
+        if (cents(allocated[i]) != cents(operated[i]))
             return true;
     return false;
 }
