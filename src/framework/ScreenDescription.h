@@ -320,10 +320,12 @@ struct ScreenDescription {
     // whose message refuses the edit check (the save goes on as a Save).
     std::function<QVariantMap(const clsGlobalParam& screen)> checkParameters;
     std::function<QString(const clsGlobalParam& screen, Database& db)> checkRefusal;
-    // Told once per opening, on the first activation.
+    // Told once per opening, on the first activation (see noticeOnEveryActivation).
     QString openingNotice;
     // The notice where it depends on the program-wide parameter object (the working group).
     std::function<QString(const clsGlobalParam& global)> openingNoticeFor;
+    // The notice is told again whenever a window opened from this one closes.
+    bool noticeOnEveryActivation = false;
     // False: File > Check/Save stays disabled while the button works.
     bool checkOnMenu = true;
     // File > Save only while a new row waits for its save (the button works on every row).

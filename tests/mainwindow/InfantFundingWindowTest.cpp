@@ -667,3 +667,24 @@ TEST_F(InfantFunding, TheTransferTabShowsTheRowsOfTheChosenDirectionOnly)
         EXPECT_EQ(position(w), "1 of 3");
     });
 }
+
+TEST_F(InfantFunding, TheReminderComesBackWhenAWindowOpenedFromTheScreenCloses)
+{
+    logonAs("Lena Voss", "2");
+    open([&](frmInfantFunding& w) {
+        settle();
+        auto reminders = [&] { return program.prompts().messages().count(kSaveFirst); };
+        EXPECT_EQ(reminders(), 1);
+        QTimer::singleShot(0, [] {
+            QWidget* choice = QApplication::activeModalWidget();
+            ASSERT_TRUE(choice);
+            EXPECT_EQ(choice->objectName(), "frmInfantFundingPrintChoice");
+            choice->close();
+        });
+        w.findChild<QAction*>("mnuFile_Print")->trigger();
+        // The window manager hands the activation back (offscreen does not).
+        QApplication::setActiveWindow(&w);
+        settle();
+        EXPECT_EQ(reminders(), 2);
+    });
+}

@@ -188,7 +188,7 @@ void EntryHost::showView(const QString& column, const QVariant& value, bool tell
 
 bool EntryHost::activated()
 {
-    if (!noticeShown_) {
+    if (!noticeShown_ || description_.noticeOnEveryActivation) {
         noticeShown_ = true;
         const QString notice =
             description_.openingNoticeFor ? description_.openingNoticeFor(gGlobal()) : description_.openingNotice;

@@ -163,6 +163,7 @@ const ScreenDescription& InfantFundingScreens::form()
         };
         s.deleteStep = [](Database& db, const LeaKey& key) { InfantFundingRules::deleteChildren(db, key); };
         s.openingNoticeFor = [](const clsGlobalParam& global) { return InfantFundingRules::reminder(global); };
+        s.noticeOnEveryActivation = true;
         s.deleteQuestion = [](const LeaKey&, Database&) {
             return QStringLiteral("This will delete all other infant funding data, if available.\nDo you really want to delete?");
         };
