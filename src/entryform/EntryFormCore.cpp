@@ -325,6 +325,7 @@ void EntryFormCore::deleteSteps(Database& db, RowSet& work, EntryOutcome& outcom
     } else {
         // The deleted form's status must not come back at closing.
         outcome.counts = StatusCounts();
+        outcome.statusReset = true;
         store.reset(key_);
     }
     voidDependentChecks(db);

@@ -17,6 +17,8 @@ struct EntryOutcome {
     QString refusal;
     // The form's status after the commit.
     StatusCounts counts;
+    // A delete left no row: the form's status row was emptied.
+    bool statusReset = false;
     // Component warnings, in the order they arose (the calculation's, "Cannot
     // create validation object").
     QStringList warnings;

@@ -56,6 +56,20 @@ protected:
         });
     }
     static void press(EntryHostWindow& w, const char* button) { mouseClick(w.button(button)); }
+    // The prior year's Annual, where form 102 has no status row yet.
+    void logonInPriorYear()
+    {
+        logonAs("Lena Voss", "PY_ANNUAL");
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102");
+    }
+    // On "Allocation": a row for Fennick Elementary added through the dialog with 1.5 units, not saved yet.
+    static void addAllocationRow(frmInfantFunding& w)
+    {
+        showPage(w, frmInfantFunding::Allocation);
+        pickInDialog({}, "Fennick Elementary");
+        press(w, "cmdAddNew2");
+        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+    }
     QVariant stored(const QString& sql) { return program.db().scalar(sql); }
     QVariant status(const char* column)
     {
@@ -250,9 +264,10 @@ TEST_F(InfantFunding, RowsAreAddedCancelledMovedAndDeletedOnBothTabsOfRows)
             EXPECT_EQ(position(w), " 0 of 0 ");
             auto unitsShown = [&] { return box(w, t.units, t.tab)->value(); };
 
-            // The first row added and saved.
+            // The first row added and saved; the new row's page takes the focus.
             pickInDialog(t.first.first, t.first.second);
             press(w, "cmdAddNew2");
+            EXPECT_TRUE(w.page(t.tab)->isAncestorOf(w.focusWidget()));
             type(w, t.units, "1.5", t.tab);
             press(w, "cmdRecalculate2");
             EXPECT_EQ(position(w), "1 of 1");
@@ -385,10 +400,7 @@ TEST_F(InfantFunding, ClosingAsksToSaveOnlyWithChangesAndStaysOpenWhenTheSaveFai
     // A row being added on the allocation tab is added by the save at closing.
     open([&](frmInfantFunding& w) {
         settle();
-        showPage(w, frmInfantFunding::Allocation);
-        pickInDialog({}, "Fennick Elementary");
-        press(w, "cmdAddNew2");
-        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+        addAllocationRow(w);
         program.prompts().answer(Prompter::Answer::Yes);
         press(w, "cmdClose2");
         EXPECT_EQ(program.prompts().lastMessage(), question);
@@ -409,8 +421,7 @@ TEST_F(InfantFunding, TheFormsGridRefusesTheScreenToASelpaWithoutTheProgram)
 
 TEST_F(InfantFunding, PriorYearCorrectionAsksForTheReasonOnceAtClosing)
 {
-    logonAs("Lena Voss", "PY_ANNUAL");
-    program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102");
+    logonInPriorYear();
     open([&](frmInfantFunding& w) {
         settle();
         chooseRecipient(w);
@@ -421,6 +432,7 @@ TEST_F(InfantFunding, PriorYearCorrectionAsksForTheReasonOnceAtClosing)
     EXPECT_EQ(stored("SELECT COUNT(*) FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND NUM_RECORD >= 1").toInt(), 1);
     open([](frmInfantFunding&) {});
     EXPECT_EQ(correctionPrompts, 1);
+
 }
 
 namespace {
@@ -478,10 +490,7 @@ TEST_F(InfantFunding, CheckSaveOfTheFormRecordsItsCountsAndTheJustificationDelet
 
         // A row saved on another tab keeps the form's check results in the status row.
         const int errors = status("NUM_ERROR").toInt();
-        showPage(w, frmInfantFunding::Allocation);
-        pickInDialog({}, "Fennick Elementary");
-        press(w, "cmdAddNew2");
-        type(w, "P1AllocSDC1Se", "1.5", frmInfantFunding::Allocation);
+        addAllocationRow(w);
         press(w, "cmdRecalculate2");
         EXPECT_EQ(status("NUM_RECORD").toInt(), 2);
         EXPECT_EQ(status("NUM_ERROR").toInt(), errors);
@@ -517,8 +526,13 @@ TEST_F(InfantFunding, CheckSaveOfTheFormRecordsItsCountsAndTheJustificationDelet
         press(w, "cmdDelete");
         EXPECT_EQ(program.prompts().lastMessage(), "Nothing to delete");
 
-        // Operated units brought back to the allocated ones: the next save drops the justification.
+        // Delete reads the form row, not the box: an unsaved text is nothing to delete.
         key(text, Qt::Key_X, {}, "x");
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "Nothing to delete");
+        EXPECT_EQ(text->toPlainText(), "x");
+
+        // Operated units brought back to the allocated ones: the next save drops the justification.
         press(w, "cmdRecalculate");
         EXPECT_EQ(stored("SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 2").toString(), "x");
         showPage(w, frmInfantFunding::Units);
@@ -623,6 +637,14 @@ TEST_F(InfantFunding, TheTransferTabShowsTheRowsOfTheChosenDirectionOnly)
                 .arg(w.button("cmdMoveLast2")->isEnabled());
         };
         showPage(w, tab);
+        // The direction frame stands beside the bar's controls, all inside the window.
+        auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint()), c->size()); };
+        const QRect frame = inWindow(w.findChild<QWidget*>("FrameTransfer"));
+        EXPECT_TRUE(w.rect().contains(frame));
+        for (const char* name : {"cmdMoveFirst2", "cmdAddNew2", "cmdDelete2", "cmdClose2"}) {
+            EXPECT_FALSE(frame.intersects(inWindow(w.button(name)))) << name;
+            EXPECT_TRUE(w.rect().contains(inWindow(w.button(name)))) << name;
+        }
         choose("Out");
         EXPECT_EQ(position(w), "1 of 2");
         EXPECT_EQ(moves(), "0011");
@@ -687,4 +709,23 @@ TEST_F(InfantFunding, TheReminderComesBackWhenAWindowOpenedFromTheScreenCloses)
         settle();
         EXPECT_EQ(reminders(), 2);
     });
+}
+
+TEST_F(InfantFunding, PriorYearCorrectionIsAskedWhenClosingOnATabOfRowsAfterARowDelete)
+{
+    logonInPriorYear();
+    open([&](frmInfantFunding& w) {
+        settle();
+        chooseRecipient(w);
+        press(w, "cmdRecalculate");
+        addAllocationRow(w);
+        press(w, "cmdRecalculate2");
+        // The only row deleted: the tab is empty, the form row stays.
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdDelete2");
+        EXPECT_EQ(position(w), " 0 of 0 ");
+        press(w, "cmdClose2");
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(correctionPrompts, 1);
 }

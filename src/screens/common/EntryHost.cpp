@@ -317,7 +317,8 @@ void EntryHost::Delete()
     }
     takeOutcome(outcome);
     // The deleted form's status must not come back at closing.
-    PyCorrection::state().gPyMode = false;
+    if (outcome.statusReset)
+        PyCorrection::state().gPyMode = false;
     showRow(Shown::Delete);
     if (severalRows() && !core_->onRow())
         tellAddNew();
@@ -365,12 +366,17 @@ void EntryHost::askPyCorrection()
     StatusStore(clsMyAdoUtils::shared()->Conn()).saved(core_->key(), StatusCounts::of(GParam), false);
 }
 
-bool EntryHost::closing()
+bool EntryHost::closing(EntryHost* form)
 {
     PyCorrection::State& py = PyCorrection::state();
-    if (py.gPyMode)
-        ErrorBox::guard(description_.windowName, QStringLiteral("Form_QueryUnload"), [this] { askPyCorrection(); });
-    py.gPyMode = false;
+    EntryHost& corrected = form ? *form : *this;
+    auto askCorrection = [&] {
+        if (py.gPyMode)
+            ErrorBox::guard(description_.windowName, QStringLiteral("Form_QueryUnload"),
+                            [&corrected] { corrected.askPyCorrection(); });
+        py.gPyMode = false;
+    };
+    askCorrection();
     if (!dirty())
         return true;
     const SaveAnswer answer = askSaveOnClose();
@@ -380,9 +386,7 @@ bool EntryHost::closing()
     if (answer == SaveAnswer::Save) {
         if (!Save(false))
             return false;
-        if (py.gPyMode)
-            ErrorBox::guard(description_.windowName, QStringLiteral("Form_QueryUnload"), [this] { askPyCorrection(); });
-        py.gPyMode = false;
+        askCorrection();
     }
     return true;
 }

@@ -92,8 +92,10 @@ public:
     // The close sequence: the prior-year correction prompt after a corrected
     // save, then the save prompt when there are unsaved edits. False when the
     // question was escaped, or the user chose to save and the save was
-    // refused: the window stays open with its edits.
-    bool closing();
+    // refused: the window stays open with its edits. form: the screen whose
+    // rows and counts the correction prompt takes, where this one holds
+    // another table of the same form.
+    bool closing(EntryHost* form = nullptr);
 
 signals:
     // The rows, the row on view or the edits changed: the row bar follows.

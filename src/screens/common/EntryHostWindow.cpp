@@ -203,7 +203,12 @@ void EntryHostWindow::buildSecondBar(const ScreenDescription& description)
     panel->setGeometry(0, 0, twipsToPixels(10140), twipsToPixels(432));
     RowBar::Actions actions;
     actions.move = [this](RowSet::Move move) { currentHost()->Move(move); };
-    actions.addNew = [this] { currentHost()->AddNew(); };
+    actions.addNew = [this] {
+        currentHost()->AddNew();
+        // The new row's boxes take the focus.
+        if (currentHost()->core().adding())
+            page(ctlTabCombo1_->CurrentIndex() - 1)->setFocus();
+    };
     actions.remove = [this] { currentHost()->Delete(); };
     rowBar2_ = std::make_unique<RowBar>(panel, 120, actions, QStringLiteral("2"));
     struct Button {
@@ -426,7 +431,7 @@ void EntryHostWindow::reject()
 
 void EntryHostWindow::closeEvent(QCloseEvent* event)
 {
-    if (!currentHost()->closing()) {
+    if (!currentHost()->closing(host_)) {
         event->ignore();
         return;
     }

@@ -13,6 +13,7 @@
 #include "screens/infant_funding/InfantFundingScreens.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,20 +36,7 @@ frmInfantFunding::frmInfantFunding(QWidget* parent)
 {
     InfantFundingRows::setTab(0);
     InfantFundingRows::setDirection(0);
-    FrameTransfer_ = new QWidget(secondBar());
-    FrameTransfer_->setObjectName(QStringLiteral("FrameTransfer"));
-    FrameTransfer_->setGeometry(twipsToPixels(2400), 0, twipsToPixels(1900), twipsToPixels(432));
-    auto* caption = new QLabel(QStringLiteral("Select Transfer Type"), FrameTransfer_);
-    caption->setObjectName(QStringLiteral("lblCaption"));
-    caption->setGeometry(0, 0, twipsToPixels(1900), twipsToPixels(195));
-    cboTranType_ = new QComboBox(FrameTransfer_);
-    cboTranType_->setObjectName(QStringLiteral("cboTranType"));
-    cboTranType_->addItems({QStringLiteral("In"), QStringLiteral("Out")});
-    cboTranType_->setCurrentIndex(-1);
-    cboTranType_->setGeometry(0, twipsToPixels(195), twipsToPixels(1200), twipsToPixels(237));
-    connect(cboTranType_, &QComboBox::activated, this, [this] { chooseDirection(); });
-    FrameTransfer_->setVisible(false);
-    // The second bar's row bar stands left of the frame.
+    buildDirectionFrame();
     connect(&transfers(), &EntryHost::rowsChanged, this, [this] { showDirectionless(); });
     // The direction stays while the page holds the user's changes.
     connect(page(Transfer), &EntryPage::edited, this, [this] { cboTranType_->setEnabled(false); });
@@ -92,6 +80,50 @@ frmInfantFunding::~frmInfantFunding()
 {
     InfantFundingRows::setTab(0);
     InfantFundingRows::setDirection(0);
+}
+
+void frmInfantFunding::buildDirectionFrame()
+{
+    FrameTransfer_ = new QWidget(secondBar());
+    FrameTransfer_->setObjectName(QStringLiteral("FrameTransfer"));
+    auto* caption = new QLabel(QStringLiteral("Select Transfer Type"), FrameTransfer_);
+    caption->setObjectName(QStringLiteral("lblCaption"));
+    cboTranType_ = new QComboBox(FrameTransfer_);
+    cboTranType_->setObjectName(QStringLiteral("cboTranType"));
+    cboTranType_->addItems({QStringLiteral("In"), QStringLiteral("Out")});
+    cboTranType_->setCurrentIndex(-1);
+    const int gap = twipsToPixels(120);
+    const int captionWidth = caption->fontMetrics().horizontalAdvance(caption->text()) + gap;
+    const int listWidth = std::max(twipsToPixels(1200), cboTranType_->sizeHint().width());
+    const int height = twipsToPixels(432);
+    caption->setGeometry(0, 0, captionWidth, height);
+    cboTranType_->setGeometry(captionWidth, (height - cboTranType_->sizeHint().height()) / 2, listWidth,
+                              cboTranType_->sizeHint().height());
+    directionRoom_ = captionWidth + listWidth + gap;
+    FrameTransfer_->setGeometry(0, 0, directionRoom_, height);
+    barWidth_ = secondBar()->width();
+    const int widest = widestBar() + 2 * gap;
+    if (width() < widest)
+        resize(widest, this->height());
+    connect(cboTranType_, &QComboBox::activated, this, [this] { chooseDirection(); });
+    showDirectionFrame(false);
+}
+
+int frmInfantFunding::widestBar() const
+{
+    // The bar's controls end with Close.
+    return directionRoom_ + twipsToPixels(9300);
+}
+
+void frmInfantFunding::showDirectionFrame(bool shown)
+{
+    // The bar's own controls move right to make room for the frame.
+    QWidget* bar = secondBar();
+    QWidget* controls = bar->findChild<QWidget*>(QStringLiteral("Picture2"));
+    controls->move(shown ? directionRoom_ : 0, controls->y());
+    bar->setFixedSize(shown ? widestBar() : barWidth_, bar->height());
+    bar->move((width() - bar->width()) / 2, bar->y());
+    FrameTransfer_->setVisible(shown);
 }
 
 void frmInfantFunding::reroute(const char* name, const std::function<void()>& action)
@@ -149,7 +181,7 @@ void frmInfantFunding::saveForm(bool editCheck)
         host().Save(false);
     }
     if (editCheck)
-        host().Save(true);
+        host().EditCheck();
     else if (!onJustification && justificationRequired() && justification().trimmed().isEmpty())
         inform(QStringLiteral("Please complete the programmatic justification for redistribution of units"));
     showCommands();
@@ -184,7 +216,8 @@ void frmInfantFunding::deleteJustification()
         inform(QStringLiteral("No record(s) to delete"));
         return;
     }
-    if (justification().trimmed().isEmpty()) {
+    // What the form row holds, not what the box shows.
+    if (host().core().rows().records().value(QStringLiteral("Justification")).toString().trimmed().isEmpty()) {
         inform(QStringLiteral("Nothing to delete"));
         return;
     }
@@ -199,7 +232,7 @@ void frmInfantFunding::deleteJustification()
 void frmInfantFunding::pageChosen(int index)
 {
     InfantFundingRows::setTab(index == Allocation ? 1 : index == Transfer ? 2 : 0);
-    FrameTransfer_->setVisible(index == Transfer);
+    showDirectionFrame(index == Transfer);
     cboTranType_->setCurrentIndex(-1);
     InfantFundingRows::setDirection(0);
     switch (index) {

@@ -39,8 +39,15 @@ private:
     void chooseDirection();
     // While no direction is chosen the row bar shows no position and adds nothing.
     void showDirectionless();
+    // "Select Transfer Type" and the direction list, before the second bar's controls.
+    void buildDirectionFrame();
+    // On "Transfer" the frame stands first in the second bar.
+    void showDirectionFrame(bool shown);
+    int widestBar() const;
     void reroute(const char* name, const std::function<void()>& action);
 
     QWidget* FrameTransfer_ = nullptr;
     QComboBox* cboTranType_ = nullptr;
+    int directionRoom_ = 0;
+    int barWidth_ = 0;
 };
