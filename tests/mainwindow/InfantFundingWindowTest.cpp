@@ -154,6 +154,11 @@ TEST_F(InfantFunding, ANewFormIsPrefilledSavedJustifiedAndDeletedWhole)
         EXPECT_EQ(recipient->currentText(), "SELPA AU");
         key(recipient, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), box(w, "InSeSDC1"));
+        // Tab past Close returns into the page.
+        w.button("cmdClose")->setFocus();
+        key(w.button("cmdClose"), Qt::Key_Tab);
+        settle();
+        EXPECT_TRUE(w.page(frmInfantFunding::Units)->isAncestorOf(QApplication::focusWidget()));
         press(w, "cmdRecalculate");
         EXPECT_EQ(program.prompts().lastMessage(),
                   "Please complete the programmatic justification for redistribution of units");

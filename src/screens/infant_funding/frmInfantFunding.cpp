@@ -13,11 +13,11 @@
 #include "screens/infant_funding/InfantFundingScreens.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
