@@ -5,8 +5,8 @@
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/modValidationCalculation.h"
-#include "screens/EntryScreens.h"
 #include "framework/EntryScreenRegistry.h"
+#include "screens/EntryScreens.h"
 #include "screens/common/EntryHostWindow.h"
 
 #include "BenchProgram.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QStringList>
 #include <limits>
 #include <vector>
 

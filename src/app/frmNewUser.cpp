@@ -13,7 +13,6 @@
 #include "data/clsMyAdoUtils.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 frmNewUser*& currentWindow()

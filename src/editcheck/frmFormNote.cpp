@@ -4,9 +4,9 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
-#include "platform/Twips.h"
 #include "platform/Prompter.h"
 #include "platform/SaveQuestion.h"
+#include "platform/Twips.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

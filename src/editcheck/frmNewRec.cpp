@@ -7,9 +7,9 @@
 #include "app/Product.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/NewRecShared.h"
-#include "platform/Twips.h"
 #include "framework/FrameworkHooks.h"
 #include "platform/Prompter.h"
+#include "platform/Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

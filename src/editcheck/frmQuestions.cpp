@@ -4,8 +4,8 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
-#include "platform/Twips.h"
 #include "platform/Prompter.h"
+#include "platform/Twips.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

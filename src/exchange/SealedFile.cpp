@@ -4,8 +4,8 @@
 #include "platform/SyncedFile.h"
 
 #include <QFile>
-#include <QObject>
 #include <QFileInfo>
+#include <QObject>
 #include <array>
 #include <sodium.h>
 #include <vector>

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <optional>
 #include <curl/curl.h>
+#include <optional>
 
 namespace {
 constexpr qint64 kBlockSize = 1000;

@@ -6,8 +6,8 @@
 #include "app/frmStatus.h"
 #include "app/modWinHelp.h"
 #include "data/clsMyAdoUtils.h"
-#include "exchange/LatestDataUpdate.h"
 #include "exchange/ImportFileChoice.h"
+#include "exchange/LatestDataUpdate.h"
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <variant>

@@ -2,8 +2,8 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "data/clsDataAccess.h"
 #include "data/JetType.h"
+#include "data/clsDataAccess.h"
 #include "framework/StatusDates.h"
 
 StatusCounts StatusCounts::of(const clsGlobalParam& param)

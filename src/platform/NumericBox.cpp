@@ -1,9 +1,9 @@
 #include "platform/NumericBox.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QRegularExpression>
 #include <QValidator>
 #include <cmath>
 

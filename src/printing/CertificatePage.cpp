@@ -3,11 +3,11 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
+#include "printing/PrintSelection.h"
 #include "printing/ReportFactory.h"
 #include "printing/ReportFormat.h"
 #include "printing/ReportFrame.h"
 #include "printing/ReportOutput.h"
-#include "printing/PrintSelection.h"
 #include "printing/rptCertPage.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QWidget>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>

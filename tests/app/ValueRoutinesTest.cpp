@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <fcntl.h>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/file.h>

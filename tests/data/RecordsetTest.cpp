@@ -1,5 +1,5 @@
-#include "data/DbError.h"
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/Recordset.h"
 #include "data/clsDataAccess.h"
 

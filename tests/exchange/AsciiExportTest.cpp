@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <QLocale>
+#include <cerrno>
 
 namespace {
 const ExportLea kFennick{"41", "68841", "0000000"};

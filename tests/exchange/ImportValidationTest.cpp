@@ -1,5 +1,5 @@
-#include "exchange/ImportFixture.h"
 #include "data/DbError.h"
+#include "exchange/ImportFixture.h"
 #include "exchange/ImportScope.h"
 
 #include <gtest/gtest.h>

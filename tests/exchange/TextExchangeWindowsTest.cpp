@@ -1,8 +1,8 @@
 #include "TextExchangeFixture.h"
 
-#include "support/StatusLog.h"
 #include "exchange/frmImportAscii.h"
 #include "exchange/frmUpdateCDS.h"
+#include "support/StatusLog.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "support/TestProgram.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QKeyEvent>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>

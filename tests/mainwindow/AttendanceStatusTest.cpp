@@ -1,5 +1,5 @@
-#include "PrintCommandsFixture.h"
 #include "PreviewPicture.h"
+#include "PrintCommandsFixture.h"
 
 #include "printing/AttendanceStatus.h"
 #include "printing/rptStatus.h"

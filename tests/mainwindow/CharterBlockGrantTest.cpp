@@ -12,8 +12,8 @@
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
+#include "screens/common/MaskedDateBox.h"
 
 #include <QComboBox>
 #include <QDir>

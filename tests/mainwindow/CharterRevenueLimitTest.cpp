@@ -5,10 +5,10 @@
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
 #include "screens/charter/TrackColumns.h"
 #include "screens/charter/TrackEvents.h"
+#include "screens/common/MaskedDateBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

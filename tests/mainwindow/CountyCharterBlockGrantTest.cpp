@@ -7,17 +7,17 @@
 #include "screens/charter/CharterState.h"
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
-#include "screens/common/MaskedDateBox.h"
 #include "screens/charter/OptionPair.h"
 #include "screens/charter/TrackColumns.h"
 #include "screens/charter/TrackEvents.h"
+#include "screens/common/MaskedDateBox.h"
 #include "support/ResidenceDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>

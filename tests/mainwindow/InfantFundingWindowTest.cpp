@@ -734,3 +734,126 @@ TEST_F(InfantFunding, PriorYearCorrectionIsAskedWhenClosingOnATabOfRowsAfterARow
     });
     EXPECT_EQ(correctionPrompts, 1);
 }
+
+TEST_F(InfantFunding, TheFirstBarRefusesADeleteWithoutAFormRowAndAPrintOfUnsavedChangesAndCancelsToTheStoredForm)
+{
+    // An allocation row stored without its form row.
+    program.db().execute("INSERT INTO InfantFundingAllocation (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, "
+                         "SCHOOL_ID, SelpaAUDist, SelpaAUDistSchoolId, P1AllocSDC1Se) VALUES "
+                         "(41, 69005, 2003, 2, 4101, 68841, 0, 1)");
+    logonAs("Lena Voss", "2");
+    open([&](frmInfantFunding& w) {
+        settle();
+        const double prefilled = box(w, "InAllocSDC1")->value();
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "No record(s) to delete");
+        EXPECT_EQ(rows("InfantFundingAllocation"), 1);
+
+        // Cancel without a form row: the typed value goes, the prefill stays.
+        type(w, "InSeSDC1", "2");
+        w.findChild<QAction*>("mnuFile_Print")->trigger();
+        EXPECT_EQ(program.prompts().lastMessage(), "Current record not saved and cannot be printed");
+        press(w, "cmdCancel");
+        EXPECT_DOUBLE_EQ(box(w, "InSeSDC1")->value(), 0);
+        EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), prefilled);
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_FALSE(w.selector()->isEnabled());
+
+        // Cancel of a saved form: its stored values and an open selector are back.
+        program.db().execute("DELETE FROM InfantFundingAllocation");
+        saveFormRow(w);
+        type(w, "InSeSDC1", "3");
+        EXPECT_FALSE(w.selector()->isEnabled());
+        press(w, "cmdCancel");
+        EXPECT_DOUBLE_EQ(box(w, "InSeSDC1")->value(), 0);
+        EXPECT_FALSE(w.host().dirty());
+        EXPECT_TRUE(w.selector()->isEnabled());
+    });
+}
+
+TEST_F(InfantFunding, TheWholeFormDeleteAtP1LeavesTheLaterPeriodsAndNoPrefillWithoutTheSelpasOwnParameters)
+{
+    Database& db = program.db();
+    db.execute("DELETE FROM LeaSelpaParams WHERE school_id = 4101");
+    checkedStatus(db, 2);
+    checkedStatus(db, 3);
+    db.execute("INSERT INTO DARV_FORM_NOTES (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, "
+               "FORM_NAME, FORM_NOTE) VALUES (2003, 1, 41, 69005, 4101, 'infantfunding', 'A note')");
+    logonAs("Lena Voss", "2");
+    gGlobal().ReportPeriod = 1;
+    auto atP1 = [&](const char* table) {
+        return stored(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PERIOD_ID = 1").arg(QLatin1String(table))).toInt();
+    };
+    open([&](frmInfantFunding& w) {
+        settle();
+        EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), 9.5);
+        // Whichever allocation row is shown, all go.
+        showPage(w, frmInfantFunding::Allocation);
+        press(w, "cmdMoveLast2");
+        EXPECT_EQ(position(w), "2 of 2");
+        showPage(w, frmInfantFunding::Units);
+        program.prompts().answer(Prompter::Answer::No);
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "This will delete all other infant funding data, if available.\nDo you really want to delete?");
+        EXPECT_EQ(atP1("InfantFunding"), 1);
+        program.prompts().answer(Prompter::Answer::Yes);
+        press(w, "cmdDelete");
+        EXPECT_DOUBLE_EQ(box(w, "InAllocSDC1")->value(), 0);
+        EXPECT_FALSE(w.selector()->isEnabled());
+    });
+    EXPECT_EQ(atP1("InfantFunding") + atP1("InfantFundingAllocation") + atP1("InfantFundingTransfer"), 0);
+    EXPECT_EQ(atP1("DARV_FORM_NOTES"), 0);
+    EXPECT_FALSE(FormsGridFixture::status("CERTIFICATE_NUMBER", 102, 69005, 1, 4101).isValid());
+    EXPECT_EQ(FormsGridFixture::status("NUM_RECORD", 102, 69005, 1, 4101).toInt(), 0);
+    for (int later : {2, 3}) {
+        EXPECT_EQ(FormsGridFixture::status("NUM_ERROR", 102, 69005, later, 4101).toInt(), 2) << later;
+        EXPECT_EQ(FormsGridFixture::status("CERTIFICATE_NUMBER", 102, 69005, later, 4101).toInt(), 77) << later;
+    }
+}
+
+TEST_F(InfantFunding, TheJustificationHoldsAt255CharactersIsRefilledTrimmedAndBlanksAreNoJustification)
+{
+    // The demo's P-1 form operates fewer units than it was allocated.
+    program.db().execute("UPDATE InfantFunding SET Justification = '  Moved.' || char(10) || 'Second line  ' "
+                         "WHERE PERIOD_ID = 1");
+    logonAs("Lena Voss", "2");
+    gGlobal().ReportPeriod = 1;
+    const QString storedText = "SELECT Justification FROM InfantFunding WHERE PERIOD_ID = 1";
+    open([&](frmInfantFunding& w) {
+        settle();
+        showPage(w, frmInfantFunding::Justification);
+        auto* text = w.page(frmInfantFunding::Justification)->findChild<QPlainTextEdit*>("txtJustification");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->toPlainText(), "Moved.\nSecond line");
+        EXPECT_FALSE(w.host().dirty());
+
+        // Typed over, 260 characters leave 255.
+        text->setFocus();
+        settle();
+        for (int i = 0; i < 260; ++i)
+            key(text, Qt::Key_A, {}, "a");
+        EXPECT_EQ(text->toPlainText(), QString(255, 'a'));
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(stored(storedText).toString(), QString(255, 'a'));
+
+        // Blanks only: tab 4 saves them silently and has nothing to delete; tab 1 asks for the justification.
+        text->setFocus();
+        settle();
+        for (int i = 0; i < 3; ++i)
+            key(text, Qt::Key_Space, {}, " ");
+        program.prompts().clear();
+        press(w, "cmdRecalculate");
+        press(w, "cmdEditCheck");
+        EXPECT_EQ(program.prompts().messages().count(
+                      "Please complete the programmatic justification for redistribution of units"),
+                  0);
+        EXPECT_EQ(stored(storedText).toString().trimmed(), "");
+        press(w, "cmdDelete");
+        EXPECT_EQ(program.prompts().lastMessage(), "Nothing to delete");
+        showPage(w, frmInfantFunding::Units);
+        press(w, "cmdRecalculate");
+        EXPECT_EQ(program.prompts().lastMessage(),
+                  "Please complete the programmatic justification for redistribution of units");
+    });
+}

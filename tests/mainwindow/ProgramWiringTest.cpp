@@ -1,12 +1,14 @@
 #include "app/AppHooks.h"
 #include "app/ContactsTable.h"
+#include "app/DataCombo.h"
 #include "app/LogonProcess.h"
 #include "app/Settings.h"
-#include "app/frmLogon.h"
 #include "app/clsGlobalParam.h"
-#include "app/DataCombo.h"
+#include "app/frmLogon.h"
 #include "data/RecordsetModel.h"
 #include "data/clsMyAdoUtils.h"
+#include "editcheck/ComponentInterface.h"
+#include "editcheck/modValidationCalculation.h"
 #include "framework/EntryScreenRegistry.h"
 #include "framework/FormDispatcher.h"
 #include "framework/FrameworkHooks.h"
@@ -16,17 +18,15 @@
 #include "printing/PrintState.h"
 #include "printing/Report.h"
 #include "printing/ReportOutput.h"
-#include "editcheck/ComponentInterface.h"
-#include "editcheck/modValidationCalculation.h"
 #include "support/TestProgram.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
-#include <QTableView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QAction>
-#include <QComboBox>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "printing/frmCharterBlockGrantPrint.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "support/TestProgram.h"
 #include "RecordingOutput.h"
+#include "support/TestProgram.h"
 
 #include "app/clsGlobalParam.h"
 #include "printing/CertificationLetters.h"

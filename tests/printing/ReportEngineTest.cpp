@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
-#include <set>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "support/TestProgram.h"
 #include "PdfText.h"
+#include "support/TestProgram.h"
 
 #include "app/ProgramPrinter.h"
 #include "printing/ReportOutput.h"
@@ -9,13 +9,13 @@
 #include "printing/rptStatus.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <sqlite3.h>
 #include "platform/NumericBox.h"
+#include "screens/QStringPrint.h"
+#include "screens/ScreenChecks.h"
 #include "screens/att_sd/AttSdScreen.h"
 #include "screens/common/EntryPage.h"
 #include "support/TestProgram.h"
-#include "screens/QStringPrint.h"
-#include "screens/ScreenChecks.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

@@ -1,9 +1,12 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
+#include "data/clsDataAccess.h"
 #include "editcheck/modValidationCalculation.h"
 #include "framework/EntryScreenRegistry.h"
 #include "framework/FormNotes.h"
+#include "framework/ctlTabCombo.h"
 #include "platform/NumericBox.h"
+#include "printing/ReportFactory.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportRenderer.h"
@@ -12,23 +15,20 @@
 #include "screens/ScreenChecks.h"
 #include "screens/att_sd/frmATT_SD.h"
 #include "screens/att_sd/rptATT_SD.h"
-#include "data/clsDataAccess.h"
-#include "printing/ReportFactory.h"
 #include "screens/common/EntryPage.h"
-#include "framework/ctlTabCombo.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QScrollBar>
-#include <QTabBar>
-#include <QMouseEvent>
 #include <QComboBox>
-#include <QToolButton>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {

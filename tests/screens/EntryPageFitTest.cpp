@@ -10,12 +10,12 @@
 #include "support/TestProgram.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWheelEvent>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {

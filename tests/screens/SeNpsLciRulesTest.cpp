@@ -1,7 +1,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "framework/CertKeys.h"
 #include "data/clsDataAccess.h"
+#include "framework/CertKeys.h"
 #include "screens/selpacosts/NpsIdentity.h"
 #include "screens/selpacosts/SeNpsLciRules.h"
 #include "screens/selpacosts/SelpaCostsState.h"

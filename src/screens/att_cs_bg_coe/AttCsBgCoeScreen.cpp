@@ -5,9 +5,9 @@
 #include "framework/CountyCharterCertKeys.h"
 #include "framework/LeaKey.h"
 #include "screens/att_cs_bg_coe/CountyBlockGrantRules.h"
-#include "screens/common/ResidenceRows.h"
 #include "screens/charter/DaysPageDescription.h"
 #include "screens/charter/PriorPeriodPrerequisite.h"
+#include "screens/common/ResidenceRows.h"
 
 namespace {
 

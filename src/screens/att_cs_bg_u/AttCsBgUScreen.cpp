@@ -2,8 +2,8 @@
 
 #include "app/clsGlobalParam.h"
 #include "editcheck/NewRecShared.h"
-#include "screens/charter/PriorPeriodPrerequisite.h"
 #include "screens/charter/CharterState.h"
+#include "screens/charter/PriorPeriodPrerequisite.h"
 #include "screens/common/ResidenceRows.h"
 
 namespace {

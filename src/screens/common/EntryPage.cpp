@@ -16,18 +16,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QCoreApplication>
 #include <QEvent>
-#include <algorithm>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
-#include <QKeyEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 EntryPage::EntryPage(const ScreenPage& page, const LineGrid& grid, QWidget* parent)
     : QWidget(parent), base_(PageSpec::of(page, grid)), spec_(base_), rules_(page.rules)

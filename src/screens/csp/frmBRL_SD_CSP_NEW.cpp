@@ -2,8 +2,8 @@
 
 #include "app/ControlRoutines.h"
 #include "app/ErrorBox.h"
-#include "app/ProgramPrinter.h"
 #include "app/Product.h"
+#include "app/ProgramPrinter.h"
 #include "app/ValueRoutines.h"
 #include "app/frmWait.h"
 #include "app/modWinHelp.h"
