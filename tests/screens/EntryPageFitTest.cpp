@@ -5,12 +5,14 @@
 #include "screens/att_sd_res/AttSdResScreens.h"
 #include "screens/common/EntryPage.h"
 #include "screens/eds_cs/EdsCsScreen.h"
+#include "screens/infant_funding/InfantFundingScreens.h"
 #include "screens/scics/SciCsScreen.h"
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -24,7 +26,8 @@ std::vector<const ScreenDescription*> describedScreens()
 {
     return {&AttSdScreen::description(), &AttSdResScreens::basicAid(), &AttSdResScreens::supplement(),
             &AttCsBgUScreen::description(), &RocphScreen::description(), &EdsCsScreen::description(),
-            &SciCsScreen::description()};
+            &SciCsScreen::description(), &InfantFundingScreens::form(), &InfantFundingScreens::allocation(),
+            &InfantFundingScreens::transfer()};
 }
 
 // The width a line edit leaves for its text, as it paints it.
@@ -39,13 +42,14 @@ int textWidth(const NumericBox& box)
     return contents.width() - margins.left() - margins.right() - 2 * 2;
 }
 
-// A caption is whole when every word fits the label's width and the wrapped
-// lines fit its height.
+// A caption is whole when every word (a line may also break after a slash)
+// fits the label's width and the wrapped lines fit its height.
 void expectWhole(const QLabel& label)
 {
     SCOPED_TRACE(label.text().toStdString());
     const QFontMetrics metrics(label.font());
-    for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    static const QRegularExpression breaks(QStringLiteral(" |(?<=/)"));
+    for (const QString& word : label.text().split(breaks, Qt::SkipEmptyParts))
         EXPECT_LE(metrics.horizontalAdvance(word), label.width()) << word.toStdString();
     EXPECT_LE(label.heightForWidth(label.width()), label.height());
 }
@@ -91,7 +95,7 @@ TEST(EntryPageFit, CaptionsWrapWholeRowsMakeRoomAndBoxesShowTheirLargestValues)
                     EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 1, textWidth(*box))
                         << box->text().toStdString();
                 }
-                EXPECT_LE(box->geometry().right(), page.picChild()->width());
+                EXPECT_LT(box->geometry().right(), page.picChild()->width());
                 for (const NumericBox* other : page.boxes())
                     EXPECT_TRUE(other == box || !other->geometry().intersects(box->geometry()))
                         << other->objectName().toStdString();

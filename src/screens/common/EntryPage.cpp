@@ -246,12 +246,17 @@ QLineEdit* EntryPage::textBox(const PageBox& b)
 void EntryPage::fitToTexts()
 {
     spec_ = base_.fitted(
-        [this](size_t i) {
-            return labels_[i]->heightForWidth(twipsToPixels(base_.labels[i].width)) * kTwipsPerPixel;
-        },
+        [this](size_t i, int width) { return labels_[i]->heightForWidth(twipsToPixels(width)) * kTwipsPerPixel; },
         [this](size_t i) {
             const auto* box = qobject_cast<const NumericBox*>(cells_[i]);
             return box ? box->widestValueWidth() * kTwipsPerPixel : base_.boxes[i].width;
+        },
+        [this](size_t i) {
+            const QFontMetrics metrics(labels_[i]->font());
+            int widest = 0;
+            for (const QString& word : labels_[i]->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            return widest * kTwipsPerPixel;
         });
     picChild_->setFixedSize(twipsToPixels(spec_.surfaceWidth), twipsToPixels(spec_.surfaceHeight));
     for (size_t i = 0; i < labels_.size(); ++i) {

@@ -71,8 +71,9 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
     return spec;
 }
 
-PageSpec PageSpec::fitted(const std::function<int(size_t label)>& labelHeight,
-                          const std::function<int(size_t box)>& boxWidth) const
+PageSpec PageSpec::fitted(const std::function<int(size_t label, int width)>& labelHeight,
+                          const std::function<int(size_t box)>& boxWidth,
+                          const std::function<int(size_t label)>& longestWord) const
 {
     PageSpec spec = *this;
 
@@ -99,6 +100,18 @@ PageSpec PageSpec::fitted(const std::function<int(size_t label)>& labelHeight,
     }
     if (!growth.empty())
         spec.surfaceWidth += shift.back() + growth.back();
+    // A box described past the surface's edge would lose its right border.
+    for (const PageBox& b : spec.boxes)
+        spec.surfaceWidth = std::max(spec.surfaceWidth, b.left + b.width);
+    // A line code wider than its label would lose its ends.
+    for (size_t i = 0; i < spec.labels.size(); ++i) {
+        PageLabel& l = spec.labels[i];
+        const int missing = l.centred && !l.spansColumn ? longestWord(i) - l.width : 0;
+        if (missing > 0) {
+            l.left -= (missing + 1) / 2;
+            l.width += missing;
+        }
+    }
 
     // The rows of the page by their described top: the tallest described
     // item and the tallest text of their labels.
@@ -109,7 +122,7 @@ PageSpec PageSpec::fitted(const std::function<int(size_t label)>& labelHeight,
     std::map<int, Row> rows;
     for (size_t i = 0; i < spec.labels.size(); ++i) {
         PageLabel& l = spec.labels[i];
-        const int text = labelHeight(i);
+        const int text = labelHeight(i, l.width);
         Row& row = rows[l.top];
         row.height = std::max(row.height, l.height);
         row.text = std::max(row.text, text);

@@ -66,9 +66,12 @@ struct PageSpec {
 
     // The layout grown to what its texts need, in twips: each grid column
     // widens to its widest box and moves the columns right of it along; the
-    // labels grow to their wrapped texts, and each row of the page (the items
-    // sharing one top) starts below the text of the row above it with the gap
-    // the description leaves there, moving the rows below along.
-    PageSpec fitted(const std::function<int(size_t label)>& labelHeight,
-                    const std::function<int(size_t box)>& boxWidth) const;
+    // surface holds every box whole; a centred label that is not a column
+    // title widens about its centre to its longest word; the labels grow to
+    // their wrapped texts, and each row of the page (the items sharing one
+    // top) starts below the text of the row above it with the gap the
+    // description leaves there, moving the rows below along.
+    PageSpec fitted(const std::function<int(size_t label, int width)>& labelHeight,
+                    const std::function<int(size_t box)>& boxWidth,
+                    const std::function<int(size_t label)>& longestWord) const;
 };
