@@ -217,19 +217,10 @@ bool EntryHost::Save(bool editCheck)
         return false;
     const QVariantMap parameters = description_.checkParameters ? description_.checkParameters(GParam) : QVariantMap();
     EntryOutcome outcome;
-    {
-        BusyBracket busy(busyWidget_);
-        outcome = core_->save(editCheck && refusal.isEmpty(), description_.checkParameters ? &parameters : nullptr);
-    }
-    if (!outcome.refusal.isEmpty()) {
-        inform(outcome.refusal);
+    if (!commit(
+            [&] { return core_->save(editCheck && refusal.isEmpty(), description_.checkParameters ? &parameters : nullptr); },
+            "saved", outcome))
         return false;
-    }
-    if (!outcome.committed) {
-        warn(QStringLiteral("The data could not be saved:\n%1").arg(outcome.failure));
-        return false;
-    }
-    takeOutcome(outcome);
     showRow(refusal.isEmpty() ? Shown::Save : Shown::CheckRefused);
     if (!refusal.isEmpty())
         inform(refusal);
@@ -240,15 +231,8 @@ bool EntryHost::Save(bool editCheck)
 bool EntryHost::SaveEditsOnly()
 {
     EntryOutcome outcome;
-    {
-        BusyBracket busy(busyWidget_);
-        outcome = core_->saveEditsOnly();
-    }
-    if (!outcome.committed) {
-        warn(QStringLiteral("The data could not be saved:\n%1").arg(outcome.failure));
+    if (!commit([this] { return core_->saveEditsOnly(); }, "saved", outcome))
         return false;
-    }
-    takeOutcome(outcome);
     showRow(Shown::Save);
     return true;
 }
@@ -257,16 +241,8 @@ void EntryHost::EditCheck()
 {
     const QVariantMap parameters = description_.checkParameters ? description_.checkParameters(GParam) : QVariantMap();
     EntryOutcome outcome;
-    {
-        BusyBracket busy(busyWidget_);
-        outcome = core_->check(description_.checkParameters ? &parameters : nullptr);
-    }
-    if (!outcome.committed) {
-        warn(QStringLiteral("The data could not be checked:\n%1").arg(outcome.failure));
-        return;
-    }
-    takeOutcome(outcome);
-    showFindings(outcome);
+    if (commit([&] { return core_->check(description_.checkParameters ? &parameters : nullptr); }, "checked", outcome))
+        showFindings(outcome);
 }
 
 void EntryHost::takeCounts(const clsGlobalParam& other)
@@ -275,6 +251,24 @@ void EntryHost::takeCounts(const clsGlobalParam& other)
     counts.into(GParam);
     if (core_)
         core_->setCounts(counts);
+}
+
+bool EntryHost::commit(const std::function<EntryOutcome()>& step, const char* done, EntryOutcome& outcome)
+{
+    {
+        BusyBracket busy(busyWidget_);
+        outcome = step();
+    }
+    if (!outcome.refusal.isEmpty()) {
+        inform(outcome.refusal);
+        return false;
+    }
+    if (!outcome.committed) {
+        warn(QStringLiteral("The data could not be %1:\n%2").arg(QLatin1String(done), outcome.failure));
+        return false;
+    }
+    takeOutcome(outcome);
+    return true;
 }
 
 void EntryHost::takeOutcome(const EntryOutcome& outcome)
@@ -307,15 +301,8 @@ void EntryHost::Delete()
                            Prompter::Answer::No) != Prompter::Answer::Yes)
         return;
     EntryOutcome outcome;
-    {
-        BusyBracket busy(busyWidget_);
-        outcome = core_->deleteCurrent();
-    }
-    if (!outcome.committed) {
-        warn(QStringLiteral("The data could not be deleted:\n%1").arg(outcome.failure));
+    if (!commit([this] { return core_->deleteCurrent(); }, "deleted", outcome))
         return;
-    }
-    takeOutcome(outcome);
     // The deleted form's status must not come back at closing.
     if (outcome.statusReset)
         PyCorrection::state().gPyMode = false;

@@ -109,6 +109,10 @@ signals:
 
 private:
     void askPyCorrection();
+    // Runs a step of the core under the hourglass. True when it committed and
+    // its counts are taken; otherwise the user is told its refusal, or that the
+    // data could not be `done` and why.
+    bool commit(const std::function<EntryOutcome()>& step, const char* done, EntryOutcome& outcome);
     void takeOutcome(const EntryOutcome& outcome);
     void showFindings(EntryOutcome& outcome);
     void tellAddNew();

@@ -31,6 +31,33 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QK
     return a;
 }
 
+// A button of a bar: its name, caption, left edge in twips, action, and
+// whether it runs the edit check (closed on a screen without one).
+struct BarButton {
+    const char* name;
+    const char* caption;
+    int left;
+    std::function<void()> action;
+    bool checks = false;
+};
+
+QPushButton* barButton(QWidget* panel, const QString& name, const QString& caption, int left, int width = 1152)
+{
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name);
+    button->setGeometry(twipsToPixels(left), twipsToPixels(60), twipsToPixels(width), twipsToPixels(312));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The button on the panel, its action run in the window's context.
+void addButton(QWidget* panel, QWidget* window, const BarButton& b, bool editCheck)
+{
+    QPushButton* button = barButton(panel, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.left);
+    button->setEnabled(editCheck || !b.checks);
+    QObject::connect(button, &QPushButton::clicked, window, b.action);
+}
+
 } // namespace
 
 EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* parent, const clsGlobalParam* copyOf,
@@ -138,33 +165,21 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
     auto* picControl = new QWidget(picFormheader_);
     picControl->setObjectName(QStringLiteral("picControl"));
     picControl->setGeometry(0, 0, twipsToPixels(description.barPanelWidth), twipsToPixels(432));
-    struct Button {
-        const char* name;
-        const char* caption;
-        int left;
-        std::function<void()> action;
-    };
     const std::vector<int>& lefts = description.buttonLefts;
-    const Button buttons[] = {
+    const BarButton buttons[] = {
         {"cmdRecalculate", "&Save", lefts.at(0), [this] { host_->Save(false); }},
-        {"cmdEditCheck", "Chec&k/Save", lefts.at(1), [this] { host_->Save(true); }},
+        {"cmdEditCheck", "Chec&k/Save", lefts.at(1), [this] { host_->Save(true); }, true},
         {"cmdDelete", "&Delete", lefts.at(2), [this] { host_->Delete(); }},
         {"cmdCancel", "&Cancel", lefts.at(3), [this] { host_->Cancel(); }},
         {"cmdClose", "Clos&e", lefts.at(4), [this] { close(); }},
     };
     const bool severalRows = !description.oneRowPerLea();
-    for (const Button& b : buttons) {
+    for (const BarButton& b : buttons) {
         // A screen of several rows has its Delete on the row bar; a window of its own has no Check/Save.
         if ((severalRows && QLatin1String(b.name) == QLatin1String("cmdDelete")) ||
             (!description.fixedCaption.isEmpty() && QLatin1String(b.name) == QLatin1String("cmdEditCheck")))
             continue;
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), picControl);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsToPixels(b.left), twipsToPixels(60),
-                            twipsToPixels(1152), twipsToPixels(312));
-        button->setAutoDefault(false);
-        button->setEnabled(description.editCheck || QLatin1String(b.name) != QLatin1String("cmdEditCheck"));
-        connect(button, &QPushButton::clicked, this, b.action);
+        addButton(picControl, this, b, description.editCheck);
     }
     if (severalRows)
         buildRowBar(picControl, description.rowBarLeft);
@@ -173,10 +188,7 @@ void EntryHostWindow::buildButtons(const ScreenDescription& description)
 QPushButton* EntryHostWindow::addBarButton(const QString& name, const QString& caption, int left, int width)
 {
     auto* panel = picFormheader_->findChild<QWidget*>(QStringLiteral("picControl"));
-    auto* button = new QPushButton(caption, panel);
-    button->setObjectName(name);
-    button->setGeometry(twipsToPixels(left), twipsToPixels(60), twipsToPixels(width), twipsToPixels(312));
-    button->setAutoDefault(false);
+    QPushButton* button = barButton(panel, name, caption, left, width);
     // First of the bar in the tab order.
     if (QPushButton* first = panel->findChild<QPushButton*>(QStringLiteral("cmdRecalculate")))
         setTabOrder(first->previousInFocusChain(), button);
@@ -211,26 +223,14 @@ void EntryHostWindow::buildSecondBar(const ScreenDescription& description)
     };
     actions.remove = [this] { currentHost()->Delete(); };
     rowBar2_ = std::make_unique<RowBar>(panel, 120, actions, QStringLiteral("2"));
-    struct Button {
-        const char* name;
-        const char* caption;
-        int left;
-        std::function<void()> action;
-    };
-    const Button buttons[] = {
+    const BarButton buttons[] = {
         {"cmdRecalculate2", "&Save", 4320, [this] { currentHost()->Save(false); }},
-        {"cmdEditCheck2", "Chec&k/Save", 5520, [this] { checkRows(*currentHost()); }},
+        {"cmdEditCheck2", "Chec&k/Save", 5520, [this] { checkRows(*currentHost()); }, true},
         {"cmdCancel2", "&Cancel", 6720, [this] { currentHost()->Cancel(); }},
         {"cmdClose2", "Clos&e", 7920, [this] { close(); }},
     };
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), panel);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(twipsToPixels(b.left), twipsToPixels(60), twipsToPixels(1152), twipsToPixels(312));
-        button->setAutoDefault(false);
-        button->setEnabled(description.editCheck || QLatin1String(b.name) != QLatin1String("cmdEditCheck2"));
-        connect(button, &QPushButton::clicked, this, b.action);
-    }
+    for (const BarButton& b : buttons)
+        addButton(panel, this, b, description.editCheck);
     picFormheader2_->setVisible(false);
 }
 
