@@ -22,13 +22,12 @@ QVariant ScreenCell::stored(const QVariant& shown) const
     case CellKind::Check:
         return ticks(shown) ? 1 : 0;
     case CellKind::List:
+    case CellKind::OneLine:
         return shown.isValid() ? shown.toString().trimmed() : QStringLiteral("");
     case CellKind::Text:
         return shown.isValid() ? shown.toString() : QStringLiteral("");
     case CellKind::Date:
         return storedDate(shown);
-    case CellKind::OneLine:
-        return shown.isValid() ? shown.toString().trimmed() : QStringLiteral("");
     case CellKind::Shown:
         return shown;
     case CellKind::Number:

@@ -89,6 +89,8 @@ protected:
             QApplication::sendEvent(w, &event);
         }
     }
+    // A click on the window's button of that name.
+    static void press(EntryHostWindow& w, const char* button) { mouseClick(w.button(button)); }
     static void clickRowSelector(QTableView* view, int row)
     {
         view->scrollTo(view->model()->index(row, 0));

@@ -55,7 +55,6 @@ protected:
                 mouseClick(dialog->findChild<QPushButton*>("cmdCancel"));
         });
     }
-    static void press(EntryHostWindow& w, const char* button) { mouseClick(w.button(button)); }
     // The prior year's Annual, where form 102 has no status row yet.
     void logonInPriorYear()
     {

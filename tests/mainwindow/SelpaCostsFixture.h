@@ -17,17 +17,6 @@ protected:
     static constexpr int kMarrowValley = 69005;
     static constexpr int kSelpa = 4101;
 
-    // A click of the left mouse button in the middle of the widget.
-    static void mouseClick(QWidget* w)
-    {
-        const QPointF at(w->width() / 2.0, w->height() / 2.0);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &event);
-        }
-    }
-    static void press(EntryHostWindow& w, const char* button) { mouseClick(w.findChild<QPushButton*>(button)); }
 
     // Types the text into the line edit as keys, over what it held.
     static void typeKeys(QWidget* window, QLineEdit* box, const QString& text, bool tabOn = true)
