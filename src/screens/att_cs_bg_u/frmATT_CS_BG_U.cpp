@@ -99,7 +99,7 @@ void frmATT_CS_BG_U::wireDays()
 
 const Recordset* frmATT_CS_BG_U::row() const
 {
-    auto& core = const_cast<frmATT_CS_BG_U*>(this)->host().core();
+    const EntryFormCore& core = host().core();
     return core.onRow() ? &core.rows().records() : nullptr;
 }
 

@@ -61,7 +61,7 @@ void CharterHostWindow::wireBlock()
 
 const Recordset* CharterHostWindow::row() const
 {
-    auto& core = const_cast<CharterHostWindow*>(this)->host().core();
+    const EntryFormCore& core = host().core();
     return core.onRow() ? &core.rows().records() : nullptr;
 }
 

@@ -23,6 +23,7 @@ public:
     const ScreenDescription& description() const { return description_; }
     const std::vector<EntryPage*>& pages() const { return pages_; }
     EntryFormCore& core() { return *core_; }
+    const EntryFormCore& core() const { return *core_; }
 
     clsGlobalParam GParam;
     bool dirty() const { return core_ && core_->dirty(); }

@@ -31,6 +31,7 @@ public:
     ~EntryHostWindow() override;
 
     EntryHost& host() { return *host_; }
+    const EntryHost& host() const { return *host_; }
     ctlTabCombo* selector() const { return ctlTabCombo1_; }
     // The page of the selector's index (0 the first) and the host it belongs to.
     EntryPage* page(int index) const { return tabs_.at(size_t(index)).page; }
@@ -39,6 +40,7 @@ public:
     EntryHost* currentHost() const;
     // The host of each screen of rows, in the order given.
     EntryHost& rowHost(size_t index) { return *rowHosts_.at(index); }
+    const EntryHost& rowHost(size_t index) const { return *rowHosts_.at(index); }
     // "FY 2003-04 \ P-2 ..." as the window shows it, the school's name last when asked.
     static QString captionOf(const clsGlobalParam& p, bool withSchool = false);
 

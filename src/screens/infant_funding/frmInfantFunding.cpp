@@ -135,11 +135,10 @@ void frmInfantFunding::reroute(const char* name, const std::function<void()>& ac
 
 bool frmInfantFunding::selectorOpen() const
 {
-    auto* self = const_cast<frmInfantFunding*>(this);
-    if (!self->host().core().onRow() || self->host().dirty())
+    if (!host().core().onRow() || host().dirty())
         return false;
     for (size_t i = 0; i < 2; ++i)
-        if (self->rowHost(i).dirty())
+        if (rowHost(i).dirty())
             return false;
     return true;
 }
