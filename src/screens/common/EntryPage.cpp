@@ -533,22 +533,15 @@ bool EntryPage::eventFilter(QObject* watched, QEvent* event)
                 focusFirstOpenCell();
             else
                 emit OnReachEnd();
-        } else if (auto* b = qobject_cast<NumericBox*>(watched)) {
-            scrollIntoView(b);
-            if (toTop_.contains(b))
+        } else if (auto* cell = qobject_cast<QWidget*>(watched)) {
+            scrollIntoView(cell);
+            if (toTop_.contains(cell))
                 vScroll_->setValue(0);
-            QTimer::singleShot(0, b, [b] { b->selectAll(); });
-        } else if (auto* t = qobject_cast<QLineEdit*>(watched)) {
-            scrollIntoView(t);
-            QTimer::singleShot(0, t, [t] { t->selectAll(); });
-        } else if (auto* note = qobject_cast<QPlainTextEdit*>(watched)) {
-            scrollIntoView(note);
-            QTimer::singleShot(0, note, [note] { note->selectAll(); });
-        } else if (auto* list = qobject_cast<QComboBox*>(watched)) {
-            scrollIntoView(list);
-        } else if (auto* c = qobject_cast<QCheckBox*>(watched)) {
-            // A check box has no text to select.
-            scrollIntoView(c);
+            // A text is selected whole, to be typed over; a list or a check box has none.
+            if (auto* t = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, t, [t] { t->selectAll(); });
+            else if (auto* note = qobject_cast<QPlainTextEdit*>(watched))
+                QTimer::singleShot(0, note, [note] { note->selectAll(); });
         }
     } else if (event->type() == QEvent::KeyPress &&
                (qobject_cast<QCheckBox*>(watched) || qobject_cast<QComboBox*>(watched) ||
