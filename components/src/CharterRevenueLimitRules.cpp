@@ -2,7 +2,6 @@
 
 #include "RuleLines.h"
 
-
 namespace {
 
 // Lines: each total line followed by its classroom-based part.
@@ -93,29 +92,6 @@ const Line kHours[] = {
 const Line kHoursTotal = {"B-8", "Total Supplemental Instructional Hours", "ELEM_SUPPL_INS_HR_TOT",
                           "HIGH_SUPPL_INS_HR_TOT"};
 
-// One section of ADA: its lines in pairs, then its ADA totals and the totals of
-// their classroom-based parts. Adds the columns, the two totals of each side
-// and each part with its whole to the classroom pairs.
-template <size_t N>
-void addSection(TableRules& t, const Line (&lines)[N], const Line (&totals)[2], QStringList& ada,
-                QStringList& classroomPairs)
-{
-    QStringList elementary[2], high[2]; // [0] the lines, [1] their classroom-based parts
-    for (size_t i = 0; i < N; ++i)
-        addLine(t, lines[i], elementary[i % 2], high[i % 2]);
-    for (size_t i = 1; i < N; i += 2)
-        classroomPairs << lines[i].elementary << lines[i - 1].elementary << lines[i].high << lines[i - 1].high;
-    QStringList totalColumns;
-    for (const Line& l : totals)
-        addLine(t, l, totalColumns, totalColumns);
-    t.totals.push_back({totals[0].elementary, elementary[0]});
-    t.totals.push_back({totals[0].high, high[0]});
-    t.totals.push_back({totals[1].elementary, elementary[1]});
-    t.totals.push_back({totals[1].high, high[1]});
-    classroomPairs << totals[1].elementary << totals[0].elementary << totals[1].high << totals[0].high;
-    ada << elementary[0] << elementary[1] << high[0] << high[1] << totalColumns;
-}
-
 } // namespace
 
 // Charter revenue limit (form 41): the resident ADA of adds up to
@@ -128,17 +104,12 @@ TableRules charterRevenueLimit()
     TableRules t;
     t.table = QStringLiteral("ATT_CS_RL");
     t.formNo = 41;
-    QStringList values, classroomPairs, hoursElem, hoursHigh;
+    QStringList values, classroomPairs;
     addSection(t, kResident, kResidentTotals, values, classroomPairs);
     addLine(t, kResidentEnrollment, values, values);
     addSection(t, kNonResident, kNonResidentTotals, values, classroomPairs);
     addLine(t, kNonResidentEnrollment, values, values);
-    for (const Line& l : kHours)
-        addLine(t, l, hoursElem, hoursHigh);
-    addLine(t, kHoursTotal, values, values);
-    t.totals.push_back({kHoursTotal.elementary, hoursElem});
-    t.totals.push_back({kHoursTotal.high, hoursHigh});
-    values << hoursElem << hoursHigh;
+    addHours(t, kHours, kHoursTotal, values);
 
     QStringList days;
     addDaysPage(t, days, values, classroomPairs);

@@ -82,33 +82,8 @@ TableRules countyCharterBlockGrant()
     t.table = QStringLiteral("AttCsBgCoe");
     t.formNo = 49;
     QStringList values, classroomPairs;
-    QStringList elementary[2], high[2]; // [0] the lines, [1] their classroom-based parts
-    for (size_t i = 0; i < std::size(kAda); ++i) {
-        const Line& l = kAda[i];
-        addLine(t, l, elementary[i % 2], high[i % 2]);
-        if (i % 2 == 1)
-            for (const char* const Line::*side : {&Line::elementary, &Line::high})
-                if (l.*side)
-                    classroomPairs << l.*side << kAda[i - 1].*side;
-    }
-    QStringList totalColumns;
-    for (const Line& l : kAdaTotals)
-        addLine(t, l, totalColumns, totalColumns);
-    t.totals = {{kAdaTotals[0].elementary, elementary[0]},
-                {kAdaTotals[0].high, high[0]},
-                {kAdaTotals[1].elementary, elementary[1]},
-                {kAdaTotals[1].high, high[1]}};
-    classroomPairs << kAdaTotals[1].elementary << kAdaTotals[0].elementary << kAdaTotals[1].high
-                   << kAdaTotals[0].high;
-    values << elementary[0] << elementary[1] << high[0] << high[1] << totalColumns;
-
-    QStringList hoursElem, hoursHigh;
-    for (const Line& l : kHours)
-        addLine(t, l, hoursElem, hoursHigh);
-    addLine(t, kHoursTotal, values, values);
-    t.totals.push_back({kHoursTotal.elementary, hoursElem});
-    t.totals.push_back({kHoursTotal.high, hoursHigh});
-    values << hoursElem << hoursHigh;
+    addSection(t, kAda, kAdaTotals, values, classroomPairs);
+    addHours(t, kHours, kHoursTotal, values);
 
     QStringList days;
     addDaysPage(t, days, values, classroomPairs);

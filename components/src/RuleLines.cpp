@@ -20,6 +20,39 @@ void addLine(TableRules& t, const Line& l, QStringList& elementary, QStringList&
     }
 }
 
+void addSection(TableRules& t, std::span<const Line> lines, const Line (&totals)[2], QStringList& ada,
+                QStringList& classroomPairs)
+{
+    QStringList elementary[2], high[2]; // [0] the lines, [1] their classroom-based parts
+    for (size_t i = 0; i < lines.size(); ++i) {
+        addLine(t, lines[i], elementary[i % 2], high[i % 2]);
+        if (i % 2 == 1)
+            for (const char* const Line::*side : {&Line::elementary, &Line::high})
+                if (lines[i].*side)
+                    classroomPairs << lines[i].*side << lines[i - 1].*side;
+    }
+    QStringList totalColumns;
+    for (const Line& l : totals)
+        addLine(t, l, totalColumns, totalColumns);
+    t.totals.push_back({totals[0].elementary, elementary[0]});
+    t.totals.push_back({totals[0].high, high[0]});
+    t.totals.push_back({totals[1].elementary, elementary[1]});
+    t.totals.push_back({totals[1].high, high[1]});
+    classroomPairs << totals[1].elementary << totals[0].elementary << totals[1].high << totals[0].high;
+    ada << elementary[0] << elementary[1] << high[0] << high[1] << totalColumns;
+}
+
+void addHours(TableRules& t, std::span<const Line> lines, const Line& total, QStringList& values)
+{
+    QStringList elementary, high;
+    for (const Line& l : lines)
+        addLine(t, l, elementary, high);
+    addLine(t, total, values, values);
+    t.totals.push_back({total.elementary, elementary});
+    t.totals.push_back({total.high, high});
+    values << elementary << high;
+}
+
 namespace {
 
 const struct {

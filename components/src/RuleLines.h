@@ -2,6 +2,8 @@
 
 #include "RuleBook.h"
 
+#include <span>
+
 // A form line with its first and second column (elementary and high school on the
 // attendance forms; null where the line has none).
 struct Line {
@@ -17,6 +19,18 @@ QString lineSort(const QString& line);
 // Adds the line's columns to the table and to the lists of its two sides; a side
 // without a column is left out.
 void addLine(TableRules& t, const Line& l, QStringList& elementary, QStringList& high);
+
+// One section of ADA: its lines in pairs (each total line followed by its
+// classroom-based part), then its ADA totals and the totals of their
+// classroom-based parts. Adds the columns, the two totals of each side, each
+// part with its whole to classroomPairs and every column to ada.
+void addSection(TableRules& t, std::span<const Line> lines, const Line (&totals)[2], QStringList& ada,
+                QStringList& classroomPairs);
+
+// Hour lines that add up to their total line, column by column: adds the
+// columns, the two totals, and to values the total's columns, then the
+// lines' elementary and high-school columns.
+void addHours(TableRules& t, std::span<const Line> lines, const Line& total, QStringList& values);
 
 // The days page of a charter row of one row per school: the single-track days
 // (C-1), and per track A to E its days (C-2) and ADA by grade span with each

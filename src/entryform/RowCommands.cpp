@@ -9,26 +9,29 @@ RowCommands RowCommands::of(const EntryFormCore& core)
 
 RowCommands RowCommands::of(const RowSet& rows, bool dirty, bool addsAndDeletes)
 {
+    return at(rows.onRow() ? rows.position() : 0, rows.count(), rows.adding(), dirty, {}, addsAndDeletes);
+}
+
+RowCommands RowCommands::at(int position, int count, bool adding, bool dirty, const RowPositionWords& words,
+                            bool addsAndDeletes)
+{
     RowCommands c;
-    if (rows.adding()) {
-        const int n = rows.count() + 1;
-        c.position = QStringLiteral("%1 of %1").arg(n);
+    if (adding) {
+        c.position = words.pending.isEmpty() ? QStringLiteral("%1 of %1").arg(count + 1) : words.pending;
         c.save = c.pages = true;
         return c;
     }
-    if (!rows.onRow()) {
-        c.position = QStringLiteral(" 0 of 0 ");
+    if (position <= 0) {
+        c.position = words.none;
         c.addNew = addsAndDeletes;
         return c;
     }
-    c.position = QStringLiteral("%1 of %2").arg(rows.position()).arg(rows.count());
+    c.position = QStringLiteral("%1 of %2").arg(position).arg(count);
     c.save = c.pages = true;
     if (dirty)
         return c;
     c.addNew = c.remove = addsAndDeletes;
-    c.first = rows.canMove(RowSet::Move::First);
-    c.previous = rows.canMove(RowSet::Move::Previous);
-    c.next = rows.canMove(RowSet::Move::Next);
-    c.last = rows.canMove(RowSet::Move::Last);
+    c.first = c.previous = position > 1;
+    c.next = c.last = position < count;
     return c;
 }

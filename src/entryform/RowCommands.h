@@ -5,6 +5,12 @@
 class EntryFormCore;
 class RowSet;
 
+// How the position box words a pending new row and the empty screen.
+struct RowPositionWords {
+    QString pending; // empty: "4 of 4" for a pending fourth row
+    QString none = QStringLiteral(" 0 of 0 ");
+};
+
 // What the row bar of a screen of several rows shows for the state of its
 // rows: the record position and which commands can run.
 struct RowCommands {
@@ -24,4 +30,8 @@ struct RowCommands {
     // The same over rows and an unsaved-edit flag; addsAndDeletes false keeps
     // Add New and Delete off throughout.
     static RowCommands of(const RowSet& rows, bool dirty, bool addsAndDeletes = true);
+    // The same for rows a screen keeps itself: position is 1-based among
+    // count, 0 without a row on view.
+    static RowCommands at(int position, int count, bool adding, bool dirty, const RowPositionWords& words = {},
+                          bool addsAndDeletes = true);
 };

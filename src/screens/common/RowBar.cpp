@@ -67,12 +67,17 @@ RowBar::RowBar(QWidget* panel, int shift, const Actions& actions, const QString&
 
 void RowBar::show(const RowCommands& c) const
 {
-    Text2_->setText(c.position);
+    showOn(panel_, Text2_, c, suffix_);
+}
+
+void RowBar::showOn(QWidget* panel, QLineEdit* positionBox, const RowCommands& c, const QString& suffix)
+{
+    positionBox->setText(c.position);
     const std::pair<const char*, bool> states[] = {
         {"cmdMoveFirst", c.first}, {"cmdMovePrevious", c.previous}, {"cmdMoveNext", c.next},
         {"cmdMoveLast", c.last},   {"cmdAddNew", c.addNew},         {"cmdDelete", c.remove},
     };
     for (const auto& [name, on] : states)
-        if (auto* b = panel_->findChild<QPushButton*>(QString::fromLatin1(name) + suffix_))
+        if (auto* b = panel->findChild<QPushButton*>(QString::fromLatin1(name) + suffix))
             b->setEnabled(on);
 }

@@ -24,6 +24,9 @@ public:
 
     QLineEdit* positionBox() const { return Text2_; }
     void show(const RowCommands& commands) const;
+    // The same for a bar built elsewhere: the buttons named as here, children of panel.
+    static void showOn(QWidget* panel, QLineEdit* positionBox, const RowCommands& commands,
+                       const QString& suffix = {});
 
 private:
     QWidget* panel_;
