@@ -165,6 +165,23 @@ SELECT d.county, d.id, 2003, 2, 9000000 + d.k * 3 + s.i, 41772, d.id, 1, 'Harlow
     printf('District %04d', d.k), printf('Small High %04d-%d', d.k, s.i), 0, 150 + d.k % 90, 8 + s.i, 1
 FROM district d JOIN n s ON s.i < 3 WHERE d.kind = 'HIGH';
 
+-- The same districts' ROC/P local revenue rows at P-2: the district's ROC/P and the
+-- three small high schools it serves.
+INSERT INTO Rocplocal (ROP, SCHOOL_DISTRICT_ID, ROPNAME, COUNTY_ID, ROP_DISTRICT, ROPDISTNAME, FISCAL_YEAR,
+    PERIOD_ID, SCHOOL_ID)
+SELECT 41772, d.id, 'Harlow Basin ROP', d.county, 41772, 'Harlow Basin ROP', 2003, 2, 0
+FROM district d WHERE d.kind = 'HIGH';
+INSERT INTO RocpSchoolRevLocal (SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP, ROP_DISTRICT, ROPNAME, ROPDISTNAME, HIGHSCHOOL,
+    COUNTY_ID, FISCAL_YEAR, PERIOD_ID)
+SELECT d.id, 9000000 + d.k * 3 + s.i, 41772, d.id, 'Harlow Basin ROP', printf('District %04d', d.k),
+    printf('Small High %04d-%d', d.k, s.i), d.county, 2003, 2
+FROM district d JOIN n s ON s.i < 3 WHERE d.kind = 'HIGH';
+
+-- County office attendance of every generated county office at P-2.
+INSERT INTO AttCoe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROCPElementary, ROCPHigh)
+SELECT c.id, 10003 + c.id * 10, 2003, 2, 0, c.id % 7 * 1.25, 20 + c.id % 11 * 2.5
+FROM county c WHERE c.id NOT IN (36, 41);
+
 -- SELPA parameters of every generated district for 2003, by the district's county and region.
 INSERT INTO LeaSelpaParams (fiscal_year, AU_county, county_id, school_district_id, school_id, SchoolDistrictName,
     SELPA_DistrictRegion, SELPA_AURegion, InAllocSDC1, InAllocSDC2, InAllocRs, InAllocDIS, InAllocTotal, SSR,

@@ -201,6 +201,8 @@ INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, 
 (38, 'G48ClsPenalty', 'Grades four through eight Class Size Penalties', 'Grades four through eight Class Size Penalties', 'R', 'S', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
 (39, 'GKClsPenaltyO31', 'Kindergarten Class Size Average', 'Kindergarten Class Size Average', 'R', 'S', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
 (42, 'GKPenalty', 'Kindergarten Class Size Penalty', 'Kindergarten Class Size Penalty', 'R', 'S', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(131, 'SchA', 'School Districts Participating in a JPA or Single School District ROC/P Funding', 'School Districts Participating in a JPA or Single School District ROC/P Funding', 'R', 'S', 'S', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
+(143, 'G13Penalty', 'Grades one through three Class Size Penalty', 'Grades one through three Class Size Penalty', 'R', 'S', 'N', 'N', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 3, 'No'),
 (51, 'WsCsBg', 'Charter School Block Grant Funding Unified', 'Charter School Block Grant Funding Unified', 'R', 'N', 'N', 'S', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
 (52, 'ADAScics', 'ADA Adjustment Worksheet - COE Revenue Limit', 'ADA Adjustment Worksheet - COE Revenue Limit', 'R', 'N', 'N', 'S', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
 (53, 'ADACoe', 'ADA Adjustment Worksheet - Block Grant COE', 'ADA Adjustment Worksheet - Block Grant COE', 'R', 'N', 'N', 'S', 'N', 'P-1, P-2, Annual', 'Y', 'Y', 4, 'No'),
@@ -1338,6 +1340,28 @@ INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT
 (2003, 2, 41, 68858, 0, 95, 301188651, 2, 0, 0, NULL, '2003-02-26 10:15:00', 0, 'No'),
 (2003, 2, 41, 68932, 0, 95, 2136996934, 1, 0, 0, NULL, '2003-02-26 11:40:00', 0, 'No'),
 (2003, 2, 41, 68932, 0, 21, NULL, 1, 0, 0, '2003-02-20 14:05:00', '2003-02-20 14:05:00', 0, 'No');
+
+-- ROC/P local revenue (forms 93 and 96) and county office attendance (form 26) at
+-- P-2, which the revenue-limit runs read. The Marrow ROP serves the county office;
+-- the Harlow Basin ROP serves Harlow Union High, two of its small high schools and
+-- the county office's Countywide Charter, whose ROC/P ADA the county office reports.
+INSERT INTO Rocplocal (ROP, SCHOOL_DISTRICT_ID, ROPNAME, COUNTY_ID, ROP_DISTRICT, ROPDISTNAME, FISCAL_YEAR,
+    PERIOD_ID, SCHOOL_ID, CERT_KEY) VALUES
+(41771, 10413, 'Marrow Regional Occupational Program', 41, 41771, 'Marrow Regional Occupational Program', 2003, 2, 0, 312712196),
+(41772, 68858, 'Harlow Basin ROP', 41, 41772, 'Harlow Basin ROP', 2003, 2, 0, 172007301);
+
+INSERT INTO RocpSchoolRevLocal (SCHOOL_DISTRICT_ID, SCHOOL_ID, ROP, ROP_DISTRICT, ROPNAME, ROPDISTNAME, HIGHSCHOOL,
+    COUNTY_ID, FISCAL_YEAR, PERIOD_ID, PriorYearConcurrentlyEnrolledAnnualROCP, TotalGrades9to12ADASmallHighSchool,
+    ConcurrentlyEnrolledAnnualROCPADASmallHighSchool, NumberROCPCertifiedEmployeesSmallHighSchool, CERT_KEY) VALUES
+(68858, 4130017, 41772, 68858, 'Harlow Basin ROP', 'Harlow Union High', 'Harlow High', 41, 2003, 2, 0, 0, 0, 0, 697720168),
+(68858, 4130041, 41772, 68858, 'Harlow Basin ROP', 'Harlow Union High', 'Harlow Juvenile Hall', 41, 2003, 2, 0, 0, 0, 0,
+    1014682574),
+(10413, 6110076, 41772, 10413, 'Harlow Basin ROP', 'Marrow County Office of Education', 'Marrow Countywide Charter',
+    41, 2003, 2, 0, 0, 0, 0, 502798659);
+
+INSERT INTO AttCoe (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROCPElementary, ROCPHigh,
+    CERT_KEY) VALUES
+(41, 10413, 2003, 2, 0, 12.5, 30.25, -1354635673);
 
 -- Local property taxes of Marrow County: the county office's (type 0) and each
 -- open district's (type 1), which a county office's batch runs require.

@@ -2321,6 +2321,156 @@ CREATE TABLE RocpDistrict (
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
 );
 
+-- ROC/P local revenue (form 93): the district's ROC/P rows, the ROC/P's number,
+-- its district and their names.
+CREATE TABLE Rocplocal (
+    ROP                         LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    COUNTY_ID                   LONG NOT NULL,
+    ROP_DISTRICT                LONG NOT NULL,
+    ROPDISTNAME                 TEXT(100) COLLATE NOCASE,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+
+-- ROC/P revenue of small high schools (form 96): one row per small high school of
+-- the district and its ROC/P; its printed form has the lines A-1 to A-4 of form 95.
+CREATE TABLE RocpSchoolRevLocal (
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROP                         LONG NOT NULL,
+    ROP_DISTRICT                LONG NOT NULL,
+    ROPNAME                     TEXT(100) COLLATE NOCASE,
+    ROPDISTNAME                 TEXT(100) COLLATE NOCASE,
+    HIGHSCHOOL                  TEXT(100) COLLATE NOCASE,
+    COUNTY_ID                   LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    PriorYearConcurrentlyEnrolledAnnualROCP DOUBLE,
+    TotalGrades9to12ADASmallHighSchool DOUBLE,
+    ConcurrentlyEnrolledAnnualROCPADASmallHighSchool DOUBLE,
+    NumberROCPCertifiedEmployeesSmallHighSchool DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT)
+);
+
+-- Forms without an entry screen that travel in exports and text files. Only the
+-- columns their readers name are kept.
+
+-- County office attendance (form 26): the county ROC/P's ADA; its child table
+-- AeCoe holds rows by district of residence.
+CREATE TABLE AttCoe (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    ROCPElementary              DOUBLE,
+    ROCPHigh                    DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+CREATE TABLE AeCoe (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RESCOUNTYNAME               TEXT(50) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
+-- Miscellaneous tax revenue (form 30, Annual only): one row per district of residence.
+CREATE TABLE TaxMisc (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RESCOUNTYNAME               TEXT(50) COLLATE NOCASE,
+    RESSCHOOLDISTNAME           TEXT(100) COLLATE NOCASE,
+    ResDistrictType             TEXT(20) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
+-- Basic aid tax status (form 31): one row per district of residence.
+CREATE TABLE BasicAid (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_COUNTY_ID               LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_COUNTY_ID,
+        RES_SCHOOL_DISTRICT_ID)
+);
+
+-- Special education ADA (form 89) and property tax (form 891) allocations: one
+-- row per allocated SELPA, named by its district id and name; taken district-wide.
+CREATE TABLE SelpaAdaAlloc (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RESSCHOOLDISTNAME           TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_SCHOOL_DISTRICT_ID)
+);
+CREATE TABLE SpedTaxAlloc (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    RES_SCHOOL_DISTRICT_ID      LONG NOT NULL,
+    RESSCHOOLDISTNAME           TEXT(100) COLLATE NOCASE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, RES_SCHOOL_DISTRICT_ID)
+);
+
+-- Gifted and talented education of a district and its charter schools (form 128),
+-- taken district-wide; the pupil counts belong to the district row (school 0).
+CREATE TABLE GATE_ALL (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    NO_PUPILS_ONE_SEMESTER      LONG,
+    NO_PUPILS_TWO_SEMESTER      LONG,
+    TOT                         LONG,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
+-- Class size penalties in the former layout (form 124, 2002 only).
+CREATE TABLE BRL_SD_CSP (
+    COUNTY_ID                   LONG NOT NULL,
+    SCHOOL_DISTRICT_ID          LONG NOT NULL,
+    FISCAL_YEAR                 LONG NOT NULL,
+    PERIOD_ID                   LONG NOT NULL,
+    SCHOOL_ID                   LONG NOT NULL,
+    AVG_CLASS_ENROLL            DOUBLE,
+    CERT_KEY                    LONG,
+    PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID)
+);
+
 INSERT INTO TABLE_INFO (table_name, FIELD_NAME, PAGE_NO, Line_No, LINE_ORDER, LINE_NAME, COLUMN_NO, CT_Fields) VALUES
 ('RocpSchool', 'PriorYearConcurrentlyEnrolledAnnualROCP', 95, 1, 1, 'A-1', 'A', NULL),
 ('RocpSchool', 'TotalGrades9to12ADASmallHighSchool', 95, 2, 2, 'A-2', 'A', NULL),

@@ -7,6 +7,7 @@
 #include "exchange/AsciiLine.h"
 #include "exchange/AsciiTables.h"
 #include "exchange/AsciiValueText.h"
+#include "exchange/ImportGroups.h"
 
 #include <algorithm>
 
@@ -90,6 +91,8 @@ AsciiDataFile AsciiDataFile::read(Database& db, const QStringList& lines)
     if (AsciiTables::isChildTable(table))
         refuse(lineNo, QStringLiteral("%1 is imported only behind its main table.").arg(shortValue(table)));
     const QString schemaName = db.catalogueName(table);
+    if (schemaName.isEmpty() && !ImportGroups::formNumbers(db, table).empty())
+        refuse(lineNo, ImportGroups::noTableRefusal(table));
     if (schemaName.isEmpty())
         refuse(lineNo, QStringLiteral("the file names table %1, which the database does not have.").arg(shortValue(table)));
 

@@ -1,6 +1,7 @@
 #include "exchange/ImportGroups.h"
 
 #include "data/Database.h"
+#include "data/ShortValue.h"
 
 #include <sqlite3.h>
 
@@ -81,6 +82,13 @@ std::vector<int> ImportGroups::formNumbers(Database& db, const QString& group)
     while (st.step())
         numbers.push_back(sqlite3_column_int(st.handle(), 0));
     return numbers;
+}
+
+QString ImportGroups::noTableRefusal(const QString& group)
+{
+    return QStringLiteral("%1 is a form of the catalogue that this program keeps no table for, so its rows cannot be "
+                          "exchanged.")
+        .arg(shortValue(group));
 }
 
 bool ImportGroups::isSelpaForm(int formNo)

@@ -34,6 +34,8 @@ public:
     static QString getFormDetails(Database& db, const QString& group);
     // The catalogue's form numbers of a form group, lowest first.
     static std::vector<int> formNumbers(Database& db, const QString& group);
+    // Why a file naming a catalogue form that has no table of the working database is refused.
+    static QString noTableRefusal(const QString& group);
 
     // The SELPA forms.
     static bool isSelpaForm(int formNo);

@@ -97,8 +97,10 @@ ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working,
         if (formsOf.contains(group.toUpper()))
             continue;
         const std::vector<int> forms = ImportGroups::formNumbers(working, group);
-        if (forms.empty() || !ImportSource::isBaseTable(working, group))
+        if (forms.empty())
             throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(shortValue(group)));
+        if (!ImportSource::isBaseTable(working, group))
+            throw ImportRefused(ImportGroups::noTableRefusal(group));
         source.load(file, working, group, true);
         if (!source.table(group).hasLeaKeys())
             throw ImportRefused(QStringLiteral("%1 is no form table of the catalogue.").arg(shortValue(group)));

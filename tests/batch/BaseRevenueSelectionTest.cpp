@@ -87,7 +87,7 @@ TEST_F(KeyedSelections, RocpAllocationSelectsEveryRowOfTheDistrictAndRocp)
 }
 
 // Step 33's annual ROC/P ADA: the district's attendance, or the county office's
-// for a ROC/P of type 1 (its table reads as empty while it is not in the schema).
+// for a ROC/P of type 1, each of the window's period only.
 struct SmallRocpCase {
     const char* name;
     int rocpType;
@@ -102,6 +102,8 @@ TEST_P(SmallRocp, TakesTheAnnualAdaAndTheSmallSchoolSums)
     db().execute("UPDATE TKM_LEAS SET ROCP_TYPE = ? WHERE SCHOOL_DISTRICT_ID = ?", {GetParam().rocpType, kRocp});
     entry("ATT_SD", kDistrict, 0, 1, {"ELEM_REG_OCCU_ADA", "HIGH_REG_OCCU_ADA"}, {3.5, 4.0});
     entry("ATT_SD", kDistrict, 0, 2, {"ELEM_REG_OCCU_ADA", "HIGH_REG_OCCU_ADA"}, {100.0, 100.0});
+    entry("AttCoe", kDistrict, 0, 1, {"ROCPElementary", "ROCPHigh"}, {2.0, 3.25});
+    entry("AttCoe", kDistrict, 0, 2, {"ROCPElementary", "ROCPHigh"}, {50.0, 50.0});
     for (const auto& [school, values] : {std::pair{kSchool, QVariantList{1.0, 2.0, 3.0}},
                                          std::pair{kCharter, QVariantList{10.0, QVariant(), 30.0}}})
         entry("RocpAllSmallSchl", kDistrict, school, 1,
@@ -123,7 +125,7 @@ TEST_P(SmallRocp, TakesTheAnnualAdaAndTheSmallSchoolSums)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmallRocp,
                          ::testing::Values(SmallRocpCase{"DistrictAttendance", 2, 7.5},
-                                           SmallRocpCase{"CountyOfficeAttendance", 1, 0.0}),
+                                           SmallRocpCase{"CountyOfficeAttendance", 1, 5.25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyedSelections, SmallRocpWithoutItsLeaRowFailsTheStep)

@@ -231,7 +231,7 @@ TEST_F(Chains, TheCountyChainRunsEveryCountyOfficeAndLogsTheFirst)
                          "(2003, 41, 10414, 0, 'Marrow County', 'Abbot County Office', 2, 'N', 'OPEN')");
     ASSERT_TRUE(run(BatchType::County, countyOffice()));
     EXPECT_EQ(districtsCalled(), QList<int>({10414, 10413}));
-    EXPECT_EQ(host.formsOf(10413), QList<int>({20, 16, 15, 17, 13, 14, 316, 9, 19, 14, 19, 57, 37}));
+    EXPECT_EQ(host.formsOf(10413), QList<int>({20, 16, 15, 17, 13, 14, 316, 9, 19, 14, 19, 57, 36, 32, 33, 31, 37}));
     EXPECT_TRUE(host.log.startsWith("County Revenue Limits - Batch Process.. Date & Time:  "));
     EXPECT_TRUE(host.log.contains(kCrLf + kCrLf + "\tLEA - Abbot County Office" + kCrLf + kCrLf + kCrLf));
     EXPECT_FALSE(host.log.contains("Marrow County Office"));
@@ -262,19 +262,14 @@ TEST_F(Chains, AbortStopsTheCountyChainByEachStepsTest)
 
 namespace {
 // ROC/P rows of Tamsin Valley (69005) at P-2 in the two ROC/P tables, laid
-// out by the test while the schema does not hold them.
+// out by each test in place of the demo's.
 class RocpChains : public Chains {
 protected:
     void SetUp() override
     {
         Database& db = program.db();
-        const QString keys = "FISCAL_YEAR LONG, PERIOD_ID LONG, COUNTY_ID LONG, SCHOOL_DISTRICT_ID LONG, SCHOOL_ID LONG";
-        if (db.catalogueName("Rocplocal").isEmpty())
-            db.execute("CREATE TABLE Rocplocal (" + keys +
-                       ", ROP LONG, ROPNAME TEXT(100), rop_district LONG, ropdistname TEXT(100))");
-        if (db.catalogueName("RocpSchoolRevLocal").isEmpty())
-            db.execute("CREATE TABLE RocpSchoolRevLocal (" + keys +
-                       ", ROP LONG, ROP_DISTRICT LONG, ROPNAME TEXT(100), ROPDISTNAME TEXT(100), HIGHSCHOOL TEXT(100))");
+        db.execute("DELETE FROM Rocplocal");
+        db.execute("DELETE FROM RocpSchoolRevLocal");
         db.execute("UPDATE TKM_LEAS SET ROCP_TYPE = 2 WHERE SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0");
     }
     void local(int rop, const QString& name)
@@ -301,6 +296,44 @@ protected:
     }
 };
 } // namespace
+
+// The demo's ROC/P rows at P-2: the small-school service allocation (36), the
+// ROC/P (32), the small ROC/P (33) and the participation (31) of each LEA run.
+TEST_F(Chains, TheRocpStepsCallOverTheDemosRocpRows)
+{
+    struct Case {
+        const char* name;
+        BatchType type;
+        BatchScope scope;
+        int district;
+        QList<int> rocpForms;
+    };
+    const Case cases[] = {
+        {"Harlow's two small high schools in the county office's district run", BatchType::District, countyOffice(),
+         68858, {36, 36, 32, 33, 31, 31}},
+        {"Harlow's own district run", BatchType::District, district(68858), 68858, {36, 36, 32, 33, 31, 31}},
+        {"a district without ROC/P rows", BatchType::District, district(69005), 69005, {}},
+        {"Harlow at Annual, where it has no rows", BatchType::District, district(68858, 3), 68858, {}},
+        {"the county office's Countywide Charter in the county run", BatchType::County, countyOffice(), 10413,
+         {36, 32, 33, 31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = RecordingHost();
+        ASSERT_TRUE(run(c.type, c.scope));
+        QList<int> rocpForms;
+        for (int form : host.formsOf(c.district))
+            if (QList<int>{36, 32, 33, 31}.contains(form))
+                rocpForms << form;
+        EXPECT_EQ(rocpForms, c.rocpForms);
+    }
+    // The last run's participation goes over the county office's small-school row.
+    const BaseRevenueArgs* participation = call(10413, 31);
+    ASSERT_TRUE(participation);
+    EXPECT_EQ(participation->lngRocp, 41772);
+    EXPECT_EQ(participation->lngSchoolId, 0);
+    EXPECT_EQ(participation->RocpDistName, "Marrow County Office of Education");
+}
 
 TEST_F(RocpChains, TheDistrictsRocpRowsAreVisitedWithTheirDistricts)
 {

@@ -77,6 +77,10 @@ TEST_F(DemoRuns, TheCountyOfficesChainsPrepareAndKeyTheCountysTables)
     const QString county = start("County Revenue Limit");
     EXPECT_TRUE(county.endsWith(kCompleted)) << county.toStdString();
     EXPECT_EQ(rowsOf("CtyRevLmt"), 1);
+    // The county office's small ROC/P takes its annual ADA from the county office's attendance.
+    EXPECT_DOUBLE_EQ(program.db().scalar("SELECT EstAnnADA FROM RocpAllSmall WHERE SCHOOL_DISTRICT_ID = 10413").toDouble(),
+                     42.75);
+    EXPECT_EQ(rowsOf("SchA", "SCHOOL_DISTRICT_ID = 10413 AND ROP = 41772"), 1);
     EXPECT_GT(expectKeyed(BatchType::Charter), 0);
     EXPECT_GT(expectKeyed(BatchType::District), 0);
     EXPECT_GT(expectKeyed(BatchType::County), 0);

@@ -6,10 +6,10 @@
 #include "support/TestProgram.h"
 
 #include <QSet>
+#include <map>
 #include <gtest/gtest.h>
 
-// The clearing of calculated results for each type and user group, on
-// calculated tables the test lays out when the schema does not hold them.
+// The clearing of calculated results for each type and user group.
 namespace {
 
 struct Row {
@@ -17,40 +17,9 @@ struct Row {
     friend bool operator==(const Row&, const Row&) = default;
 };
 
-class Clearing : public ::testing::Test {
+// Rows of calculated tables in the demo database, laid out and read back by their keys.
+class CalculatedRows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Database& db = program.db();
-        // The catalogue: calculated tables with their flags, an 'RS' charter table,
-        // and an entry table and a ROC/P input wrongly flagged.
-        db.execute("UPDATE VKW_DARV_FORMS SET SCHD = 'N', COE = 'N', CHARTER = 'N'");
-        db.execute("DELETE FROM VKW_DARV_FORMS WHERE FORM_NO IN (123, 63, 37, 16, 53, 11, 93, 21)");
-        const char* catalogue[][5] = {
-            {"123", "RevCalc", "S", "N", "N"},   {"63", "SuppIns", "S", "N", "S"},
-            {"37", "AppSummary", "S", "S", "S"}, {"16", "CtyBTS", "N", "S", "N"},
-            {"53", "ADACoe", "N", "N", "S"},     {"11", "ADARlR", "N", "N", "RS"},
-            {"93", "ROCPLOCAL", "S", "S", "N"},  {"21", "ATT_SD", "S", "S", "S"},
-        };
-        for (const auto& c : catalogue)
-            db.execute("INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, SCHD, COE, CHARTER) VALUES (?, ?, ?, ?, ?)",
-                       {QString(c[0]).toInt(), c[1], c[2], c[3], c[4]});
-        for (const char* table : {"RevCalc", "SuppIns", "AppSummary", "CtyBTS", "ADACoe", "ADARlR", "Rocplocal"}) {
-            if (db.catalogueName(table).isEmpty())
-                db.execute(QStringLiteral("CREATE TABLE %1 (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, "
-                                          "COUNTY_ID LONG NOT NULL, SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG "
-                                          "NOT NULL, PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, "
-                                          "SCHOOL_DISTRICT_ID, SCHOOL_ID))")
-                               .arg(table));
-            db.execute(QStringLiteral("DELETE FROM %1").arg(table));
-            for (int year : {2002, 2003})
-                for (int period : {2, 3})
-                    for (int district : {10413, 68841, 69005})
-                        for (int school : {0, 6110001})
-                            insert(table, {year, period, district, school});
-            insert(table, {2003, 2, 0, 0}, 36); // another county
-        }
-    }
     // A row with its keys; every other column that must hold a value gets 0.
     void insert(const QString& table, const Row& r, int county = 41)
     {
@@ -85,6 +54,36 @@ protected:
     }
 
     TestProgram program;
+};
+
+class Clearing : public CalculatedRows {
+protected:
+    void SetUp() override
+    {
+        Database& db = program.db();
+        // The catalogue: calculated tables with their flags, an 'RS' charter table,
+        // and an entry table and a ROC/P input wrongly flagged.
+        db.execute("UPDATE VKW_DARV_FORMS SET SCHD = 'N', COE = 'N', CHARTER = 'N'");
+        db.execute("DELETE FROM VKW_DARV_FORMS WHERE FORM_NO IN (123, 63, 37, 16, 53, 11, 93, 21)");
+        const char* catalogue[][5] = {
+            {"123", "RevCalc", "S", "N", "N"},   {"63", "SuppIns", "S", "N", "S"},
+            {"37", "AppSummary", "S", "S", "S"}, {"16", "CtyBTS", "N", "S", "N"},
+            {"53", "ADACoe", "N", "N", "S"},     {"11", "ADARlR", "N", "N", "RS"},
+            {"93", "ROCPLOCAL", "S", "S", "N"},  {"21", "ATT_SD", "S", "S", "S"},
+        };
+        for (const auto& c : catalogue)
+            db.execute("INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, SCHD, COE, CHARTER) VALUES (?, ?, ?, ?, ?)",
+                       {QString(c[0]).toInt(), c[1], c[2], c[3], c[4]});
+        for (const char* table : {"RevCalc", "SuppIns", "AppSummary", "CtyBTS", "ADACoe", "ADARlR", "Rocplocal"}) {
+            db.execute(QStringLiteral("DELETE FROM %1").arg(table));
+            for (int year : {2002, 2003})
+                for (int period : {2, 3})
+                    for (int district : {10413, 68841, 69005})
+                        for (int school : {0, 6110001})
+                            insert(table, {year, period, district, school});
+            insert(table, {2003, 2, 0, 0}, 36); // another county
+        }
+    }
 };
 
 } // namespace
@@ -156,5 +155,42 @@ TEST_F(Clearing, EachTypeAndGroupEmptiesItsScopeOfItsFlaggedTables)
         for (const QString& t : all)
             program.db().execute("DELETE FROM " + t);
         EXPECT_EQ(tablesChecksum(program.db()), others);
+    }
+}
+
+// The demo catalogue names the ROC/P participation and the grades one to three
+// penalty, so Start and Delete empty them for the run's scope alone.
+TEST_F(CalculatedRows, TheDemoCatalogueClearsTheRocpParticipationAndTheGradesOneToThreePenalty)
+{
+    struct Case {
+        const char* name;
+        BatchType type;
+        BatchScope scope;
+        std::map<QString, int> clearedDistrict; // by table; 0 where nothing is cleared
+    };
+    const Case cases[] = {
+        {"a district user's district run", BatchType::District, {3, 41, 68841, 0, 2003, 2},
+         {{"SchA", 68841}, {"G13Penalty", 68841}}},
+        {"a county run", BatchType::County, {2, 41, 10413, 0, 2003, 2}, {{"SchA", 10413}, {"G13Penalty", 0}}},
+        {"a charter run", BatchType::Charter, {4, 41, 68841, 6110027, 2003, 2}, {{"SchA", 0}, {"G13Penalty", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction undo(program.db());
+        for (const auto& [table, district] : c.clearedDistrict) {
+            program.db().execute("DELETE FROM " + table);
+            for (int period : {2, 3})
+                for (int d : {10413, 68841, 69005})
+                    insert(table, {2003, period, d, 0});
+        }
+        BatchTables::ClearBatchTables(program.db(), c.type, c.scope);
+        for (const auto& [table, district] : c.clearedDistrict) {
+            QList<Row> kept;
+            for (int period : {2, 3})
+                for (int d : {10413, 68841, 69005})
+                    if (period != 2 || d != district)
+                        kept << Row{2003, period, d, 0};
+            EXPECT_EQ(rowsOf(table), kept) << table.toStdString();
+        }
     }
 }

@@ -46,6 +46,10 @@ const std::vector<Kind>& kinds()
          {"insert into AttCoe values (2003, 2, 41, 10413, 0, 88.5, 0)",
           "insert into AeCoe values (2003, 2, 41, 10413, 0, 41, 68841, 3.5, 0)"},
          {"AttCoe", "AeCoe"}, 0},
+        {"ROCPLOCAL", 93, 3, 41, 68858, 0, {{"41", "68858", "0000000"}},
+         {"delete from Rocplocal",
+          "insert into Rocplocal values (41772, 68858, 'Harlow Basin ROP', 41, 41772, 'Harlow Basin ROP', 2003, 2, 0, 0)"},
+         {"Rocplocal"}, 0},
     };
     return list;
 }
@@ -136,6 +140,8 @@ TEST_F(AsciiImportTest, RefusesABrokenFileWithNothingChanged)
     expectRefused({"ATT_SD"}, "Line 1: the first line does not begin with a table name and a comma.");
     expectRefused({"InfantFundingTransfer,x"}, "Line 1: InfantFundingTransfer is imported only behind its main table.");
     expectRefused({"NO_SUCH_TABLE,x"}, "Line 1: the file names table NO_SUCH_TABLE, which the database does not have.");
+    expectRefused({"CrossCtyRevLt,x"}, "Line 1: CrossCtyRevLt is a form of the catalogue that this program keeps no table "
+                                       "for, so its rows cannot be exchanged.");
     expectRefused(shortLine, "Line 2: the line has 89 values where table ATT_SD has 90 columns.");
     expectRefused(attSdFile("68841", "1,5"), "Line 2: the line has 91 values where table ATT_SD has 90 columns.");
     expectRefused(attSdFile("68841", "five"), "Line 2: The value \"five\" does not fit column ELEM_REGSCHL_KINDER (Double).");

@@ -381,10 +381,20 @@ TEST(ImportRun, DependentResetsBelongToTheirGroup)
 
 } // namespace
 
-// The district's certified attendance leaves one installation through the
-// export run and enters another through the sealed file and the import run.
-TEST(ImportRun, ExportRunThenImportRunCarryTheCertifiedRowAndItsNumber)
+// A district's certified form leaves one installation through the export run
+// and enters another through the sealed file and the import run.
+struct CarriedForm {
+    const char* name;
+    const char* table;
+    int formNo;
+    const char* row; // the district's one row, inserted by SQL
+};
+
+class CarriedForms : public ::testing::TestWithParam<CarriedForm> {};
+
+TEST_P(CarriedForms, ExportRunThenImportRunCarryTheCertifiedRowAndItsNumber)
 {
+    const CarriedForm& c = GetParam();
     ImportFixture f;
     QTemporaryDir otherInstallation;
     const QString sourcePath = otherInstallation.path() + "/TKMLEA.mdb";
@@ -392,18 +402,18 @@ TEST(ImportRun, ExportRunThenImportRunCarryTheCertifiedRowAndItsNumber)
     ExportRun::Result exported;
     {
         Database source(sourcePath);
-        source.executeScript("DELETE FROM ATT_SD; DELETE FROM LEA_FORMS_STATUS;");
-        ImportFixture::putAttSd(source, 41, 68841, 0, 7.25);
-        Recordset rs = clsDataAccess::read(source, "SELECT * FROM ATT_SD");
-        CertKeys::SetCertKeysInRs("ATT_SD", rs, false);
+        source.executeScript(QStringLiteral("DELETE FROM %1; DELETE FROM LEA_FORMS_STATUS;").arg(c.table));
+        source.execute(c.row);
+        Recordset rs = clsDataAccess::read(source, QStringLiteral("SELECT * FROM %1").arg(c.table));
+        CertKeys::SetCertKeysInRs(c.table, rs, false);
         clsDataAccess::writeBack(source, rs);
-        const qint32 number = CertKeys::GetGroupCertKey(rs, CertKeys::GetSortOrder(gGlobal(), "ATT_SD"));
-        ImportFixture::putStatus(source, 41, 68841, 0, 21,
+        const qint32 number = CertKeys::GetGroupCertKey(rs, CertKeys::GetSortOrder(gGlobal(), c.table));
+        ImportFixture::putStatus(source, 41, 68841, 0, c.formNo,
                                  {{"CERTIFICATE_NUMBER", number}, {"NUM_RECORD", 1}, {"NUM_ERROR", 0}, {"NUM_WARNING", 0},
                                   {"LAST_EDIT_CHECK_DATE", kChecked}, {"LAST_MODIFIED_DATE", kChecked},
                                   {"PY_FORMS_CORRECTED", "No"}});
         ExportRequest request;
-        request.formNos = {21};
+        request.formNos = {c.formNo};
         request.programType = 3;
         request.leas = {SelectedLea{68841, 0, "Fennick Elementary", {}, 41, "No", 3, "4101", "41"}};
         const QString folder = otherInstallation.path() + "/Export/";
@@ -413,13 +423,26 @@ TEST(ImportRun, ExportRunThenImportRunCarryTheCertifiedRowAndItsNumber)
     }
     ASSERT_EQ(exported.outcome, ExportRun::Outcome::Exported) << exported.message.toStdString();
 
+    f.working().execute(QStringLiteral("DELETE FROM %1").arg(c.table));
     ImportFileCopy file(exported.filePath, "pw");
     const auto outcome = CertifiedImport::importDatabase(file.db(), f.working(), gGlobal(), f.window, false, f.runTime,
                                                          [](const QString&) { return int(ImportRun::Yes); });
     ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
     Database source(sourcePath);
-    EXPECT_EQ(ImportFixture::dump(f.working(), "ATT_SD"), ImportFixture::dump(source, "ATT_SD"));
+    EXPECT_EQ(ImportFixture::dump(f.working(), c.table), ImportFixture::dump(source, c.table));
     const QString status = "SELECT CERTIFICATE_NUMBER || '|' || NUM_RECORD || '|' || NUM_ERROR FROM LEA_FORMS_STATUS"
-                           " WHERE SCHOOL_DISTRICT_ID = 68841 AND FORM_NO = 21";
-    EXPECT_EQ(f.working().scalar(status), source.scalar(status));
+                           " WHERE SCHOOL_DISTRICT_ID = 68841 AND FORM_NO = ?";
+    EXPECT_EQ(f.working().scalar(status, {c.formNo}), source.scalar(status, {c.formNo}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CarriedForms,
+    ::testing::Values(
+        CarriedForm{"DistrictAttendance", "ATT_SD", 21,
+                    "INSERT INTO ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                    " ELEM_REGSCHL_KINDER) VALUES (2003, 2, 41, 68841, 0, 7.25)"},
+        CarriedForm{"RocpLocalRevenue", "Rocplocal", 93,
+                    "INSERT INTO Rocplocal (ROP, SCHOOL_DISTRICT_ID, ROPNAME, COUNTY_ID, ROP_DISTRICT, ROPDISTNAME,"
+                    " FISCAL_YEAR, PERIOD_ID, SCHOOL_ID) VALUES (41771, 68841, 'Marrow Regional Occupational Program',"
+                    " 41, 41771, 'Marrow Regional Occupational Program', 2003, 2, 0)"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
         Crafted{"ComponentConfiguration as a form group",
                 [](ImportFixture& f) { f.putInfo("ComponentConfiguration", 41, 68841, 0); }, "no form table"},
         Crafted{"CONTACTS as a form group", [](ImportFixture& f) { f.putInfo("CONTACTS", 41, 68841, 0); }, "no form table"},
+        Crafted{"a catalogue form kept in no table",
+                [](ImportFixture& f) { f.putInfo("CROSSCTYREVLT", 41, 68841, 0); },
+                "CROSSCTYREVLT is a form of the catalogue that this program keeps no table for, so its rows cannot be "
+                "exchanged."},
         Crafted{"text in a number column",
                 [](ImportFixture& f) { f.file().execute("UPDATE ATT_SD SET ELEM_REGSCHL_KINDER = 'lots'"); }, "does not fit column"},
         Crafted{"another column order",

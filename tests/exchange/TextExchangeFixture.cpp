@@ -10,7 +10,8 @@
 #include <QFile>
 
 namespace {
-// Narrower tables of the same keys; the schema's block-grant and infant funding tables make way for them.
+// Narrower tables of the same keys; the schema's block-grant, infant funding and
+// county office attendance tables make way for them.
 const char* const kGroupTables = R"(
 DROP TABLE AttCsBgCoe;
 DROP TABLE AttCsBgCoeAda;
@@ -38,6 +39,8 @@ CREATE TABLE InfantFundingTransfer (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NO
     SelpaDistrictName TEXT(100) COLLATE NOCASE, SelpaDistSchoolId LONG NOT NULL, AMOUNT CURRENCY, CERT_KEY LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, TrType, SelpaAuSchoolId, SelpaDist,
                  SelpaDistSchoolId));
+DROP TABLE AttCoe;
+DROP TABLE AeCoe;
 CREATE TABLE AttCoe (FISCAL_YEAR LONG NOT NULL, PERIOD_ID LONG NOT NULL, COUNTY_ID LONG NOT NULL,
     SCHOOL_DISTRICT_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, ADA DOUBLE, CERT_KEY LONG,
     PRIMARY KEY (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID));

@@ -155,17 +155,14 @@ TEST_F(BlankReportsTest, TheClassSizePenaltyPrintsTheBlankWorksheet)
 }
 
 // The small high schools' ROC/P revenue prints the small high school form's
-// lines blank, on a table of that program's name (the program has none yet).
+// lines blank; the program's own rows stay off the form.
 TEST_F(BlankReportsTest, TheSmallHighSchoolRocpRevenuePrintsTheRocpSchoolLines)
 {
     program.db().executeScript(
-        "CREATE TABLE ROCPSCHOOLREVLOCAL (COUNTY_ID LONG NOT NULL, SCHOOL_DISTRICT_ID LONG NOT NULL, FISCAL_YEAR LONG NOT NULL,"
-        " PERIOD_ID LONG NOT NULL, SCHOOL_ID LONG NOT NULL, ROP LONG NOT NULL, ROP_DISTRICT LONG NOT NULL, ROPNAME TEXT(100),"
-        " ROPDISTNAME TEXT(100), HIGHSCHOOL TEXT(100), PriorYearConcurrentlyEnrolledAnnualROCP DOUBLE,"
-        " TotalGrades9to12ADASmallHighSchool DOUBLE, ConcurrentlyEnrolledAnnualROCPADASmallHighSchool DOUBLE,"
-        " NumberROCPCertifiedEmployeesSmallHighSchool DOUBLE);"
-        "INSERT INTO ROCPSCHOOLREVLOCAL VALUES (41, 100, 2003, 1, 1101, 41001, 100, 'Alder ROP', 'Alder Elementary',"
-        " 'Alder High', 12.5, 345.25, 6.75, 2);"
+        "INSERT INTO RocpSchoolRevLocal (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, ROP, ROP_DISTRICT,"
+        " ROPNAME, ROPDISTNAME, HIGHSCHOOL, PriorYearConcurrentlyEnrolledAnnualROCP, TotalGrades9to12ADASmallHighSchool,"
+        " ConcurrentlyEnrolledAnnualROCPADASmallHighSchool, NumberROCPCertifiedEmployeesSmallHighSchool) VALUES (41, 100,"
+        " 2003, 1, 1101, 41001, 100, 'Alder ROP', 'Alder Elementary', 'Alder High', 12.5, 345.25, 6.75, 2);"
         "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
         " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES (96, 'ROCPSCHOOLREVLOCAL',"
         " 'Small High School ROC/P Revenue', 'ROC/P Revenue of Small High Schools', 'A', 'Y', 'N', 'N', 'N',"
