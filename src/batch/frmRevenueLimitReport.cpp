@@ -11,6 +11,7 @@
 #include "printing/ReportOutput.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -33,11 +34,11 @@ frmRevenueLimitReport::frmRevenueLimitReport(Database& db, BatchType type, QWidg
     setObjectName(kWindow);
     setModal(true);
     setWindowTitle(BatchChain::spec(type).logTitle);
-    setFixedSize(twipsSize(10200, 6120));
+    setFixedSize(twipsSize(13200, 6120));
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setGeometry(twipsRect(120, 120, 9960, 480));
+    lblMessage->setGeometry(twipsRect(120, 120, 12960, 480));
     lblMessage->setWordWrap(true);
 
     model_ = new RecordsetModel(this);
@@ -50,15 +51,15 @@ frmRevenueLimitReport::frmRevenueLimitReport(Database& db, BatchType type, QWidg
     model_->setColumnCaption(QStringLiteral("AMOUNT"), QStringLiteral("Amount"));
     grdFigures = new QTableView(this);
     grdFigures->setObjectName(QStringLiteral("grdFigures"));
-    grdFigures->setGeometry(twipsRect(120, 720, 9960, 4680));
+    grdFigures->setGeometry(twipsRect(120, 720, 12960, 4680));
     grdFigures->setModel(model_);
     grdFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFigures->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdFigures->verticalHeader()->hide();
     grdFigures->horizontalHeader()->setStretchLastSection(true);
 
-    cmdPrint = button(this, "cmdPrint", "&Print", 7500);
-    cmdClose = button(this, "cmdClose", "&Close", 8865);
+    cmdPrint = button(this, "cmdPrint", "&Print", 10500);
+    cmdClose = button(this, "cmdClose", "&Close", 11865);
     connect(cmdPrint, &QPushButton::clicked, this, &frmRevenueLimitReport::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     cmdPrint->setEnabled(false);
@@ -88,6 +89,9 @@ void frmRevenueLimitReport::load()
     for (int c = 0; c < model_->columnCount(); ++c)
         grdFigures->setColumnHidden(c, c == hidden);
     grdFigures->resizeColumnsToContents();
+    // A long step title is cut, so that the figure and its amount stay in view.
+    const int calculation = model_->columnOf(QStringLiteral("CALCULATION"));
+    grdFigures->setColumnWidth(calculation, std::min(grdFigures->columnWidth(calculation), twipsToPixels(5400)));
     const QString type = BatchTypes::text(type_);
     if (!read.calculated)
         lblMessage->setText(QStringLiteral("No revenue limits have been calculated for this year and period. Run "

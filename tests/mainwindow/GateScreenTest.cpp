@@ -52,21 +52,7 @@ protected:
     // Runs the scenario on the charter school list once the click opened it, then closes it.
     static void withCharterList(const std::function<void()>& click, const std::function<void(frmGateCharter&)>& scenario)
     {
-        bool opened = false;
-        QTimer waiter;
-        QObject::connect(&waiter, &QTimer::timeout, [&] {
-            auto* list = qobject_cast<frmGateCharter*>(QApplication::activeModalWidget());
-            if (!list || opened)
-                return;
-            opened = true;
-            waiter.stop();
-            scenario(*list);
-            if (list->isVisible())
-                list->findChild<QPushButton*>("cmdCancel")->click();
-        });
-        waiter.start(10);
-        click();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(withModal<frmGateCharter>(click, scenario, "cmdCancel"));
     }
     static QStringList items(QListWidget* list)
     {

@@ -25,22 +25,14 @@ protected:
     // Chooses the print item and runs the scenario on the report window it opens, then closes it.
     void withReport(frmMain& main, const char* item, const std::function<void(frmRevenueLimitReport&)>& scenario)
     {
-        bool opened = false;
-        QTimer waiter;
-        QObject::connect(&waiter, &QTimer::timeout, [&] {
-            auto* report = qobject_cast<frmRevenueLimitReport*>(QApplication::activeModalWidget());
-            if (!report || opened)
-                return;
-            opened = true;
-            waiter.stop();
-            EXPECT_TRUE(main.model().menu.checked(item));
-            scenario(*report);
-            report->findChild<QPushButton*>("cmdClose")->click();
-        });
-        waiter.start(10);
         QAction* action = main.findChild<QAction*>(item);
         ASSERT_NE(action, nullptr);
-        action->trigger();
+        const bool opened = withModal<frmRevenueLimitReport>([action] { action->trigger(); },
+                                                             [&](frmRevenueLimitReport& w) {
+                                                                 EXPECT_TRUE(main.model().menu.checked(item));
+                                                                 scenario(w);
+                                                             },
+                                                             "cmdClose");
         EXPECT_TRUE(opened) << program.prompts().lastMessage().toStdString();
         EXPECT_FALSE(main.model().menu.checked(item));
     }
