@@ -1,6 +1,8 @@
 #include "app/ErrorBox.h"
 
 #include "app/Product.h"
+#include "data/DbError.h"
+#include "platform/FileError.h"
 #include "platform/Prompter.h"
 
 #include <QCoreApplication>
@@ -22,4 +24,23 @@ ErrorBox::Choice ErrorBox::show(int errorNumber, const QString& description, con
     default:
         return Choice::Ignore;
     }
+}
+
+void ErrorBox::showDataFailure(const QString& done, const QString& reason)
+{
+    prompter().warn(QStringLiteral("The data could not be %1:\n%2").arg(done, reason), kProductTitle);
+}
+
+ErrorBox::Choice ErrorBox::tell(const QString& done, const std::exception& error, const QString& source,
+                                const QString& procedure)
+{
+    if (const auto* db = dynamic_cast<const DbError*>(&error)) {
+        showDataFailure(done, db->message());
+        return Choice::Ignore;
+    }
+    if (const auto* file = dynamic_cast<const FileError*>(&error)) {
+        showDataFailure(done, file->message());
+        return Choice::Ignore;
+    }
+    return show(0, QString::fromUtf8(error.what()), source, procedure);
 }

@@ -173,6 +173,13 @@ void BaseRevenue::setStepValues(Recordset& rows, const BaseRevenueArgs& args, co
             rows.setValue(QStringLiteral("SCHOOL_NAME"), name);
         break;
     }
+    case 122:
+        // A district user's tax frame is what the row keeps.
+        if (args.LogUserGroup == 3) {
+            rows.setValue(QStringLiteral("LoPropTax"), settings_.localPropertyTax.toDouble());
+            rows.setValue(QStringLiteral("MiscFund"), settings_.miscFunds);
+        }
+        break;
     case 36:
         rows.setValue(QStringLiteral("ROPNAME"), args.RocpName);
         rows.setValue(QStringLiteral("ROPDISTNAME"), args.RocpDistName);

@@ -18,6 +18,8 @@ struct BaseRevenueSettings {
     QString batchType;
     // The Local Property Taxes box, as plain decimal text.
     QString localPropertyTax;
+    // The Miscellaneous Funds 50% box.
+    double miscFunds = 0;
 };
 
 // The table preparation of one batch step, without a window: rebuilds or

@@ -8,6 +8,7 @@
 #include "batch/BatchChain.h"
 #include "batch/BatchScope.h"
 #include "batch/BatchTables.h"
+#include "batch/DistrictLocalRevenue.h"
 #include "batch/StartChecks.h"
 #include "data/Database.h"
 #include "data/DbError.h"
@@ -83,7 +84,7 @@ void BatchRun::Form_Load()
         try {
             readLocalRevenue();
         } catch (const std::exception& e) {
-            reportError(e, "Form_Load");
+            reportError(e, "read", "Form_Load");
         }
     }
     EnableBatchButtons();
@@ -91,18 +92,9 @@ void BatchRun::Form_Load()
 
 void BatchRun::readLocalRevenue()
 {
-    const BatchScope s = BatchScope::of(global_);
-    Recordset row = clsDataAccess::read(db_,
-                                        QStringLiteral("SELECT LoPropTax, MiscFund FROM DistLoRev WHERE FISCAL_YEAR = ? "
-                                                       "AND PERIOD_ID = ? AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ? "
-                                                       "AND COUNTY_ID = ?"),
-                                        {s.year, s.period, s.district, s.school, s.county});
-    c_.txtLocRev = c_.txtMisc = 0;
-    if (row.RecordCount() < 1)
-        return;
-    row.MoveFirst();
-    c_.txtLocRev = row.value(QStringLiteral("LoPropTax")).toDouble();
-    c_.txtMisc = row.value(QStringLiteral("MiscFund")).toDouble();
+    const LocalRevenue stored = DistrictLocalRevenue::read(db_, BatchScope::of(global_));
+    c_.txtLocRev = stored.propertyTax;
+    c_.txtMisc = stored.miscFunds;
 }
 
 void BatchRun::cboBatch_Click(int index)
@@ -165,7 +157,7 @@ void BatchRun::cmdStart_Click()
         runChecked(*type);
     } catch (const std::exception& e) {
         ScreenMouseEnabled(true);
-        reportError(e, "cmdStart_Click");
+        reportError(e, "calculated", "cmdStart_Click");
     }
     fields.restore(global_);
     if (running_)
@@ -195,8 +187,21 @@ void BatchRun::runChecked(BatchType type)
     setTitle(QStringLiteral("Loading..."));
     // The default pointer during the chain, so that Abort can be clicked.
     ScreenMouseEnabled(true);
-    if (!closeRequested_)
-        BatchChain::run(db_, scope, BatchChain::spec(type), *this);
+    const bool keepsTaxFrame = type == BatchType::District && scope.group == 3;
+    try {
+        if (!closeRequested_)
+            BatchChain::run(db_, scope, BatchChain::spec(type), *this);
+    } catch (const std::exception&) {
+        // The chain's own failure is the one told.
+        try {
+            if (keepsTaxFrame)
+                DistrictLocalRevenue::keep(db_, scope, {c_.txtLocRev, c_.txtMisc});
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    if (keepsTaxFrame)
+        DistrictLocalRevenue::keep(db_, scope, {c_.txtLocRev, c_.txtMisc});
 }
 
 void BatchRun::idleAfterRefusal(bool taxBox)
@@ -276,7 +281,7 @@ void BatchRun::cmdDelete_Click()
             c_.txtLocRev = c_.txtMisc = 0;
     } catch (const std::exception& e) {
         ScreenMouseEnabled(true);
-        reportError(e, "cmdDelete_Click");
+        reportError(e, "deleted", "cmdDelete_Click");
         done.clear();
     }
     ScreenMouseEnabled(true);
@@ -287,9 +292,9 @@ void BatchRun::cmdDelete_Click()
     emit changed();
 }
 
-void BatchRun::reportError(const std::exception& e, const char* procedure)
+void BatchRun::reportError(const std::exception& e, const char* done, const char* procedure)
 {
-    ErrorBox::show(0, QString::fromUtf8(e.what()), QStringLiteral("frmBatch"), QString::fromLatin1(procedure));
+    ErrorBox::tell(QString::fromLatin1(done), e, QStringLiteral("frmBatch"), QString::fromLatin1(procedure));
 }
 
 void BatchRun::enableAbort()
@@ -348,7 +353,7 @@ void BatchRun::baseRevenue(const BaseRevenueArgs& args)
 
 void BatchRun::prepare(const BaseRevenueArgs& args)
 {
-    BaseRevenue preparation(db_, GParam, {batchTypeText(), localPropertyTaxText()});
+    BaseRevenue preparation(db_, GParam, {batchTypeText(), localPropertyTaxText(), c_.txtMisc});
     if (!preparation.Base_Revenue(args))
         throw DbError(preparation.failure());
 }

@@ -72,7 +72,8 @@ private:
     void idleAfterRefusal(bool taxBox);
     void idleAfterRun();
     void readLocalRevenue();
-    void reportError(const std::exception& e, const char* procedure);
+    // done: what the data could not be, for a database or file failure.
+    void reportError(const std::exception& e, const char* done, const char* procedure);
 
     Database& db_;
     clsGlobalParam& global_;

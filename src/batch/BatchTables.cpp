@@ -8,35 +8,30 @@
 #include <optional>
 
 namespace {
-// The scope's rows of one table: a condition and its values.
-struct Condition {
-    QString where;
-    QVariantList values;
-};
-
-std::optional<Condition> scopeCondition(BatchType type, const BatchScope& s)
+// The scope's rows of every calculated table of the type.
+std::optional<ScopeRows> scopeCondition(BatchType type, const BatchScope& s)
 {
     const QString head = QStringLiteral("FISCAL_YEAR = ? AND COUNTY_ID = ? AND PERIOD_ID = ?");
     const QVariantList values{s.year, s.county, s.period};
     switch (type) {
     case BatchType::County:
         if (s.group == 2)
-            return Condition{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?"), values + QVariantList{s.district}};
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?"), values + QVariantList{s.district}};
         break;
     case BatchType::District:
         if (s.group == 2)
-            return Condition{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID <> ?"), values + QVariantList{s.district}};
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID <> ?"), values + QVariantList{s.district}};
         if (s.group == 3)
-            return Condition{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?"), values + QVariantList{s.district}};
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ?"), values + QVariantList{s.district}};
         break;
     case BatchType::Charter:
         if (s.group == 2)
-            return Condition{head + QStringLiteral(" AND SCHOOL_ID <> 0"), values};
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_ID <> 0"), values};
         if (s.group == 3)
-            return Condition{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID <> 0"),
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID <> 0"),
                              values + QVariantList{s.district}};
         if (s.group == 4)
-            return Condition{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
+            return ScopeRows{head + QStringLiteral(" AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?"),
                              values + QVariantList{s.district, s.school}};
         break;
     }
@@ -80,18 +75,23 @@ QStringList BatchTables::flagged(Database& db, BatchType type)
     return tables;
 }
 
+std::optional<ScopeRows> BatchTables::scopeRows(BatchType type, const BatchScope& scope, const QString& table)
+{
+    std::optional<ScopeRows> condition = scopeCondition(type, scope);
+    if (condition && keepsSchoolRows(type, table))
+        condition->where += QStringLiteral(" AND SCHOOL_ID = 0");
+    return condition;
+}
+
 QStringList BatchTables::ClearBatchTables(Database& db, BatchType type, const BatchScope& scope)
 {
-    const std::optional<Condition> condition = scopeCondition(type, scope);
-    if (!condition)
+    if (!scopeCondition(type, scope))
         return {};
     const QStringList tables = flagged(db, type);
     Transaction t(db);
     for (const QString& table : tables) {
-        QString where = condition->where;
-        if (keepsSchoolRows(type, table))
-            where += QStringLiteral(" AND SCHOOL_ID = 0");
-        db.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + where, condition->values);
+        const ScopeRows rows = *scopeRows(type, scope, table);
+        db.execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + rows.where, rows.values);
     }
     t.commit();
     return tables;

@@ -3,9 +3,17 @@
 #include "batch/BatchType.h"
 
 #include <QStringList>
+#include <QVariantList>
+#include <optional>
 
 class Database;
 struct BatchScope;
+
+// A table's rows of a scope: the condition after WHERE and its values.
+struct ScopeRows {
+    QString where;
+    QVariantList values;
+};
 
 // The calculated tables of a batch type and their clearing for a scope.
 class BatchTables {
@@ -24,4 +32,7 @@ public:
     // clearing spare the school rows of the tables the charter chain shares.
     // A type and group that no case covers empties nothing. Returns the tables emptied.
     static QStringList ClearBatchTables(Database& db, BatchType type, const BatchScope& scope);
+    // The rows of one of the type's tables that a run for the scope clears
+    // and fills; none when no case covers the type and group.
+    static std::optional<ScopeRows> scopeRows(BatchType type, const BatchScope& scope, const QString& table);
 };

@@ -123,3 +123,11 @@ const std::vector<MenuEntry>& mainMenuTree()
     }();
     return tree;
 }
+
+QString menuCaption(const QString& item)
+{
+    for (const MenuEntry& e : mainMenuTree())
+        if (e.name == item)
+            return e.caption;
+    return item;
+}

@@ -15,3 +15,5 @@ struct MenuEntry {
 
 // The main window's menu tree in menu order, parents before their items.
 const std::vector<MenuEntry>& mainMenuTree();
+// The caption of a menu item of the tree, or the name itself when it has none.
+QString menuCaption(const QString& item);

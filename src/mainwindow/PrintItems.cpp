@@ -14,14 +14,6 @@ namespace {
 const QStringList kReportWindows{"mnu_CtyLimits", "mnu_DstLimits", "mnu_CharterLmt"};
 const QStringList kMarkOnly{"mnu_ROCP", "mnuAB602Report", "mnuNPSLCIEstimateReport", "mnuInfantEntitlementReport",
                             "mnuSNFPrintEstimate"};
-
-QString caption(const QString& item)
-{
-    for (const MenuEntry& e : mainMenuTree())
-        if (e.name == item)
-            return e.caption;
-    return item;
-}
 }
 
 bool PrintItems::handles(const QString& item)
@@ -48,7 +40,7 @@ void PrintItems::click(const QString& item)
         if (mainWindowServices().revenueLimitReport)
             mainWindowServices().revenueLimitReport(item, m_.GParam);
         else
-            toolNotAvailable(caption(item));
+            toolNotAvailable(menuCaption(item));
     }
     m_.menu.uncheck(item);
     emit m_.changed();

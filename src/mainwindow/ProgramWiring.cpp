@@ -10,6 +10,7 @@
 #include "app/frmWait.h"
 #include "app/modWinHelp.h"
 #include "batch/frmBatch.h"
+#include "batch/frmRevenueLimitReport.h"
 #include "editcheck/frmCORRECTION_REASON.h"
 #include "editcheck/frmFormNote.h"
 #include "editcheck/modValidationCalculation.h"
@@ -24,6 +25,7 @@
 #include "framework/FrameworkHooks.h"
 #include "mainwindow/AsciiExportCommand.h"
 #include "mainwindow/MainWindowServices.h"
+#include "mainwindow/MenuTree.h"
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/frmMain.h"
 #include "printing/InfantFundingReports.h"
@@ -106,6 +108,14 @@ void wireMainWindow()
     };
     s.importAscii = frmImportAscii::showModal;
     s.batch = frmBatch::showModal;
+    s.revenueLimitReport = [](const QString& item, clsGlobalParam& param) {
+        if (item == QLatin1String("mnu_DstLimits"))
+            frmRevenueLimitReport::showModal(BatchType::District, param);
+        else if (item == QLatin1String("mnu_CharterLmt"))
+            frmRevenueLimitReport::showModal(BatchType::Charter, param);
+        else
+            toolNotAvailable(menuCaption(item));
+    };
     s.commands.insert(QStringLiteral("mnuNew_ExportASCII"), AsciiExportCommand::mnuNew_ExportASCII_Click);
     PrintCommands::registerAll(s.commands);
     s.fundingModel = [](clsGlobalParam& param) {

@@ -321,7 +321,8 @@ TEST_F(BatchWindow, ADatabaseErrorInStartIsShownAndTheWindowGoesBackToIdle)
     open();
     buttonOf("cmdStart")->click();
     ASSERT_FALSE(prompts().shown().empty());
-    EXPECT_EQ(prompts().shown().back().buttons, Prompter::Buttons::AbortRetryIgnore);
+    EXPECT_EQ(prompts().shown().back().buttons, Prompter::Buttons::Ok);
+    EXPECT_TRUE(prompts().lastMessage().startsWith("The data could not be calculated:\n"));
     EXPECT_TRUE(prompts().lastMessage().contains("tax"));
     EXPECT_TRUE(calls.empty() && logs.isEmpty());
     EXPECT_TRUE(idle());

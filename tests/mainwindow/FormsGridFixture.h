@@ -194,6 +194,28 @@ protected:
     {
         TypedKeys::typeOver(&w, box(w, column, page), text);
     }
+    // Runs the scenario on the modal window of the class that the action opens;
+    // the scenario leaves it open or closes it, then `close` closes what is still shown.
+    template <typename W>
+    static bool withModal(const std::function<void()>& action, const std::function<void(W&)>& scenario,
+                          const char* close)
+    {
+        bool opened = false;
+        QTimer waiter;
+        QObject::connect(&waiter, &QTimer::timeout, [&] {
+            auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!window || opened)
+                return;
+            opened = true;
+            waiter.stop();
+            scenario(*window);
+            if (window->isVisible())
+                window->template findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        });
+        waiter.start(10);
+        action();
+        return opened;
+    }
     // scripts/screenshots.sh asks for pictures of the screens.
     static void snapshot(QWidget& w, const char* name)
     {

@@ -4,9 +4,11 @@
 #include "screens/gate/GateScreen.h"
 #include "screens/gate/frmGate.h"
 #include "screens/gate/frmGateCharter.h"
+#include "support/DataFailures.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <iostream>
 
 // The GATE screen (form 28) opened from the forms grid by district users and
 // a county office, and its charter school list.
@@ -50,21 +52,7 @@ protected:
     // Runs the scenario on the charter school list once the click opened it, then closes it.
     static void withCharterList(const std::function<void()>& click, const std::function<void(frmGateCharter&)>& scenario)
     {
-        bool opened = false;
-        QTimer waiter;
-        QObject::connect(&waiter, &QTimer::timeout, [&] {
-            auto* list = qobject_cast<frmGateCharter*>(QApplication::activeModalWidget());
-            if (!list || opened)
-                return;
-            opened = true;
-            waiter.stop();
-            scenario(*list);
-            if (list->isVisible())
-                list->findChild<QPushButton*>("cmdCancel")->click();
-        });
-        waiter.start(10);
-        click();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(withModal<frmGateCharter>(click, scenario, "cmdCancel"));
     }
     static QStringList items(QListWidget* list)
     {
@@ -279,6 +267,50 @@ TEST_F(GateWindow, TheCharterListIsRefusedToOtherUsers)
     EXPECT_TRUE(list.findChild<QPushButton*>("cmdCancel")->isEnabled());
     EXPECT_FALSE(list.cmdAddNew_Click());
     EXPECT_EQ(charterRows(), 2);
+}
+
+// A save that the database refuses is told in the entry screens' sentence;
+// the list keeps its change and the stored rows stay as they were.
+TEST_F(GateWindow, ACharterListSaveTheDatabaseRefusesIsToldInASentence)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(TestProgram&)> refuse; // null: refusal not possible here
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a locked database", [](TestProgram& p) { return std::make_shared<WriteLock>(p); }, "locked"},
+        {"a full data disk",
+         [](TestProgram& p) {
+             auto disk = std::make_shared<FullDataDisk>(p);
+             return disk->ready() ? std::shared_ptr<void>(disk) : nullptr;
+         },
+         "full"},
+    };
+    logonAs("Dana Whitcomb", "3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.prompts().clear();
+        frmGateCharter list;
+        ASSERT_EQ(list.lstSchools()->count(), 1);
+        list.lstSchools()->item(0)->setSelected(true);
+        list.findChild<QPushButton*>("cmdRight")->click();
+        const std::shared_ptr<void> refusal = c.refuse(program);
+        if (!refusal) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": no right to mount a file system here\n";
+            continue;
+        }
+        list.findChild<QPushButton*>("cmdAddNew")->click();
+        ASSERT_EQ(program.prompts().shown().size(), 1u) << program.prompts().messages().join(" | ").toStdString();
+        const auto& told = program.prompts().shown().back();
+        EXPECT_TRUE(told.text.startsWith("The data could not be saved:\n")) << told.text.toStdString();
+        EXPECT_TRUE(told.text.contains(c.reason)) << told.text.toStdString();
+        EXPECT_EQ(told.icon, Prompter::Icon::Warning);
+        EXPECT_EQ(told.buttons, Prompter::Buttons::Ok);
+        EXPECT_TRUE(list.changed());
+        EXPECT_EQ(list.lstSelected()->count(), 3);
+        EXPECT_EQ(charterRows(), 2);
+    }
 }
 
 TEST_F(GateWindow, HelpFollowsTheWorkingGroup)

@@ -264,7 +264,7 @@ bool EntryHost::commit(const std::function<EntryOutcome()>& step, const char* do
         return false;
     }
     if (!outcome.committed) {
-        warn(QStringLiteral("The data could not be %1:\n%2").arg(QLatin1String(done), outcome.failure));
+        ErrorBox::showDataFailure(QLatin1String(done), outcome.failure);
         return false;
     }
     takeOutcome(outcome);

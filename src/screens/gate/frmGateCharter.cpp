@@ -107,7 +107,7 @@ bool frmGateCharter::cmdAddNew_Click()
     if (!allowed())
         return false;
     std::optional<StatusCounts> counts;
-    const bool stored = ErrorBox::guard(kModule, QStringLiteral("SaveSchools"), [&] {
+    const bool stored = ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("SaveSchools"), [&] {
         counts = GateCharterStore::save(conn(), LeaKey::of(GParam), chosen());
     });
     if (!stored)

@@ -234,7 +234,7 @@ bool frmLeaSelpaParams::bSaveRecord()
         }
     }
     if (!failure.isEmpty()) {
-        tell(QStringLiteral("The data could not be saved:\n%1").arg(failure), Prompter::Icon::Warning);
+        ErrorBox::showDataFailure(QStringLiteral("saved"), failure);
         return false;
     }
     changed_ = false;

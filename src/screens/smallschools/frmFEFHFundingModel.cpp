@@ -134,7 +134,7 @@ bool frmFEFHFundingModel::cmdAddNew_Click()
         return false;
     }
     const LeaKey key{GParam.CountyID, chosen, 0, GParam.ReportYear, period_, 0};
-    const bool stored = ErrorBox::guard(kModule, QStringLiteral("SaveSchools"), [&] {
+    const bool stored = ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("SaveSchools"), [&] {
         FundingModelStore::save(conn(), key, items(lstNSSSchools_), items(lstRevSchools_));
     });
     if (!stored)
