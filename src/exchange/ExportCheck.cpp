@@ -7,6 +7,7 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kNoCertificate = QStringLiteral("-- Not Exported: the form has no certificate number.");
+const QString kNotChecked = QStringLiteral("-- Export Failed: the form has not been checked (Check/Save first).");
 }
 
 bool ExportCheck::eligible(const ExportProgram& program, const SelectedLea& lea) const
@@ -86,7 +87,9 @@ void ExportCheck::checkPair(Database& copy, const ExportProgram& program, const 
             return;
         }
     } else {
-        message = records.isValid() ? "-- Export Failed due to Error(s) in Edit Check." : "-- No Records to Export.";
+        message = !records.isValid()                             ? "-- No Records to Export."
+                  : StatusStore::awaitsEditCheck(status.read(key)) ? kNotChecked
+                                                                   : "-- Export Failed due to Error(s) in Edit Check.";
     }
     add(reportLine(program, lea, message));
     status.remove(key);

@@ -278,6 +278,12 @@ bool StatusStore::passedEditCheck(const Recordset& row)
            (null(modified) || checked.toDateTime() >= modified.toDateTime());
 }
 
+bool StatusStore::awaitsEditCheck(const Recordset& row)
+{
+    const QVariant checked = row.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
+    return row.value(QStringLiteral("NUM_ERROR")).toLongLong() == 0 && (!checked.isValid() || checked.isNull());
+}
+
 Recordset StatusStore::recordCounts(const Scope& scope, const std::vector<int>& formNumbers)
 {
     QString sql = QStringLiteral("SELECT a.SCHOOL_DISTRICT_ID, a.SCHOOL_DISTRICT_NAME AS school_district_name, a.SCHOOL_ID,"

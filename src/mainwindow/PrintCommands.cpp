@@ -121,7 +121,8 @@ void PrintCommands::mnuNew_BlankReports_Click(MainWindowModel& m)
     try {
         log = BlankReports::run(m.db(), blankLeas(m, noLea), blankPrograms(m), noLea, m.GParam, start);
     } catch (const std::exception& e) {
-        // Every failure ends the run with the command's own message, after its cause.
+        // A form without a table, or a failure outside a form's turn, ends the run
+        // with the command's own message after its cause.
         frame.idle();
         prompter().inform(QString::fromUtf8(e.what()), kProductTitle);
         prompter().message(QStringLiteral("Print job cannot be completed"), kProductTitle, Prompter::Icon::Warning,

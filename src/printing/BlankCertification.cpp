@@ -58,28 +58,29 @@ QString BlankCertification::run(Database& db, const std::vector<PrintProgram>& p
     QString body;
     for (const PrintProgram& program : programs) {
         Recordset texts = clsDataAccess::read(db, kTexts + QStringLiteral(" ORDER BY C.SNO, C.LINE_NO"), {program.formNo});
-        QString block;
-        QString entries;
-        if (texts.RecordCount() > 0) {
-            texts.MoveFirst();
-            block = texts.value(QStringLiteral("FORM_DISPLAY_NAME")).toString() + QStringLiteral("\r\n");
-            for (const PrintLea& lea : leas) {
-                const int wording = QString::number(lea.district).startsWith(QStringLiteral("10")) ? 2 : 1;
-                report.setDataSource(clsDataAccess::read(
-                    db, kTexts + QStringLiteral(" AND C.SNO = ? ORDER BY C.LINE_NO"), {program.formNo, wording}));
-                fillHeader(report, db, lea, noLea);
-                report.Caption = QStringLiteral("Certification");
-                report.setOrientation(QPageLayout::Portrait);
-                // An entry tells of a page only when it was printed.
-                if (reportOutput().print(report) && !noLea)
-                    entries += QStringLiteral("\t") + lea.logText();
-                if (noLea)
-                    break;
-            }
+        if (texts.RecordCount() == 0) {
+            // A form without a page is named with the reason.
+            body += program.displayName + QStringLiteral("\r\n\t - Not printed: ") + RunLog::noStatement() + QStringLiteral("\r\n\r\n");
+            continue;
+        }
+        texts.MoveFirst();
+        QString block = texts.value(QStringLiteral("FORM_DISPLAY_NAME")).toString() + QStringLiteral("\r\n");
+        for (const PrintLea& lea : leas) {
+            const int wording = QString::number(lea.district).startsWith(QStringLiteral("10")) ? 2 : 1;
+            report.setDataSource(clsDataAccess::read(
+                db, kTexts + QStringLiteral(" AND C.SNO = ? ORDER BY C.LINE_NO"), {program.formNo, wording}));
+            fillHeader(report, db, lea, noLea);
+            report.Caption = QStringLiteral("Certification");
+            report.setOrientation(QPageLayout::Portrait);
+            // An entry tells of a page only when it was printed.
+            if (reportOutput().print(report) && !noLea)
+                block += QStringLiteral("\t") + lea.logText();
+            if (noLea)
+                break;
         }
         if (!noLea)
-            entries += QStringLiteral("\r\n");
-        body += block + entries + QStringLiteral("\r\n");
+            block += QStringLiteral("\r\n");
+        body += block + QStringLiteral("\r\n");
     }
     return QStringLiteral("Reports Printing.. Date & Time: ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n") + body
            + QStringLiteral("\r\n Print Operation Completed.");

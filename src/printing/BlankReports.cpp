@@ -2,10 +2,10 @@
 
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
+#include "data/DbError.h"
 #include "data/clsDataAccess.h"
 #include "data/clsMyCollection.h"
 #include "data/clsTableCols.h"
-#include "framework/FormDispatcher.h"
 #include "printing/InfantFundingReports.h"
 #include "printing/PrintEntryScreenReport.h"
 #include "printing/ReportFactory.h"
@@ -13,7 +13,6 @@
 #include "printing/ReportFrame.h"
 #include "printing/ReportOutput.h"
 #include "printing/RunLog.h"
-#include "printing/SelectedReports.h"
 
 #include <QStringList>
 
@@ -36,6 +35,7 @@ std::unique_ptr<Report> designerFor(const BlankReports::Program& p, const BlankR
     const std::pair<const char*, const char*> blankLayouts[] = {
         {"CS_BA", "rptCS_BA_Blank"},          {"BRL_SD_CSP_NEW", "rptJ7_1TO3_BLANK"},
         {"ROCPSCHOOL", "rptRocpSchool"},      {"ROCPSCHOOLREVLOCAL", "rptRocpSchoolBlank"},
+        {"ROCPDISTRICT", "rptRocpDistrict"},
         {"BRL_SD_NSCHS_ADA", "rptBRL_SD_NSCHS_ADA"}, {"BRL_SD_NSES_ADA", "rptBRL_SD_NSES_ADA"},
         {"BRL_SD_NSHS_ADA", "rptBRL_SD_NSHS_ADA"}};
     for (const auto& [form, designer] : blankLayouts)
@@ -162,6 +162,11 @@ bool bodyBlanked(const QString& formName)
            || QStringList{"ATT_CS_BG_U", "ATT_CS_BG_EHS", "ATT_CS_RL"}.contains(formName);
 }
 
+QString notPrinted(const QString& reason)
+{
+    return QStringLiteral(" - Not printed: ") + reason + QStringLiteral("\r\n");
+}
+
 // One program of one LEA; the program line of the log.
 QString turn(Database& db, const BlankReports::Program& p, const BlankReports::Lea& lea, bool noLea, const clsGlobalParam& window)
 {
@@ -181,15 +186,11 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
                                          noLea ? 0 : 1);
         return line + QStringLiteral("\r\n");
     }
-    if (FormDispatcher::hasScreen(p.formName) && !FormDispatcher::screenBuilt(p.formName))
-        return line + SelectedReports::notAvailable() + QStringLiteral("\r\n");
     const Query q = blankRow(db, p, lea, noLea);
+    // A form without a designer prints nothing; the run goes on.
     std::unique_ptr<Report> report = designerFor(p, lea, noLea);
-    if (!report) {
-        if (FormDispatcher::screenBuilt(p.formName))
-            return line + SelectedReports::notAvailable() + QStringLiteral("\r\n");
-        throw BlankReports::Failure("The form " + p.formName.toStdString() + " has no printed form.");
-    }
+    if (!report)
+        return line + QStringLiteral("\r\n");
     Recordset row = clsDataAccess::read(db, q.sql, q.params);
     if (row.RecordCount() == 0)
         return line + QStringLiteral("\r\n");
@@ -205,8 +206,40 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
         report->control(QStringLiteral("Section3"), QStringLiteral("Text3")).setVisible(false);
     report->setOrientation(p.formName == QLatin1String("BRL_SD_CSP_NEW") ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!reportOutput().print(*report))
-        throw BlankReports::Failure("The form " + p.formName.toStdString() + " reached no printer.");
+        return line + notPrinted(QStringLiteral("the form reached no printer"));
     return line + QStringLiteral("\r\n");
+}
+
+// Catalogue entries that open a tool window rather than a form: Blank Reports
+// offers no form of theirs.
+bool offered(const BlankReports::Program& p)
+{
+    return p.formName.toUpper() != QLatin1String("SMALL SCHOOL FUNDING MODEL");
+}
+
+// Why a turn could not print, in words before the cause's own text.
+QString reasonOf(const std::exception& e)
+{
+    const QString cause = QString::fromUtf8(e.what());
+    if (dynamic_cast<const DbError*>(&e))
+        return QStringLiteral("its data could not be read (%1)").arg(cause);
+    if (dynamic_cast<const ReportError*>(&e))
+        return QStringLiteral("its printed form could not be filled (%1)").arg(cause);
+    return cause;
+}
+
+// A turn that cannot print logs why and the run goes on; only a form without
+// a table of columns ends the run.
+QString loggedTurn(Database& db, const BlankReports::Program& p, const BlankReports::Lea& lea, bool noLea,
+                   const clsGlobalParam& window)
+{
+    try {
+        return turn(db, p, lea, noLea, window);
+    } catch (const BlankReports::Failure&) {
+        throw;
+    } catch (const std::exception& e) {
+        return QStringLiteral("\t") + p.displayName + notPrinted(reasonOf(e));
+    }
 }
 
 } // namespace
@@ -214,7 +247,8 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
 QString BlankReports::run(Database& db, const std::vector<Lea>& leas, const std::vector<Program>& programs, bool noLea,
                           const clsGlobalParam& window, const QDateTime& start)
 {
-    PrintCommand command;
+    PrintCommand command(QStringLiteral("Blank Reports - ") + window.FiscalYearText
+                         + (noLea ? QString() : QStringLiteral(" ") + window.PeriodText));
     QString leaText;
     QString programText;
     for (const Lea& lea : leas) {
@@ -228,7 +262,8 @@ QString BlankReports::run(Database& db, const std::vector<Lea>& leas, const std:
         }
         programText.clear();
         for (const Program& p : programs)
-            programText += turn(db, p, lea, noLea, window);
+            if (offered(p))
+                programText += loggedTurn(db, p, lea, noLea, window);
         if (noLea)
             break;
     }

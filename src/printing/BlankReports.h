@@ -34,7 +34,8 @@ public:
         QString formName;
         QString title;
     };
-    // Any failure of a turn; the run ends with it.
+    // A program without a table of columns; the run ends with it. Any other
+    // turn that cannot print logs why and the run goes on.
     class Failure : public std::runtime_error {
     public:
         using std::runtime_error::runtime_error;

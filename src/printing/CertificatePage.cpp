@@ -18,16 +18,19 @@ const QString kExportRows = QStringLiteral(
     " AND SCHOOL_ID = ? AND CERTIFICATE IS NOT NULL AND FORM_GROUP_NAME = ?");
 } // namespace
 
-bool CertificatePage::print(Database& db, const QString& formName, const PrintLea& lea, clsGlobalParam& window)
+CertificatePage::Outcome CertificatePage::print(Database& db, const QString& formName, const PrintLea& lea, clsGlobalParam& window)
 {
     window.FormGroupName = formName;
     Recordset rows = clsDataAccess::read(
         db, kExportRows, {window.ReportPeriod, window.ReportYear, lea.county, lea.district, lea.school, formName});
     if (rows.RecordCount() == 0)
-        return false;
+        return Outcome::NoExport;
     const int wording = gGlobal().LogonUserGroup == 2 ? 2 : 1;
     const Recordset texts = clsDataAccess::read(
         db, QStringLiteral("SELECT * FROM DARV_FORM_GROUP_CERT WHERE FORM_GROUP = ? AND SNO = ? ORDER BY LINE_NO"), {formName, wording});
+    // A page names its form and prints its statement, or is not printed.
+    if (texts.RecordCount() == 0)
+        return Outcome::NoStatement;
     Recordset county = clsDataAccess::read(
         db, QStringLiteral("SELECT COUNTY_NAME FROM TKM_LEAS WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? ORDER BY LEA_TYPE LIMIT 1"),
         {lea.county, window.ReportYear});
@@ -56,5 +59,5 @@ bool CertificatePage::print(Database& db, const QString& formName, const PrintLe
     report->control(QStringLiteral("Section3"), QStringLiteral("label4")).setCaption(ReportFrame::productLine());
     report->Caption = QStringLiteral("Certification");
     report->setOrientation(QPageLayout::Portrait);
-    return reportOutput().print(*report);
+    return reportOutput().print(*report) ? Outcome::Printed : Outcome::NotPrinted;
 }

@@ -11,8 +11,14 @@ struct PrintLea;
 // of the logon group (county office or every other LEA).
 class CertificatePage {
 public:
-    // Prints the page; false when there is no certified export row or the
-    // page reached no printer. The window's parameter object supplies year,
-    // period and texts and keeps the form name as its form group.
-    static bool print(Database& db, const QString& formName, const PrintLea& lea, clsGlobalParam& window);
+    enum class Outcome {
+        Printed,
+        NoExport,    // no certified export row
+        NoStatement, // no certification text in the logon group's wording
+        NotPrinted,  // the page reached no printer
+    };
+    // Prints the page unless a part of it is missing. The window's parameter
+    // object supplies year, period and texts and keeps the form name as its
+    // form group.
+    static Outcome print(Database& db, const QString& formName, const PrintLea& lea, clsGlobalParam& window);
 };

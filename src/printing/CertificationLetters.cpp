@@ -7,6 +7,39 @@
 #include "printing/ReportOutput.h"
 #include "printing/RunLog.h"
 
+namespace {
+const QString kFailed = QStringLiteral(" - Print Failed due to Error(s) in Certification Process");
+
+QString failedBecause(const QString& reason)
+{
+    return QStringLiteral(" - Print Failed: ") + reason;
+}
+
+// The outcome of one LEA's line: a letter only when its page was printed, and
+// the cause in words where the errors of the process are not it.
+QString letter(Database& db, const PrintProgram& program, const PrintLea& lea, clsGlobalParam& window, const Recordset& status)
+{
+    switch (CertificationRule::verdict(status)) {
+    case CertificationRule::Verdict::NotChecked:
+        return failedBecause(RunLog::notChecked());
+    case CertificationRule::Verdict::Failed:
+        return kFailed;
+    case CertificationRule::Verdict::Certified:
+        break;
+    }
+    switch (CertificatePage::print(db, program.formName, lea, window)) {
+    case CertificatePage::Outcome::Printed:
+        return QStringLiteral(" - Certification Letter Generated");
+    case CertificatePage::Outcome::NoStatement:
+        return failedBecause(RunLog::noStatement());
+    case CertificatePage::Outcome::NoExport:
+    case CertificatePage::Outcome::NotPrinted:
+        break;
+    }
+    return kFailed;
+}
+} // namespace
+
 QString CertificationLetters::run(Database& db, const std::vector<PrintProgram>& programs,
                                   const std::vector<PrintLea>& leas, clsGlobalParam& window, const QDateTime& start)
 {
@@ -21,13 +54,7 @@ QString CertificationLetters::run(Database& db, const std::vector<PrintProgram>&
                  .period = g.ReportPeriod, .form = program.formNo});
             if (status.RecordCount() == 0)
                 continue;
-            // A line tells of a letter only when its page was printed.
-            const bool printed = CertificationRule::certified(status)
-                                 && CertificatePage::print(db, program.formName, lea, window);
-            group += QStringLiteral("\t") + lea.logText()
-                     + (printed ? QStringLiteral(" - Certification Letter Generated")
-                                : QStringLiteral(" - Print Failed due to Error(s) in Certification Process"))
-                     + QStringLiteral("\r\n");
+            group += QStringLiteral("\t") + lea.logText() + letter(db, program, lea, window, status) + QStringLiteral("\r\n");
         }
         body += group + QStringLiteral("\r\n");
     }

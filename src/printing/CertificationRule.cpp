@@ -1,10 +1,12 @@
 #include "printing/CertificationRule.h"
 
 #include "data/Recordset.h"
+#include "framework/StatusStore.h"
 
 #include <QDateTime>
 
-bool CertificationRule::certified(const Recordset& row)
+namespace {
+bool passes(const Recordset& row)
 {
     const QVariant records = row.value(QStringLiteral("num_record"));
     const QVariant errors = row.value(QStringLiteral("num_error"));
@@ -22,4 +24,12 @@ bool CertificationRule::certified(const Recordset& row)
     if (check < modified.toDateTime() || exportDate < check)
         return false;
     return !imported.isValid() || imported.isNull() || exportDate >= imported.toDateTime();
+}
+} // namespace
+
+CertificationRule::Verdict CertificationRule::verdict(const Recordset& row)
+{
+    if (passes(row))
+        return Verdict::Certified;
+    return StatusStore::awaitsEditCheck(row) ? Verdict::NotChecked : Verdict::Failed;
 }

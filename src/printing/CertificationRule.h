@@ -7,5 +7,11 @@ class Recordset;
 // import after the export. Ties pass; warnings never count.
 class CertificationRule {
 public:
-    static bool certified(const Recordset& statusRow);
+    enum class Verdict {
+        Certified,
+        NotChecked, // no error and never an edit check
+        Failed,
+    };
+    static Verdict verdict(const Recordset& statusRow);
+    static bool certified(const Recordset& statusRow) { return verdict(statusRow) == Verdict::Certified; }
 };

@@ -22,18 +22,33 @@ int& openCommands()
     static int count = 0;
     return count;
 }
+
+QString& document()
+{
+    static QString name;
+    return name;
+}
 } // namespace
 
-PrintCommand::PrintCommand()
+PrintCommand::PrintCommand(const QString& name)
 {
-    if (openCommands()++ == 0)
+    if (openCommands()++ == 0) {
+        document() = name;
         reportOutput().beginCommand();
+    }
 }
 
 PrintCommand::~PrintCommand()
 {
-    if (--openCommands() == 0)
+    if (--openCommands() == 0) {
         reportOutput().endCommand();
+        document().clear();
+    }
+}
+
+const QString& ReportOutput::commandDocument()
+{
+    return document();
 }
 
 QString ReportOutput::printerProblemText()
@@ -84,8 +99,8 @@ bool QtReportOutput::print(Report& report)
         return false;
     if (!commandJob_) {
         commandPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The command's file is asked for once, named after its first report.
-        if (!ProgramPrinter::prepareJob(*commandPrinter_, documentOf(report))) {
+        // The command's file is asked for once, named after the command or its first report.
+        if (!ProgramPrinter::prepareJob(*commandPrinter_, commandDocument().isEmpty() ? documentOf(report) : commandDocument())) {
             commandCancelled_ = true;
             commandPrinter_.reset();
             return false;

@@ -25,15 +25,18 @@ protected:
     // Around the reports of one print command (see PrintCommand).
     virtual void beginCommand() {}
     virtual void endCommand() {}
+    // The document name of the print command in progress; empty when it has none.
+    static const QString& commandDocument();
 };
 
 // One print command of the user. While one lives, the reports it prints go to
 // one print job in order, so the PDF file of a print to file holds every form
 // of the command and is asked for once. A command started inside another one
-// joins it.
+// joins it. The job is named after the command's document, or without one
+// after its first report.
 class PrintCommand {
 public:
-    PrintCommand();
+    explicit PrintCommand(const QString& document = {});
     ~PrintCommand();
     PrintCommand(const PrintCommand&) = delete;
     PrintCommand& operator=(const PrintCommand&) = delete;

@@ -8,4 +8,8 @@ class RunLog {
 public:
     // "Mar-03-2004 09:05:03": month abbreviation, day, year, 24-hour time.
     static QString stamp(const QDateTime& when);
+
+    // Why a form's certification page was not printed.
+    static QString notChecked() { return QStringLiteral("the form has not been checked (Check/Save first)"); }
+    static QString noStatement() { return QStringLiteral("no certification statement for this form"); }
 };

@@ -107,6 +107,10 @@ void registerEntryScreens()
         ReportFactory::registerDesigner(QString::fromLatin1(name), [name] {
             return std::make_unique<DescribedFormReport>(QString::fromLatin1(name), RocpScreens::school());
         });
+    // The blank form of the ROC/P district form.
+    ReportFactory::registerDesigner(QStringLiteral("rptRocpDistrict"), [] {
+        return std::make_unique<DescribedFormReport>(QStringLiteral("rptRocpDistrict"), RocpScreens::district());
+    });
     EntryScreenRegistry::add(QStringLiteral("SMALL SCHOOL FUNDING MODEL"), [] {
         const auto& mainParam = frameworkHooks().mainParam;
         return std::make_unique<frmFEFHFundingModel>(mainParam ? mainParam() : gGlobal());

@@ -192,6 +192,29 @@ TEST_F(ExportRunTest, CheckWritesOneLinePerTestedPairAndExportsTheCertifiedOnes)
     EXPECT_EQ(workingValue("SELECT FAX || '|' || CONTACT FROM EXPORT_FILE_INFO LIMIT 1"), "|Dana O'Whitcomb");
 }
 
+// A form with rows and no error that never had an edit check is told to be
+// checked; a form with errors keeps the edit-check failure.
+TEST_F(ExportRunTest, AFormNeverCheckedIsToldToBeCheckedFirst)
+{
+    countyOffice();
+    program.db().execute("INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+                         " FORM_NO, NUM_RECORD, NUM_ERROR, NUM_WARNING, LAST_MODIFIED_DATE, CERTIFICATE_NUMBER) VALUES"
+                         " (2003, 2, 41, 68932, 0, 901, 1, 0, 0, '2003-02-14 10:12:00', 9)");
+    request.formNos = {21, 901};
+    request.notAll = true;
+    request.programType = 3;
+    request.leas = {district(68858, "Harlow"), district(68932, "Sedgeport")};
+    const ExportRun::Result result = exportNow();
+    ASSERT_EQ(result.outcome, ExportRun::Outcome::Exported) << result.message.toStdString();
+    EXPECT_TRUE(result.report.endsWith("Export Group: School District ADA\r\n"
+                                       "\t\tLEA: 68858\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
+                                       "\t\tLEA: 68932\t\t-- Number of Records Exported = 1\r\n"
+                                       "\r\n\r\nExport Group: Test Form\r\n"
+                                       "\t\tLEA: 68858\t\t-- No Records to Export.\r\n"
+                                       "\t\tLEA: 68932\t\t-- Export Failed: the form has not been checked (Check/Save first).\r\n"))
+        << result.report.toStdString();
+}
+
 TEST_F(ExportRunTest, ReportLineSuffixes)
 {
     const ExportProgram selpaProgram{"Infant Funding", 102, "INFANTFUNDING", 5};

@@ -2,6 +2,7 @@
 
 #include "data/clsDataAccess.h"
 #include "framework/EntryScreenRegistry.h"
+#include "printing/ReportFactory.h"
 #include "screens/EntryScreens.h"
 #include "support/TablesChecksum.h"
 
@@ -104,14 +105,24 @@ TEST_F(BlankReportsTest, WithoutLeasEachProgramPrintsOnceWithABareHeader)
     EXPECT_EQ(model.mintBlankNoLEA, 0);
 }
 
+// A form whose name has no table ends the run after its message.
 TEST_F(BlankReportsTest, AFailingTurnEndsTheRunAndChangesNothing)
 {
+    program.db().executeScript(
+        "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+        " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES (7, 'NO_TABLE', 'Form Without Table',"
+        " 'Form Without Table', 'A', 'Y', 'N', 'N', 'N', 'P-1,P-2,Annual', 'Y', 1, 'No');"
+        "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+        " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 7, 0, 'No');");
+    model.Form_Load();
     selectLea(100);
     selectForm(1);
-    selectForm(29);
+    selectForm(7);
     const QByteArray before = checksum();
     EXPECT_EQ(run("mnuNew_BlankReports"), "");
-    EXPECT_EQ(program.prompts().lastMessage(), "Print job cannot be completed");
+    EXPECT_EQ(program.prompts().messages(),
+              QStringList({"Selectable columns are not defined for this entry screen or entry screen not implemented",
+                           "Print job cannot be completed"}));
     EXPECT_EQ(checksum(), before);
     EXPECT_FALSE(model.menu.checked("mnuNew_BlankReports"));
     EXPECT_TRUE(model.controls.windowEnabled);
@@ -185,4 +196,36 @@ TEST_F(BlankReportsTest, TheSmallHighSchoolRocpRevenuePrintsTheRocpSchoolLines)
         EXPECT_FALSE(text.contains(QString::fromLatin1(stored))) << stored << "\n" << text.toStdString();
     EXPECT_TRUE(pdf->faults.isEmpty()) << pdf->faults.join("\n").toStdString();
     EXPECT_EQ(checksum(), before);
+}
+
+// A form without a blank designer prints nothing and its line carries no
+// note; a turn whose form cannot be filled logs why in words; the run goes on
+// to the form after both and ends completed.
+TEST_F(BlankReportsTest, TurnsThatCannotPrintLetTheRunGoOn)
+{
+    program.db().executeScript(
+        "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+        " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES"
+        " (94, 'ROCPDISTRICT', 'ROC/P District ADA', 'ROC/P ADA by Participating District', 'A', 'Y', 'N', 'N', 'N',"
+        " 'P-1,P-2,Annual', 'Y', 1, 'No'),"
+        " (100, 'SECOSTPOOL', 'Special Education Cost Pool', 'Special Education Cost Pool', 'A', 'Y', 'N', 'N', 'N',"
+        " 'P-1,P-2,Annual', 'Y', 1, 'No');"
+        "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+        " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 94, 0, 'No'), (2003, 1, 41, 100, 0, 100, 0, 'No');");
+    // A ROC/P district form without the header the run fills.
+    ReportFactory::registerDesigner("rptRocpDistrict", [] { return std::make_unique<Report>(QStringLiteral("rptRocpDistrict")); });
+    model.Form_Load();
+    selectLea(100);
+    selectForm(94);
+    selectForm(100);
+    selectForm(1);
+    const QString log = run("mnuNew_BlankReports");
+    registerEntryScreens();
+    EXPECT_TRUE(log.contains("\tROC/P District ADA - Not printed: its printed form could not be filled (")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tSpecial Education Cost Pool\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("\tDistrict Attendance\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\r\n\r\nPrint Operation Completed.")) << log.toStdString();
+    EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().messages().join("|").toStdString();
+    ASSERT_EQ(pdf->texts.size(), 1);
+    EXPECT_TRUE(PdfText::squeezed(pdf->text).contains("District: Alder Elementary")) << pdf->text.toStdString();
 }

@@ -48,30 +48,33 @@ protected:
     }
 };
 
+using Verdict = CertificationRule::Verdict;
 struct RuleCase {
     const char* name;
     const char* set;
-    bool certified;
+    Verdict verdict;
 };
 } // namespace
 
 TEST_F(CertificationPrintTest, TheRuleReadsTheStatusRow)
 {
     const RuleCase cases[] = {
-        {"in order", "", true},
-        {"ties pass", "LAST_EDIT_CHECK_DATE = LAST_MODIFIED_DATE, LAST_EXPORT_DATE = LAST_MODIFIED_DATE", true},
-        {"warnings never count", "NUM_WARNING = 4", true},
-        {"import before the export", "LAST_IMPORT_DATE = '2003-01-11 09:59:59'", true},
-        {"import after the export", "LAST_IMPORT_DATE = '2003-01-11 10:00:01'", false},
-        {"no rows", "NUM_RECORD = 0", false},
-        {"an error", "NUM_ERROR = 1", false},
-        {"changed after the check", "LAST_MODIFIED_DATE = '2003-01-10 09:00:01'", false},
-        {"exported before the check", "LAST_EXPORT_DATE = '2003-01-10 08:59:59'", false},
-        {"null record count", "NUM_RECORD = NULL", false},
-        {"null error count", "NUM_ERROR = NULL", false},
-        {"null check date", "LAST_EDIT_CHECK_DATE = NULL", false},
-        {"null change date", "LAST_MODIFIED_DATE = NULL", false},
-        {"null export date", "LAST_EXPORT_DATE = NULL", false},
+        {"in order", "", Verdict::Certified},
+        {"ties pass", "LAST_EDIT_CHECK_DATE = LAST_MODIFIED_DATE, LAST_EXPORT_DATE = LAST_MODIFIED_DATE", Verdict::Certified},
+        {"warnings never count", "NUM_WARNING = 4", Verdict::Certified},
+        {"import before the export", "LAST_IMPORT_DATE = '2003-01-11 09:59:59'", Verdict::Certified},
+        {"import after the export", "LAST_IMPORT_DATE = '2003-01-11 10:00:01'", Verdict::Failed},
+        {"no rows", "NUM_RECORD = 0", Verdict::Failed},
+        {"an error", "NUM_ERROR = 1", Verdict::Failed},
+        {"changed after the check", "LAST_MODIFIED_DATE = '2003-01-10 09:00:01'", Verdict::Failed},
+        {"exported before the check", "LAST_EXPORT_DATE = '2003-01-10 08:59:59'", Verdict::Failed},
+        {"null record count", "NUM_RECORD = NULL", Verdict::Failed},
+        {"null error count", "NUM_ERROR = NULL", Verdict::Failed},
+        {"null check date", "LAST_EDIT_CHECK_DATE = NULL", Verdict::NotChecked},
+        {"never checked, no data", "LAST_EDIT_CHECK_DATE = NULL, NUM_RECORD = NULL, NUM_ERROR = NULL", Verdict::NotChecked},
+        {"never checked, an error", "LAST_EDIT_CHECK_DATE = NULL, NUM_ERROR = 1", Verdict::Failed},
+        {"null change date", "LAST_MODIFIED_DATE = NULL", Verdict::Failed},
+        {"null export date", "LAST_EXPORT_DATE = NULL", Verdict::Failed},
     };
     const LeaKey key{.county = 41, .district = 100, .school = 0, .year = 2003, .period = 1, .form = 1};
     for (const RuleCase& c : cases) {
@@ -82,7 +85,8 @@ TEST_F(CertificationPrintTest, TheRuleReadsTheStatusRow)
                                                 " AND SCHOOL_ID = 0 AND FORM_NO = 1").arg(QString::fromLatin1(c.set)));
         const Recordset row = StatusStore(program.db()).read(key);
         ASSERT_EQ(row.RecordCount(), 1);
-        EXPECT_EQ(CertificationRule::certified(row), c.certified);
+        EXPECT_EQ(CertificationRule::verdict(row), c.verdict);
+        EXPECT_EQ(CertificationRule::certified(row), c.verdict == Verdict::Certified);
     }
 }
 

@@ -1,10 +1,14 @@
 #include "FormsGridFixture.h"
 
 #include "app/Product.h"
+#include "app/ProgramPrinter.h"
 #include "printing/ReportFormat.h"
 #include "support/StatusLog.h"
 #include "support/TablesChecksum.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 
 // File > Print on the demo county through the main window itself: rows picked
 // by clicks on the grids' first column, the command run from its menu item,
@@ -26,6 +30,7 @@ protected:
     struct Pick {
         std::vector<std::pair<int, int>> leas; // district, school
         std::vector<int> forms;
+        bool everyForm = false; // Select All under the forms list
     };
 
     // Logs on as the contact, picks the rows in a new main window and runs
@@ -52,6 +57,8 @@ protected:
             EXPECT_GE(row, 0) << district << "/" << school;
             pickRow(leas, row);
         }
+        if (picks.everyForm)
+            window.findChild<QPushButton*>("cmdSelection_0")->click();
         for (int form : picks.forms)
             pick(forms, "FORM_NO", form);
         beforeRun = checksum();
@@ -86,7 +93,54 @@ protected:
 
     QByteArray checksum() { return tablesChecksum(program.db()); }
 
+    // Runs the command with the program's own output printing to the PDF file
+    // printer; gives the log and keeps the file proposed for the print.
+    QString printToFile(const QString& file, const std::function<QString()>& command)
+    {
+        ProgramPrinter::reset();
+        ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+        ProgramPrinter::printer().setOutputFileName(QDir(program.folder()).filePath("setup.pdf"));
+        auto recording = installReportOutput(std::make_unique<QtReportOutput>());
+        program.prompts().answerText(file);
+        const QString log = command();
+        installReportOutput(std::move(recording));
+        ProgramPrinter::reset();
+        for (const auto& shown : program.prompts().shown())
+            if (shown.kind == "save")
+                proposedFile = QFileInfo(shown.text).fileName();
+        return log;
+    }
+
+    // The form's status row and export file row as a certified export of
+    // Tamsin Valley Unified at P-2 leaves them.
+    void exportedByTamsin(int formNo)
+    {
+        program.db().execute("UPDATE LEA_FORMS_STATUS SET LAST_EXPORT_DATE = '2003-02-21 09:00:00' WHERE FISCAL_YEAR = 2003"
+                             " AND PERIOD_ID = 2 AND SCHOOL_DISTRICT_ID = 69005 AND SCHOOL_ID = 0 AND FORM_NO = ?",
+                             {formNo});
+        program.db().execute(
+            "INSERT INTO EXPORT_FILE_INFO (FORM_GROUP_NAME, FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
+            " SCHOOL_DISTRICT_NAME, CERTIFICATE, CERTIFIED_DATE, CONTACT, PHONE, FAX, EMAIL, IMPORTED)"
+            " SELECT f.FORM_NAME, s.FISCAL_YEAR, s.PERIOD_ID, s.COUNTY_ID, s.SCHOOL_DISTRICT_ID, s.SCHOOL_ID,"
+            " 'Tamsin Valley Unified', s.CERTIFICATE_NUMBER, s.LAST_EXPORT_DATE, 'Priya Lindqvist', '(555) 410-5501',"
+            " '(555) 410-5599', 'plindqvist@tamsin.example', 'N'"
+            " FROM LEA_FORMS_STATUS s JOIN VKW_DARV_FORMS f ON f.FORM_NO = s.FORM_NO WHERE s.FISCAL_YEAR = 2003"
+            " AND s.PERIOD_ID = 2 AND s.SCHOOL_DISTRICT_ID = 69005 AND s.SCHOOL_ID = 0 AND s.FORM_NO = ?",
+            {formNo});
+    }
+
+    // The display names of the forms the last command had selected, in list order.
+    QStringList selectedForms()
+    {
+        QStringList names;
+        Recordset rows = clsDataAccess::read(program.db(), "SELECT FORM_DISPLAY_NAME FROM VKW_DARV_FORMS"
+                                                           " WHERE SELECTED = 'Yes' ORDER BY FORM_NO");
+        rows.forEachRow([&](Recordset& r) { names << r.value(0).toString(); });
+        return names;
+    }
+
     QByteArray beforeRun; // every table's rows when the last command started
+    QString proposedFile; // the file name the last print to file proposed
 };
 
 } // namespace
@@ -144,6 +198,104 @@ TEST_F(PrintMenu, CertificationPrintsTheCertifiedLetterOnly)
     EXPECT_TRUE(log.contains("\tLEA: 69005 - Print Failed due to Error(s) in Certification Process")) << log.toStdString();
     ASSERT_EQ(pdf->texts.size(), 1);
     EXPECT_TRUE(PdfText::squeezed(pdf->text).contains("CONTACT NAME Priya Lindqvist")) << pdf->text.toStdString();
+    EXPECT_EQ(pdf->faults, QStringList());
+}
+
+// Certification of every program of Tamsin Valley Unified at P-2, its high
+// risk youth form exported: each page names its form and prints its statement;
+// a form without a statement prints no page and its line says why; forms
+// never checked are told to be checked, the supplement imported after its
+// export keeps the certification failure.
+TEST_F(PrintMenu, CertificationOfEveryProgramNamesEachFormWithItsStatement)
+{
+    exportedByTamsin(212);
+    struct Case {
+        const char* name;
+        const char* change;
+        const char* line;
+        int pages;
+    };
+    const Case cases[] = {
+        {"with its statement", "", " - Certification Letter Generated", 2},
+        {"without a statement", "DELETE FROM DARV_FORM_GROUP_CERT WHERE FORM_GROUP = 'HIGHRISKYOUTH'",
+         " - Print Failed: no certification statement for this form", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pdf->texts.clear();
+        program.db().executeScript(QString::fromLatin1(c.change));
+        const QString log = runFromMenu("Priya Lindqvist", "2", {{{69005, 0}}, {}, true}, "mnuNew_Certification");
+        EXPECT_TRUE(log.contains("Certification Group: High Risk Youth\r\n\r\n\tLEA: 69005" + QString::fromLatin1(c.line) + "\r\n"))
+            << log.toStdString();
+        for (const char* never : {"Necessary Small Continuation High Schools", "Necessary Small Elementary Schools",
+                                  "Handicapped Persons ROC/P and Economic Data"})
+            EXPECT_TRUE(log.contains(QString::fromLatin1(never) + "\r\n\r\n\tLEA: 69005 - Print Failed: the form has not been"
+                                                                   " checked (Check/Save first)\r\n"))
+                << never << "\n" << log.toStdString();
+        EXPECT_TRUE(log.contains("Supplemental ADA by District of Residence\r\n\r\n\tLEA: 69005 - Print Failed due to Error(s)"
+                                 " in Certification Process\r\n"))
+            << log.toStdString();
+        ASSERT_EQ(pdf->texts.size(), c.pages);
+        for (const QString& page : pdf->texts)
+            EXPECT_TRUE(PdfText::squeezed(page).contains("I hereby certify that the")) << page.toStdString();
+        const QString attendance = PdfText::squeezed(pdf->texts[0]);
+        EXPECT_TRUE(attendance.contains("School District Average Daily Attendance I hereby certify that the attendance data"))
+            << attendance.toStdString();
+        if (c.pages == 2) {
+            const QString highRisk = PdfText::squeezed(pdf->texts[1]);
+            EXPECT_TRUE(highRisk.contains("0CC9E05D")) << highRisk.toStdString();
+            EXPECT_TRUE(highRisk.contains("High Risk Youth Education and Public Safety I hereby certify that the high risk youth"))
+                << highRisk.toStdString();
+        }
+        EXPECT_EQ(pdf->faults, QStringList());
+    }
+}
+
+// Blank Reports of every program of Tamsin Valley Unified at P-2 to one PDF
+// file named after the run: each form prints its blank form, the ROC/P district
+// form from its description, the ROC/P forms after it too; the funding-model
+// tool is no form and has no line; the log ends as completed.
+TEST_F(PrintMenu, BlankReportsOfEveryProgramPrintEachFormToOneFile)
+{
+    const QString file = QDir(program.folder()).filePath("blank.pdf");
+    const QString log = printToFile(file, [&] {
+        return runFromMenu("Priya Lindqvist", "2", {{{69005, 0}}, {}, true}, "mnuNew_BlankReports");
+    });
+    EXPECT_TRUE(log.endsWith("\r\n\r\nPrint Operation Completed.")) << log.toStdString();
+    EXPECT_FALSE(program.prompts().messages().contains("Print job cannot be completed"));
+    EXPECT_EQ(proposedFile, "Blank Reports - FY 2003-04 P-2.pdf");
+    QStringList forms = selectedForms();
+    EXPECT_TRUE(forms.removeOne("Necessary Small School Funding Model"));
+    EXPECT_FALSE(log.contains("Funding Model")) << log.toStdString();
+    for (const QString& form : forms)
+        EXPECT_TRUE(log.contains("\t" + form + "\r\n")) << form.toStdString() << "\n" << log.toStdString();
+    const QString text = PdfText::squeezed(PdfText::read(file));
+    for (const char* title : {"ROC/P ADA by Participating District", "ROC/P ADA of Small High Schools",
+                              "Special Education ROC/P Handicapped Persons and Economic Data",
+                              "High Risk Youth Education and Public Safety", "School District Average Daily Attendance"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(title))) << title << "\n" << text.toStdString();
+    EXPECT_EQ(checksum(), beforeRun);
+}
+
+// Blank Certification of every program of Tamsin Valley Unified at P-2: a
+// page for each form with a statement, its title and statement on it; the
+// funding-model tool, without a statement, is named with the reason.
+TEST_F(PrintMenu, BlankCertificationOfEveryProgramPrintsEachFormWithAStatement)
+{
+    const QString log = runFromMenu("Priya Lindqvist", "2", {{{69005, 0}}, {}, true}, "mnunew_BlankCert");
+    QStringList forms = selectedForms();
+    EXPECT_TRUE(forms.removeOne("Necessary Small School Funding Model"));
+    EXPECT_TRUE(log.contains("\r\nNecessary Small School Funding Model\r\n\t - Not printed: no certification statement for"
+                             " this form\r\n\r\n"))
+        << log.toStdString();
+    for (const QString& form : forms)
+        EXPECT_TRUE(log.contains("\r\n" + form + "\r\n\tLEA: 69005\r\n\r\n")) << form.toStdString() << "\n" << log.toStdString();
+    ASSERT_EQ(pdf->texts.size(), forms.size());
+    for (const QString& page : pdf->texts) {
+        const QString text = PdfText::squeezed(page);
+        EXPECT_TRUE(text.contains("I hereby certify that the")) << text.toStdString();
+        EXPECT_TRUE(text.contains("District: Tamsin Valley Unified")) << text.toStdString();
+    }
     EXPECT_EQ(pdf->faults, QStringList());
 }
 
