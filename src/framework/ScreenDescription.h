@@ -42,7 +42,7 @@ struct ScreenCell {
     // The box's number format where it is not its line's: decimals (below 0:
     // the line's), digits before the point (0: the box's default) and
     // negatives in parentheses (false: with a minus sign), a blank before
-    // the parenthesis ("#,##0.00; (#,##0.00)").
+    // the parenthesis ("#,##0.00; (#,##0.00)"; also the page's setting).
     int decimals = -1;
     int digits = 0;
     bool parentheses = true;
@@ -212,6 +212,9 @@ struct ScreenPage {
     // The end stop sends the focus back to the page's first open box instead
     // of passing it on to the next page.
     bool endStopCycles = false;
+    // Every number box of the page shows a negative with a blank before the
+    // parenthesis (" (1.50)"), as its cells' own setting does.
+    bool blankBeforeParenthesis = false;
 
     // A page with its control, own name, selector caption, help topic and surface height.
     static ScreenPage named(const QString& control, const QString& className, const QString& caption,
@@ -326,8 +329,6 @@ struct ScreenDescription {
     std::function<QString(const clsGlobalParam& global)> openingNoticeFor;
     // The notice is told again whenever a window opened from this one closes.
     bool noticeOnEveryActivation = false;
-    // False: File > Check/Save stays disabled while the button works.
-    bool checkOnMenu = true;
     // File > Save only while a new row waits for its save (the button works on every row).
     bool saveOnMenuOnlyWhileAdding = false;
     // Warnings told before a save, which goes on all the same; from the values on show.

@@ -6,6 +6,7 @@
 #include "screens/charter/DaysPage.h"
 #include "screens/charter/FirstYearBlock.h"
 #include "screens/charter/OptionPair.h"
+#include "screens/charter/TrackEvents.h"
 #include "screens/scics/ScicsTrackStore.h"
 #include "screens/scics/frmSciCs.h"
 
@@ -310,6 +311,43 @@ TEST_F(CountyCharterRevenueLimit, DeleteTakesTheTrackRowsAlong)
         });
     }
     EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM DARV_FORM_NOTES WHERE SCHOOL_ID = 6110068").toInt(), 0);
+    EXPECT_EQ(tracks(3, 6110076), (QStringList{"0:180"}));
+}
+
+// Delete of a school without a stored row: nothing deleted, the days page
+// left with neither track mode; leaving Multi Track zeroes what it showed.
+TEST_F(CountyCharterRevenueLimit, DeleteWithoutARowResetsTheTrackMode)
+{
+    const struct {
+        int mode;
+        const char* box;
+        double left;
+    } cases[] = {{1, "CtySchlTutFund", 0}, {0, "NumberOfSchDayST", 180}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        withoutRow(3);
+        logonAs(kContact, "3");
+        open([&](frmSciCs& w) {
+            DaysPage& days = *w.daysPage();
+            mouseClick(days.modes()->button(c.mode));
+            if (c.mode == 1)
+                pickTrack(w, "Track B");
+            type(w, c.box, "180", kDays);
+            type(w, "ROCPHigh", "7", kRocp);
+            program.prompts().clear();
+            click(w, "cmdDelete");
+            EXPECT_EQ(program.prompts().messages(), QStringList{"No record(s) to delete"});
+            EXPECT_FALSE(days.SingleTrack());
+            EXPECT_FALSE(days.MultiTrack());
+            EXPECT_EQ(days.SelectedTrack(), "");
+            EXPECT_EQ(w.tracks()->currentTrack(), "");
+            EXPECT_DOUBLE_EQ(days.value(c.box), c.left);
+            EXPECT_DOUBLE_EQ(box(w, "ROCPHigh", kRocp)->value(), 7);
+            EXPECT_TRUE(w.host().dirty());
+            program.prompts().answer(Prompter::Answer::No);
+        });
+        EXPECT_FALSE(stored("SCHOOL_ID", 3).isValid());
+    }
     EXPECT_EQ(tracks(3, 6110076), (QStringList{"0:180"}));
 }
 

@@ -5,6 +5,8 @@
 #include "screens/smallschools/frmFEFHFundingModel.h"
 
 #include <QListWidget>
+#include <QScrollBar>
+#include <cmath>
 
 // The funding-model window of the demo's Harlow Union High contact, opened
 // from the forms grid (form 113): the elementary and high-school rows of
@@ -131,4 +133,44 @@ TEST(FundingModelStore, AtAnnualADistrictWithoutMigrantPopulationWorksOnItsP2Row
     EXPECT_EQ(FundingModelStore::periodOf(demo.db(), 2003, 3, 68841), 3);
     EXPECT_EQ(FundingModelStore::periodOf(demo.db(), 2003, 3, 68858), 2);
     EXPECT_EQ(FundingModelStore::periodOf(demo.db(), 2003, 2, 68858), 2);
+}
+
+namespace {
+
+// The extent the list's items give, in pixels.
+int extentOfItems(const QListWidget* list)
+{
+    const QFontMetricsF metrics(list->font());
+    std::vector<double> widths;
+    for (int i = 0; i < list->count(); ++i)
+        widths.push_back(metrics.horizontalAdvance(list->item(i)->text()) * 15);
+    return int(std::nearbyint(ExtentList::extentTwips(widths) / 15.0));
+}
+
+} // namespace
+
+// Each list takes its extent at load; a move sets the right list's anew and leaves the left list's as loaded.
+TEST_F(FundingModel, TheListsSetTheirHorizontalExtentAtLoadAndTheRightListAtAMoveToIt)
+{
+    logonAs("Gus Ferreira", "2");
+    openWindow(68858, [&](frmFEFHFundingModel& w) {
+        ExtentList* left = w.lstNSSSchools();
+        ExtentList* right = w.lstRevSchools();
+        const int leftAtLoad = left->horizontalExtent();
+        EXPECT_EQ(leftAtLoad, extentOfItems(left));
+        EXPECT_EQ(right->horizontalExtent(), extentOfItems(right));
+        for (ExtentList* list : {left, right})
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(),
+                      std::max(0, list->horizontalExtent() - list->viewport()->width()));
+
+        select(right, {"4130041"});
+        w.findChild<QPushButton*>("cmdLeft")->click();
+        EXPECT_EQ(texts(left), QStringList({kHarlowHigh, kJuvenileHall}));
+        EXPECT_EQ(left->horizontalExtent(), leftAtLoad);
+
+        w.findChild<QPushButton*>("cmdRightAll")->click();
+        EXPECT_TRUE(left->count() == 0);
+        EXPECT_EQ(right->horizontalExtent(), extentOfItems(right));
+        program.prompts().answer(Prompter::Answer::No);
+    });
 }

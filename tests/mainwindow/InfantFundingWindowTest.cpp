@@ -235,19 +235,20 @@ TEST_F(InfantFunding, ANewFormIsPrefilledSavedJustifiedAndDeletedWhole)
 
 namespace {
 
-// A tab of rows: its table, its first unit box and the dialog's picks of two rows.
+// A tab of rows: its table, its first and last unit boxes and the dialog's picks of two rows.
 struct RowTab {
     int tab;
     const char* table;
     const char* units;
+    const char* lastBox;
     std::pair<QString, QString> first;
     std::pair<QString, QString> second;
 };
 
 const RowTab kRowTabs[] = {
-    {frmInfantFunding::Allocation, "InfantFundingAllocation", "P1AllocSDC1Se", {{}, "Fennick Elementary"},
+    {frmInfantFunding::Allocation, "InfantFundingAllocation", "P1AllocSDC1Se", "InDTSClass", {{}, "Fennick Elementary"},
      {{}, "Tamsin Valley Unified"}},
-    {frmInfantFunding::Transfer, "InfantFundingTransfer", "TrSDC1", {"Quillon Unified", "Fennick Elementary"},
+    {frmInfantFunding::Transfer, "InfantFundingTransfer", "TrSDC1", "TrDIS", {"Quillon Unified", "Fennick Elementary"},
      {"Quillon Unified", "Harlow Union High"}},
 };
 
@@ -348,6 +349,38 @@ TEST_F(InfantFunding, RowsAreAddedCancelledMovedAndDeletedOnBothTabsOfRows)
             EXPECT_EQ(status("NUM_RECORD").toInt(), 1);
             EXPECT_EQ(status("CERTIFICATE_NUMBER"), formOnly);
             EXPECT_TRUE(w.selector()->isEnabled());
+        });
+    }
+}
+
+TEST_F(InfantFunding, TabFromTheLastBoxOfATabOfRowsCyclesToItsFirstBox)
+{
+    logonAs("Lena Voss", "2");
+    for (const RowTab& t : kRowTabs) {
+        SCOPED_TRACE(t.table);
+        program.db().execute("DELETE FROM InfantFunding");
+        for (const RowTab& other : kRowTabs)
+            program.db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(other.table)));
+        program.db().execute("DELETE FROM LEA_FORMS_STATUS WHERE FORM_NO = 102 AND PERIOD_ID = 2");
+        open([&](frmInfantFunding& w) {
+            saveFormRow(w);
+            showRows(w, t.tab);
+            pickInDialog(t.first.first, t.first.second);
+            press(w, "cmdAddNew2");
+            type(w, t.units, "1.5", t.tab);
+            settle();
+            NumericBox* last = box(w, t.lastBox, t.tab);
+            NumericBox* first = box(w, t.units, t.tab);
+            // Every Tab from the last box lands on the first, the values as they were.
+            for (int round = 0; round < 2; ++round) {
+                last->setFocus();
+                key(last, Qt::Key_Tab);
+                settle();
+                EXPECT_EQ(QApplication::focusWidget(), first) << round;
+                EXPECT_EQ(first->selectedText(), first->text());
+            }
+            EXPECT_DOUBLE_EQ(first->value(), 1.5);
+            EXPECT_EQ(position(w), "1 of 1");
         });
     }
 }

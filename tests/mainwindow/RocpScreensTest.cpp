@@ -115,7 +115,7 @@ TEST_F(Rocp, ADistrictBrowsesItsSchoolsRowsWithTheNoticeOncePerOpening)
         EXPECT_FALSE(w.button("cmdMoveFirst")->isEnabled());
         EXPECT_FALSE(w.button("cmdMovePrevious")->isEnabled());
         EXPECT_TRUE(w.button("cmdEditCheck")->isEnabled());
-        EXPECT_FALSE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
+        EXPECT_TRUE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
         EXPECT_FALSE(menuItem(w, "mnuFile_Save")->isEnabled()); // only while adding
         press(w, "cmdMoveLast");
         EXPECT_EQ(w.positionBox()->text(), "2 of 2");
@@ -269,6 +269,26 @@ TEST_F(Rocp, CheckSaveThroughEachStateOfTheAttendanceStatusRow)
     });
     EXPECT_EQ(reportedErrors, 1);
     EXPECT_EQ(status("NUM_ERROR", 95, 68932, 2).toInt(), 1);
+}
+
+TEST_F(Rocp, CheckSaveWithoutEditsRunsTheSameStepFromTheButtonAndFromCtrlK)
+{
+    logonAs("Gus Ferreira", "2");
+    openFromGrid(68858, 95, [&](EntryHostWindow& w) {
+        QApplication::setActiveWindow(&w);
+        QStringList told[2];
+        for (int way = 0; way < 2; ++way) {
+            program.prompts().clear();
+            if (way == 0)
+                press(w, "cmdEditCheck");
+            else
+                key(w.button("cmdCancel"), Qt::Key_K, Qt::ControlModifier);
+            told[way] = program.prompts().messages();
+            EXPECT_FALSE(told[way].isEmpty()) << way;
+            EXPECT_TRUE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
+        }
+        EXPECT_EQ(told[1], told[0]);
+    });
 }
 
 TEST_F(Rocp, DeleteOfOneRowThenOfTheLastResetsTheStatusAndTheNotes)

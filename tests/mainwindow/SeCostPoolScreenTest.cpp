@@ -40,9 +40,9 @@ TEST_F(CostPoolScreen, BrowsesTheClaimsWithTheirSchoolAndMovesByPosition)
         EXPECT_NE(tabFrom(w, "TotalNonPubSinglePlace"), "ThreSmallSELPA");
         EXPECT_FALSE(w.button("cmdMoveFirst")->isEnabled());
         EXPECT_TRUE(w.button("cmdMoveNext")->isEnabled());
-        // Check/Save works from its button only.
+        // Check/Save works from its button and from the menu alike.
         EXPECT_TRUE(w.button("cmdEditCheck")->isEnabled());
-        EXPECT_FALSE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
+        EXPECT_TRUE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
         EXPECT_TRUE(menuItem(w, "mnuFile_Save")->isEnabled());
 
         press(w, "cmdMoveNext");

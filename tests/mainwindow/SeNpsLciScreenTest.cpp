@@ -80,7 +80,7 @@ TEST_F(EstimateScreen, TheTypeChoiceShowsItsRowsCaptionsAndTheAgencysClosedBoxes
         EXPECT_TRUE(box(w, "ADA")->isEnabled());
         EXPECT_TRUE(box(w, "TuitionCosts")->isEnabled());
         EXPECT_EQ(box(w, "TuitionCosts")->value(), 44960.0);
-        EXPECT_FALSE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
+        EXPECT_TRUE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
         snapshot(w, "senpslci");
         press(w, "cmdMoveNext");
         EXPECT_EQ(w.positionBox()->text(), "2 of 2");

@@ -1,5 +1,7 @@
+#include "platform/NumericBox.h"
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_bg_u/PageFocus.h"
+#include "screens/common/EntryPage.h"
 
 #include <gtest/gtest.h>
 
@@ -66,5 +68,35 @@ TEST(BlockGrantScreenTables, PagesPassTheFocusOnForTheirRecordTypes)
             << "page " << c.page << " type " << c.s.recordType << " period " << c.s.period << " rows " << c.s.hasRows
             << " track " << c.s.trackChosen;
         EXPECT_EQ(PageFocus::leavesPage(c.page, c.s.recordType), c.leaves) << "page " << c.page << " type " << c.s.recordType;
+    }
+}
+
+// The unused column of a line shows a grey 0 in the line's format, bound to nothing and never focused.
+TEST(BlockGrantScreenTables, UnusedCellsShowAGreyZero)
+{
+    const ScreenDescription& d = AttCsBgUScreen::description();
+    const struct {
+        size_t page;
+        int count;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {0, 40, "unused1", "0.00"},  {0, 40, "unused9", "0.00"}, {0, 40, "unused40", "0.00"},
+        {1, 10, "unused8", "0.00"},  {1, 10, "unused110", "0.00"},
+        {2, 3, "unused1", "0"},      {2, 3, "unused5", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryPage page(d.pages[c.page], d.grid);
+        int unused = 0;
+        for (NumericBox* b : page.boxes())
+            if (b->objectName().startsWith(QLatin1String("unused")))
+                ++unused;
+        EXPECT_EQ(unused, c.count);
+        auto* box = page.findChild<NumericBox*>(QString::fromLatin1(c.name));
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->text(), c.text);
+        EXPECT_FALSE(page.boundCell(QString::fromLatin1(c.name)));
     }
 }

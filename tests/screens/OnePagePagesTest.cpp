@@ -73,7 +73,7 @@ TEST(RocphPage, BoxesKeepTheirFormatsAndDigitLimits)
         const char* shown;
     };
     const Expected expected[] = {
-        {"ADA_DEAF_PERSONS", 2, 7, -1234.5, "(1,234.50)"},
+        {"ADA_DEAF_PERSONS", 2, 7, -1234.5, " (1,234.50)"},
         {"ADA_TOT", 2, 10, 1234567.25, "1,234,567.25"},
         {"EXP_DEAF_PERSONS", 0, 10, -1500, "-1,500"},
         {"EXP_TOT", 0, 12, 123456789012, "123,456,789,012"},

@@ -171,6 +171,8 @@ ScreenPage adaPage()
             l.cells[0].focusToTop = true;
         if (code == QLatin1String("A-9"))
             l.cells[1].focusToTop = true;
+        for (ScreenCell& c : l.cells)
+            c.blankBeforeParenthesis = true;
         p.items.push_back(l);
     }
     p.items.push_back(heading(QStringLiteral("Extended Year Special Education Special Day Class (Divisor 175 Days)"),
@@ -237,6 +239,7 @@ ScreenPage allocationPage()
 {
     ScreenPage p = page("ctlAttCoeBgADA_11", "ctlAttCoeBgADA_1", "ADA", 35, 5580);
     p.columnHeadings = false;
+    p.blankBeforeParenthesis = true;
     // The residence numbers right-aligned before their names, wide enough for a district's five digits.
     p.residence = ResidencePlace{360, 720, 2880, 3840};
     const Row rows[] = {

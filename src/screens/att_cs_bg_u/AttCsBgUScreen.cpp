@@ -37,6 +37,17 @@ ScreenLine line(const char* code, const QString& caption, int top, const std::ve
     return l;
 }
 
+// The line's column without a box shows a grey 0 of this name, bound to nothing.
+ScreenLine withUnused(ScreenLine l, const QString& name)
+{
+    for (ScreenCell& c : l.cells)
+        if (c.column.isEmpty()) {
+            c.placeholder = name;
+            c.tag = QStringLiteral("W");
+        }
+    return l;
+}
+
 ScreenHeading heading(const QString& caption, int top, int height = 300, int width = 6000)
 {
     ScreenHeading h;
@@ -114,8 +125,9 @@ ScreenPage adaPage()
                 caption.replace(QStringLiteral("Classroom-based "), QStringLiteral("Classroom-based  "));
             names.push_back(QByteArray(spans[i].base) + QByteArray::number(section + 1));
             const QString code = QStringLiteral("A-%1").arg(n);
-            p.items.push_back(line(code.toLatin1().constData(), caption, tops[n - 1], {{names.back().constData()}},
-                                   {spans[i].column}, caption));
+            p.items.push_back(withUnused(line(code.toLatin1().constData(), caption, tops[n - 1],
+                                              {{names.back().constData()}}, {spans[i].column}, caption),
+                                         QStringLiteral("unused%1").arg(n)));
         }
     }
     p.items.push_back(line("A-41", QStringLiteral("ADA Totals"), 19560,
@@ -158,8 +170,11 @@ ScreenPage npsPage()
     for (int i = 0; i < 10; ++i) {
         const QString caption = QString::fromLatin1(rows[i].caption);
         const QString code = QStringLiteral("B-%1").arg(i + 1);
-        p.items.push_back(line(code.toLatin1().constData(), caption, 1320 + 360 * i, {{rows[i].column}},
-                               {rows[i].box}, caption + QLatin1Char(':')));
+        // unused1 to unused8 beside the elementary lines, unused9 and unused110 beside the high-school ones.
+        const QString unused = QStringLiteral("unused") + (i == 9 ? QStringLiteral("110") : QString::number(i + 1));
+        p.items.push_back(withUnused(line(code.toLatin1().constData(), caption, 1320 + 360 * i, {{rows[i].column}},
+                                          {rows[i].box}, caption + QLatin1Char(':')),
+                                     unused));
     }
     return p;
 }
@@ -174,9 +189,11 @@ ScreenPage hoursPage()
                                              "School/Saturday/Intersession"),
                               1260, 480, 6315));
     auto hours = [&](const char* code, const char* caption, int top, std::vector<Box> boxes, std::vector<int> columns,
-                     const char* tip = nullptr) {
+                     const char* tip = nullptr, const char* unused = nullptr) {
         const QString c = QString::fromLatin1(caption);
         ScreenLine l = line(code, c, top, boxes, std::move(columns), tip ? QString::fromLatin1(tip) : c, 0, 7);
+        if (unused)
+            l = withUnused(std::move(l), QString::fromLatin1(unused));
         for (ScreenCell& cell : l.cells)
             if (cell.tag.contains(QLatin1String("W")))
                 cell.digits = 10;
@@ -189,10 +206,12 @@ ScreenPage hoursPage()
     p.items.push_back(hours("C-3", "Grades 2 - 9 for Pupils Retained/Recommended for Retention", 2595,
                             {{"ELEM_SUMMERSCHL_RET_7TO9", two}, {"HIGH_SUMMERSCHL_RET_7TO9", two}}, {0, 1},
                             "Grades 2 - 9 for Pupils Retained/Recommended for Retention:"));
-    p.items.push_back(hours("C-4", "Grades 2 - 6 Pupils At Risk of Retention", 3000, {{"ELEM_SUMMERSCHL_RET_2TO6", two}}, {0}));
-    p.items.push_back(hours("C-5", "Grades 2 - 6 Low STAR Score", 3480, {{"ELEM_SUMMERSCHL_STAR_2TO6", two}}, {0}));
+    p.items.push_back(hours("C-4", "Grades 2 - 6 Pupils At Risk of Retention", 3000, {{"ELEM_SUMMERSCHL_RET_2TO6", two}},
+                            {0}, nullptr, "unused1"));
+    p.items.push_back(hours("C-5", "Grades 2 - 6 Low STAR Score", 3480, {{"ELEM_SUMMERSCHL_STAR_2TO6", two}}, {0},
+                            nullptr, "unused3"));
     p.items.push_back(hours("C-6", "Grades 7 - 8 Intensive Algebra Instruction Academies Program", 3885,
-                            {{"ELEM_SUMMERSCHL_7TO8_INT_PGM", QStringLiteral("disabled")}}, {0}));
+                            {{"ELEM_SUMMERSCHL_7TO8_INT_PGM", QStringLiteral("disabled")}}, {0}, nullptr, "unused5"));
     p.items.push_back(hours("C-7", "Total Supplemental Instructional Hours", 4320,
                             {{"ELEM_SUPPL_INS_HR_TOT", kTotal}, {"HIGH_SUPPL_INS_HR_TOT", kTotal}}, {0, 1}));
     return p;
@@ -211,6 +230,7 @@ ScreenPage daysPage()
     auto ada = [&](const char* code, const char* caption, const char* column, int top) {
         const QString c = QString::fromLatin1(caption);
         ScreenLine l = line(code, c, top, {{column, tag}}, {1}, c + QLatin1Char(':'), 2, 7);
+        l.cells[1].blankBeforeParenthesis = true;
         return l;
     };
     p.items = {

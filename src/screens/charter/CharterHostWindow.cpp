@@ -30,6 +30,8 @@ CharterHostWindow::CharterHostWindow(const ScreenDescription& description, const
     wireBlock();
     connect(&host(), &EntryHost::shown, this, &CharterHostWindow::shown);
     connect(&host(), &EntryHost::laidOut, this, &CharterHostWindow::applyPageRules);
+    if (rules_.nothingToDeleteResetsTracks)
+        connect(&host(), &EntryHost::nothingToDelete, this, &CharterHostWindow::resetTrackMode);
     host().core().setHooks(CharterEntryRules::hooks(
         [this] { return entry(); }, host().core().key(), rules_.refusal,
         rules_.afterSave ? rules_.afterSave : &CharterEntryRules::voidAnnualCheck, rules_.writeRow));
@@ -138,6 +140,16 @@ void CharterHostWindow::clearDays()
     days_->setSingleTrack(false);
     days_->setMultiTrack(false);
     days_->applyRule(host().GParam.ReportPeriod, charterState().gCeaseOperation, std::nullopt);
+}
+
+// Single Track chosen and at once unchosen: from another mode its handling
+// zeroes the track values first.
+void CharterHostWindow::resetTrackMode()
+{
+    days_->setSingleTrack(true);
+    days_->setSingleTrack(false);
+    days_->refillTracks();
+    tracks_->setCurrentTrack(QString());
 }
 
 // Page 3 as the row keeps it, whatever the period and cease answer; empty

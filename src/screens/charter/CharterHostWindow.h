@@ -34,6 +34,9 @@ struct CharterScreenRules {
     std::function<void(Database&, const LeaKey&)> afterSave;
     // The edit check's named parameter "SingleTrack".
     bool singleTrackParameter = true;
+    // Delete without a stored row leaves the days page with neither track
+    // mode chosen and no track remembered.
+    bool nothingToDeleteResetsTracks = false;
 };
 
 // A charter school's one row on three pages, as the revenue-limit and the
@@ -67,6 +70,7 @@ private:
     void showCease();
     void showDays(bool keepTrack);
     void clearDays();
+    void resetTrackMode();
     void applyPageRules();
 
     CharterScreenRules rules_;

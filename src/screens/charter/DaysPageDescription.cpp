@@ -66,6 +66,7 @@ ScreenPage page(const QString& control, const QString& className, int helpTopic,
         cell.tag = QStringLiteral("A");
         cell.toolTip = l.captionTip;
         cell.digits = count ? 3 : 7;
+        cell.blankBeforeParenthesis = !count;
         l.cells = {ScreenCell(), cell};
         p.items.push_back(l);
     }

@@ -78,6 +78,7 @@ ScreenDescription screen(const char* table, int formNo, ResidenceRows::Span span
                                      QStringLiteral("ctl") + d.table + QStringLiteral("_1"), QStringLiteral("ADA"),
                                      helpContext, surfaceHeight);
     p.gradeTags = false;
+    p.blankBeforeParenthesis = true;
     p.residence = ResidencePlace{360, 720, 6100, 6840};
     d.pages = {p};
     return d;

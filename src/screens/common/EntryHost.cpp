@@ -289,6 +289,7 @@ void EntryHost::Delete()
 {
     if (!core_->onRow()) {
         inform(QStringLiteral("No record(s) to delete"));
+        emit nothingToDelete();
         return;
     }
     QString question = QStringLiteral("Do you really want to delete?");

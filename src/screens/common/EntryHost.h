@@ -107,6 +107,8 @@ signals:
     void shown(EntryHost::Shown reason);
     // Every page prepared its boxes for the LEA and the row in work.
     void laidOut();
+    // Delete found no stored row and told so; nothing was deleted.
+    void nothingToDelete();
 
 private:
     void askPyCorrection();

@@ -292,7 +292,7 @@ void EntryHostWindow::showCommands()
         if (saveItem_)
             saveItem_->setEnabled(d.saveOnMenuOnlyWhileAdding ? host_->core().adding() : c.save);
         if (checkItem_)
-            checkItem_->setEnabled(c.save && d.editCheck && d.checkOnMenu);
+            checkItem_->setEnabled(c.save && d.editCheck);
     }
     EntryHost* rows = currentHost();
     if (rowBar2_ && rows != host_) {
@@ -350,7 +350,7 @@ void EntryHostWindow::buildFormMenus(QMenuBar* bar, const ScreenDescription& des
     connect(saveItem_, &QAction::triggered, this, [this] { currentHost()->Save(false); });
     QAction* saveAndCheck =
         addItem(file, "mnuFile_SaveAndCheck", QStringLiteral("Chec&k/Save"), QKeySequence(QStringLiteral("Ctrl+K")));
-    saveAndCheck->setEnabled(description.editCheck && description.checkOnMenu);
+    saveAndCheck->setEnabled(description.editCheck);
     checkItem_ = saveAndCheck;
     connect(saveAndCheck, &QAction::triggered, this, [this] { host_->Save(true); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));

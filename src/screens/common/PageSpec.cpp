@@ -63,7 +63,7 @@ PageSpec PageSpec::of(const ScreenPage& page, const LineGrid& grid)
                                   cell.left >= 0 ? cell.left : grid.boxLefts[c] + l.shift, l.top, width, height,
                                   cell.decimalsIn(l.decimals), cell.digits, cell.parentheses,
                                   cell.placeholder.isEmpty() && cell.startsEnabled(page.gradeTags), c, cell.focusToTop,
-                                  cell.blankBeforeParenthesis, cell.kind, cell.maxLength, cell.control, cell.items});
+                                  cell.blankBeforeParenthesis || page.blankBeforeParenthesis, cell.kind, cell.maxLength, cell.control, cell.items});
         }
     }
     for (const std::vector<PageBox>& column : columns)

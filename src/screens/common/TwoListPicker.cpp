@@ -30,16 +30,18 @@ TwoListPicker::TwoListPicker(QListWidget* left, QListWidget* right, Buttons butt
 {
     for (QListWidget* list : {left, right})
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto wire = [this](QAbstractButton* button, auto move) {
+    auto wire = [this](QAbstractButton* button, QListWidget* target, auto move) {
         if (button)
-            connect(button, &QAbstractButton::clicked, this, [this, move] { run(move()); });
+            connect(button, &QAbstractButton::clicked, this, [this, target, move] { run(move(), target); });
     };
-    wire(buttons.right, [left, right] { return moveSelected(left, right); });
-    wire(buttons.rightAll, [left, right] { return moveAll(left, right); });
-    wire(buttons.left, [left, right] { return moveSelected(right, left); });
-    wire(buttons.leftAll, [left, right] { return moveAll(right, left); });
-    connect(left, &QListWidget::itemDoubleClicked, this, [this, left, right] { run(moveSelected(left, right)); });
-    connect(right, &QListWidget::itemDoubleClicked, this, [this, left, right] { run(moveSelected(right, left)); });
+    wire(buttons.right, right, [left, right] { return moveSelected(left, right); });
+    wire(buttons.rightAll, right, [left, right] { return moveAll(left, right); });
+    wire(buttons.left, left, [left, right] { return moveSelected(right, left); });
+    wire(buttons.leftAll, left, [left, right] { return moveAll(right, left); });
+    connect(left, &QListWidget::itemDoubleClicked, this,
+            [this, left, right] { run(moveSelected(left, right), right); });
+    connect(right, &QListWidget::itemDoubleClicked, this,
+            [this, left, right] { run(moveSelected(right, left), left); });
 }
 
 bool TwoListPicker::moveSelected(QListWidget* from, QListWidget* to)
@@ -69,10 +71,10 @@ bool TwoListPicker::moveAll(QListWidget* from, QListWidget* to)
     return any;
 }
 
-void TwoListPicker::run(bool anything)
+void TwoListPicker::run(bool anything, QListWidget* target)
 {
     if (anything)
-        emit moved();
+        emit moved(target);
 }
 
 void TwoListPicker::addItem(QListWidget* list, const Item& item)

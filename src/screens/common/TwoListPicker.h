@@ -39,9 +39,9 @@ public:
     static std::vector<Item> items(const QListWidget* list);
 
 signals:
-    // Items changed lists.
-    void moved();
+    // Items changed lists; target is the list they went to.
+    void moved(QListWidget* target);
 
 private:
-    void run(bool anything);
+    void run(bool anything, QListWidget* target);
 };

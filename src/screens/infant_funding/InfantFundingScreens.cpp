@@ -193,7 +193,9 @@ const ScreenDescription& InfantFundingScreens::allocation()
         ScreenPage p = ScreenPage::named(QStringLiteral("ctlInfantFunding_22"), QStringLiteral("ctlInfantFunding_2"),
                                          QStringLiteral("Allocation"), 139, 4980);
         p.gradeTags = false;
-            p.titleTop = 840;
+        p.endStopCycles = true;
+        p.blankBeforeParenthesis = true;
+        p.titleTop = 840;
         p.identity = identity({IdNameLine::of("SelpaAUDist", "SELPA District", "lblFieldsHH", "lblDistrictId",
                                               "lblDistrictName", 360, {2, 3, 5}, 0, "SelpaAUDistSchoolId")});
         struct Row { const char* code; const char* caption; const char* stem; int top; };
@@ -255,6 +257,7 @@ const ScreenDescription& InfantFundingScreens::transfer()
                                          QStringLiteral("Transfer"), 143, 3540);
         p.gradeTags = false;
         p.columnHeadings = false;
+        p.endStopCycles = true;
         p.identity = identity({IdNameLine::of("SelpaAU", "SELPA AU", "lblAU", "lblAUID", "lblAUName", 360, {5}, 0,
                                               "SelpaAuSchoolId"),
                                IdNameLine::of("SelpaDist", "SELPA District", "lblDist", "lblDistrictId",

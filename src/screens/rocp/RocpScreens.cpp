@@ -61,7 +61,6 @@ ScreenDescription buildSchool()
     d.checkParameters = &RocpRules::checkParameters;
     d.openingNoticeFor = &RocpRules::openingNotice;
     d.helpTopic = [](const ScreenPage&, const clsGlobalParam& global) { return RocpRules::helpTopic(global); };
-    d.checkOnMenu = false;
     d.saveOnMenuOnlyWhileAdding = true;
     d.grid.captionWidth = 5475;
     d.grid.codeLeft = 6255;
@@ -119,6 +118,7 @@ ScreenDescription buildDistrict()
     d.grid.codeWidth = 0;
 
     ScreenPage p = page("ctlRocpDistrict_11", "ctlRocpDistrict_1", "ROC/P ADA", 104, 3060);
+    p.blankBeforeParenthesis = true;
     IdNamePlace ids;
     ids.headingLeft = 120;
     ids.idLeft = 6495;

@@ -107,6 +107,7 @@ BoxRule columnOfDistrictType(const ScreenPage& p)
 ScreenPage adaPage()
 {
     ScreenPage p = page("ctlSciCs_11", "ctlSciCs_1", "Elementary and High School", 190, 19260);
+    p.blankBeforeParenthesis = true;
     p.titleTop = 1500;
     p.items.push_back(heading("Elementary and High School (Use divisors 70/135/175)", 1740));
     const Row programs[] = {
@@ -214,6 +215,7 @@ ScreenPage adaPage()
 ScreenPage rocpPage()
 {
     ScreenPage p = page("ctlSciCs_22", "ctlSciCs_2", "ROC/P, Adults and Jobwell", 191, 6480);
+    p.blankBeforeParenthesis = true;
     p.edgeScroll = EdgeScroll::NeitherMoves;
     struct Pair {
         const char* code;

@@ -29,6 +29,7 @@ CharterScreenRules rules(const std::shared_ptr<ScicsTrackStore>& trackRows)
     r.writeRow = &SciCsRules::write;
     r.afterSave = [](Database&, const LeaKey&) {};
     r.singleTrackParameter = false;
+    r.nothingToDeleteResetsTracks = true;
     return r;
 }
 

@@ -17,6 +17,7 @@ ScreenCell ada(const char* column, const QString& tag = {}, int digits = 7)
     c.tag = tag;
     c.decimals = 2;
     c.digits = digits;
+    c.blankBeforeParenthesis = true;
     return c;
 }
 

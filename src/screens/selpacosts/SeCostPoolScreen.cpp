@@ -64,7 +64,6 @@ const ScreenDescription& SeCostPoolScreen::description()
         s.windowName = QStringLiteral("frmSeCostPool");
         s.rowKeys = {QStringLiteral("TOVRAKStudentID")};
         s.calculation = CalculationRun::Never;
-        s.checkOnMenu = false;
         // Save, Check/Save, Cancel and Close right of the row bar.
         s.buttonLefts = {3780, 5020, 0, 6260, 7500};
         s.grid = selpaGrid();

@@ -80,7 +80,6 @@ const ScreenDescription& SeNpsLciScreen::description()
         s.rowKeys = {SeNpsLciRules::kType, QStringLiteral("Name"), QStringLiteral("code"), QStringLiteral("LCIName"),
                      QStringLiteral("LCILicenseNumber")};
         s.calculation = CalculationRun::Never;
-        s.checkOnMenu = false;
         // Save, Check/Save, Cancel and Close right of the row bar.
         s.buttonLefts = {3780, 5020, 0, 6260, 7500};
         s.grid = selpaGrid(5145);

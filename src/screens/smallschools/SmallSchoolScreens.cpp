@@ -72,6 +72,7 @@ ScreenDescription describe(const Form& f, std::vector<ScreenLine> lines)
                                      QStringLiteral("Regular ADA"), f.help, formNo == 110 ? 2400 : 1920);
     p.columnHeadings = false;
     p.gradeTags = false;
+    p.blankBeforeParenthesis = formNo == 110;
     ScreenHeading title;
     title.caption = QString::fromLatin1(f.title);
     title.top = 480;

@@ -12,6 +12,7 @@
 #include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
 #include "screens/common/DialogControls.h"
+#include "screens/common/ExtentList.h"
 #include "screens/common/TwoListPicker.h"
 
 #include <QListWidget>
@@ -42,10 +43,10 @@ frmFEFHFundingModel::frmFEFHFundingModel(clsGlobalParam& param, QWidget* parent)
     dcoDistrict_->setGeometry(twipsRect(6720, 120, 2715, 315));
     label(this, "Label2", "Fund as Necessary Small School", twipsRect(915, 600, 2805, 195), true);
     label(this, "Label1", "Fund as Revenue Limit", twipsRect(6195, 600, 1995, 195), true);
-    lstNSSSchools_ = new QListWidget(this);
+    lstNSSSchools_ = new ExtentList(this);
     lstNSSSchools_->setObjectName(QStringLiteral("lstNSSSchools"));
     lstNSSSchools_->setGeometry(twipsRect(165, 960, 4290, 2205));
-    lstRevSchools_ = new QListWidget(this);
+    lstRevSchools_ = new ExtentList(this);
     lstRevSchools_->setObjectName(QStringLiteral("lstRevSchools"));
     lstRevSchools_->setGeometry(twipsRect(5040, 960, 4290, 2205));
     TwoListPicker::Buttons moves;
@@ -59,7 +60,12 @@ frmFEFHFundingModel::frmFEFHFundingModel(clsGlobalParam& param, QWidget* parent)
     commands_ = {static_cast<QPushButton*>(moves.rightAll), static_cast<QPushButton*>(moves.right),
                  static_cast<QPushButton*>(moves.left), static_cast<QPushButton*>(moves.leftAll), update};
     auto* picker = new TwoListPicker(lstNSSSchools_, lstRevSchools_, moves, this);
-    connect(picker, &TwoListPicker::moved, this, [this] { bChanged_ = true; });
+    connect(picker, &TwoListPicker::moved, this, [this](QListWidget* target) {
+        bChanged_ = true;
+        // Only the right list takes a new extent from a move.
+        if (target == lstRevSchools_)
+            lstRevSchools_->setExtentFromItems();
+    });
     connect(update, &QPushButton::clicked, this, &frmFEFHFundingModel::cmdAddNew_Click);
     connect(close, &QPushButton::clicked, this, &frmFEFHFundingModel::cmdCancel_Click);
     update->setEnabled(false);
@@ -113,9 +119,12 @@ void frmFEFHFundingModel::LoadSchools()
     if (district() <= 0)
         return;
     LeaKey key{GParam.CountyID, district(), 0, GParam.ReportYear, period_, 0};
-    for (auto [list, model] : {std::pair{lstNSSSchools_, 0}, std::pair{lstRevSchools_, 1}})
+    for (auto [list, model] : {std::pair{lstNSSSchools_, 0}, std::pair{lstRevSchools_, 1}}) {
         for (const FundingModelStore::School& s : FundingModelStore::schools(conn(), key, model))
             TwoListPicker::addItem(list, {s.text, s.table, s.schoolId});
+        if (list->count() > 0)
+            list->setExtentFromItems();
+    }
 }
 
 std::vector<FundingModelStore::School> frmFEFHFundingModel::items(QListWidget* list) const

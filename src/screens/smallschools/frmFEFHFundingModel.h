@@ -1,11 +1,11 @@
 #pragma once
 
+#include "screens/common/ExtentList.h"
 #include "screens/smallschools/FundingModelStore.h"
 
 #include <QDialog>
 
 class DataCombo;
-class QListWidget;
 class QPushButton;
 class clsGlobalParam;
 
@@ -19,8 +19,8 @@ public:
     // param: the main window's parameter object (county, year, period).
     explicit frmFEFHFundingModel(clsGlobalParam& param, QWidget* parent = nullptr);
 
-    QListWidget* lstNSSSchools() const { return lstNSSSchools_; }
-    QListWidget* lstRevSchools() const { return lstRevSchools_; }
+    ExtentList* lstNSSSchools() const { return lstNSSSchools_; }
+    ExtentList* lstRevSchools() const { return lstRevSchools_; }
     DataCombo* dcoDistrict() const { return dcoDistrict_; }
     bool changed() const { return bChanged_; }
 
@@ -40,8 +40,8 @@ private:
 
     clsGlobalParam& GParam;
     DataCombo* dcoDistrict_ = nullptr;
-    QListWidget* lstNSSSchools_ = nullptr;
-    QListWidget* lstRevSchools_ = nullptr;
+    ExtentList* lstNSSSchools_ = nullptr;
+    ExtentList* lstRevSchools_ = nullptr;
     std::vector<QPushButton*> commands_; // the four moves and Update
     int period_ = 0;
     bool bChanged_ = false;
