@@ -50,10 +50,7 @@ QVariant rawValue(sqlite3_stmt* st, int i)
 
 int SourceTable::column(const QString& name) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return columnAt.value(name.toUpper(), -1);
 }
 
 int SourceTable::requireColumn(const QString& name) const
@@ -115,6 +112,7 @@ void ImportSource::load(Database& file, Database& working, const QString& table,
     t.name = workingName;
     std::vector<int> sizes;
     for (const ColumnInfo& c : workingColumns) {
+        t.columnAt.insert(c.name.toUpper(), int(t.columns.size()));
         t.columns << c.name;
         t.types.push_back(jetTypeFromDeclaration(c.declaredType));
         sizes.push_back(jetTextSize(c.declaredType));
