@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -107,6 +108,47 @@ TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
     EXPECT_TRUE(outcome.log.contains("Number of Records Overwritten = 1\r\n"));
     EXPECT_EQ(outcome.tally.imported, 2);
     EXPECT_EQ(outcome.tally.failed, 1);
+}
+
+// A failure that takes the whole open transaction with it (a full disk, as the
+// database reports it) costs its own group only: the groups merged beside it
+// are merged again and kept.
+TEST(ImportRun, FailureThatEndsTheTransactionLeavesOnlyThatLeaAsItWas)
+{
+    ImportFixture f;
+    fillTwoGroups(f, true);
+    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
+                              " BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END;"
+                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
+                              " BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END;");
+    const auto outcome = f.runImport({ImportRun::Yes});
+    EXPECT_EQ(kinder(f, 0), 20.0);
+    EXPECT_EQ(kinder(f, 6110027), 1.0);
+    EXPECT_TRUE(outcome.log.contains("Not imported for County 41, District 68841, School 6110027"));
+    EXPECT_EQ(outcome.log.count("Number of Records Overwritten = 1\r\n"), 2);
+    EXPECT_EQ(outcome.tally.imported, 2);
+    EXPECT_EQ(outcome.tally.failed, 1);
+    EXPECT_TRUE(sqlite3_get_autocommit(f.working().handle()));
+}
+
+// Every overwrite question comes before anything is written, outside any transaction.
+TEST(ImportRun, QuestionsComeBeforeTheMerge)
+{
+    ImportFixture f;
+    fillTwoGroups(f, true);
+    std::vector<double> kinderAtQuestion;
+    std::vector<bool> outsideTransaction;
+    const auto outcome = CertifiedImport::importDatabase(
+        f.file(), f.working(), gGlobal(), f.window, false, f.runTime, [&](const QString&) {
+            kinderAtQuestion.push_back(kinder(f, 0));
+            outsideTransaction.push_back(sqlite3_get_autocommit(f.working().handle()) != 0 &&
+                                         f.working().transactionDepth() == 0);
+            return int(ImportRun::Yes);
+        });
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    EXPECT_EQ(kinderAtQuestion, (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(outsideTransaction, (std::vector<bool>{true, true}));
+    EXPECT_EQ(kinder(f, 0), 20.0);
 }
 
 // The district's attendance is exported from one installation and imported
