@@ -92,14 +92,20 @@ TEST(ImportRun, NewRowsComeWithoutAQuestionAndAreCounted)
                            "\tNumber of Records Overwritten = 0\r\n\r\n");
 }
 
-TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
+// A failed statement (ABORT), and a failure that takes the whole open
+// transaction with it (ROLLBACK, as a full disk may): either costs its own
+// group only; groups merged beside it in the same transaction are merged again.
+class GroupFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GroupFailure, LeavesThatLeaAsItWas)
 {
     ImportFixture f;
     fillTwoGroups(f, true);
-    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"
-                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;");
+    const QString raise = QStringLiteral(" BEGIN SELECT RAISE(%1, 'disk is full'); END;").arg(GetParam());
+    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027" +
+                              raise +
+                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027" +
+                              raise);
     const auto outcome = f.runImport({ImportRun::Yes});
     EXPECT_EQ(kinder(f, 0), 20.0);
     EXPECT_EQ(kinder(f, 6110027), 1.0);
@@ -108,28 +114,10 @@ TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
     EXPECT_TRUE(outcome.log.contains("Number of Records Overwritten = 1\r\n"));
     EXPECT_EQ(outcome.tally.imported, 2);
     EXPECT_EQ(outcome.tally.failed, 1);
-}
-
-// A failure that takes the whole open transaction with it (a full disk, as the
-// database reports it) costs its own group only: the groups merged beside it
-// are merged again and kept.
-TEST(ImportRun, FailureThatEndsTheTransactionLeavesOnlyThatLeaAsItWas)
-{
-    ImportFixture f;
-    fillTwoGroups(f, true);
-    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END;"
-                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ROLLBACK, 'disk is full'); END;");
-    const auto outcome = f.runImport({ImportRun::Yes});
-    EXPECT_EQ(kinder(f, 0), 20.0);
-    EXPECT_EQ(kinder(f, 6110027), 1.0);
-    EXPECT_TRUE(outcome.log.contains("Not imported for County 41, District 68841, School 6110027"));
-    EXPECT_EQ(outcome.log.count("Number of Records Overwritten = 1\r\n"), 2);
-    EXPECT_EQ(outcome.tally.imported, 2);
-    EXPECT_EQ(outcome.tally.failed, 1);
     EXPECT_TRUE(sqlite3_get_autocommit(f.working().handle()));
 }
+
+INSTANTIATE_TEST_SUITE_P(ImportRun, GroupFailure, ::testing::Values("ABORT", "ROLLBACK"));
 
 // Every overwrite question comes before anything is written, outside any transaction.
 TEST(ImportRun, QuestionsComeBeforeTheMerge)
