@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "data/ShortValue.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 namespace {
@@ -76,11 +77,17 @@ bool ImportSource::isBaseTable(Database& db, const QString& name)
 
 void ImportSource::requireOwnTablesOnly(Database& file, Database& working)
 {
+    // The working tables' names with ASCII letters in capitals, as NOCASE compares them.
+    QSet<QByteArray> workingTables;
+    Statement tables(working, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.step())
+        workingTables.insert(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(tables.handle(), 0))).toUpper());
     Statement st(file, "SELECT type, name, tbl_name FROM sqlite_master");
     while (st.step()) {
         auto text = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), i))); };
         const QString type = text(0), name = text(1), table = text(2);
-        const bool ownTable = isBaseTable(working, table) || kEngineTables.contains(table, Qt::CaseInsensitive);
+        const bool ownTable =
+            workingTables.contains(table.toUtf8().toUpper()) || kEngineTables.contains(table, Qt::CaseInsensitive);
         if (!ownTable || (type != QLatin1String("table") && type != QLatin1String("index")))
             throw ImportRefused(QStringLiteral("The file holds %1 %2, which is no table of this program.")
                                     .arg(type, shortValue(name)));
