@@ -48,10 +48,11 @@ public:
     };
     const Tally& tally() const { return tally_; }
 
-    // Form groups of LEAs merged between two commits.
+private:
+    // Form groups of LEAs merged between two commits: few commits, and a
+    // killed run still keeps what it committed.
     static constexpr size_t kGroupsPerCommit = 64;
 
-private:
     struct Counts {
         int copied = 0;
         int overwritten = 0;
@@ -69,6 +70,7 @@ private:
         std::vector<Step> steps;
     };
 
+    // The steps to merge, with every overwrite question asked.
     std::vector<Block> plan(const std::vector<ExportInfoRow>& info);
     void merge(const std::vector<ExportInfoRow>& info, std::vector<Block>& blocks);
     // Merges one step in a transaction of its own, or under a savepoint of the open batch.
