@@ -38,7 +38,7 @@ public:
     {
         const auto& values = pair.counter.empty() ? seconds_ : counters_;
         const std::string suffix = pair.counter.empty() ? std::string() : "." + pair.counter;
-        const auto s = values.find(pair.measured + suffix), p = values.find(pair.reference + suffix);
+        const auto s = medianOrRun(values, pair.measured, suffix), p = medianOrRun(values, pair.reference, suffix);
         if (s == values.end() || p == values.end() || p->second <= 0)
             return;
         const double ratio = s->second / p->second;
@@ -47,12 +47,30 @@ public:
     }
 
 private:
+    using Values = std::map<std::string, double>;
+    static Values::const_iterator medianOrRun(const Values& values, const std::string& name, const std::string& suffix)
+    {
+        const auto median = values.find(name + "_median" + suffix);
+        return median != values.end() ? median : values.find(name + suffix);
+    }
+
     std::map<std::string, double> seconds_;
     std::map<std::string, double> counters_;
 };
 
+// Unless the command line says otherwise, every benchmark runs five rounds
+// in an order shuffled across the benchmarks, so that the two sides of a pair
+// share the machine's quiet and busy moments; the ratios compare medians.
 inline int runWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs)
 {
+    static char rounds[] = "--benchmark_repetitions=5";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char mediansOnly[] = "--benchmark_display_aggregates_only=true";
+    std::vector<char*> args{argv[0], rounds, interleaved, mediansOnly};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    argc = int(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

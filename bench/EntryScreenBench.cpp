@@ -1,7 +1,8 @@
 // Opening an entry screen, shown and painted, and a Check/Save, on the demo
 // and on the state database: the district attendance screen with its one row,
 // and the basic-aid residence screen holding 300 residence rows, which also
-// moves to its last row (aims: under 150 ms and 50 ms; state / demo within 1.5x).
+// moves to its last row (aims: under 150 ms and 50 ms; state / demo within 1.5x,
+// 1.2x for the district attendance screen's first paint).
 #include "app/clsGlobalParam.h"
 #include "data/clsMyAdoUtils.h"
 #include "editcheck/modValidationCalculation.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     registerEntryScreens();
     return runWindowBenchmarks(
         argc, argv,
-        {stateOverDemo("entry screen shown and painted", "OpenScreen", 1.5),
+        {stateOverDemo("entry screen shown and painted", "OpenScreen", 1.2),
          stateOverDemo("entry screen Check/Save", "CheckSave", 1.5),
          stateOverDemo("residence screen of 300 rows shown and painted", "OpenResidenceScreen", 1.5),
          stateOverDemo("residence screen moves to its last row", "MoveLast", 1.5),

@@ -1,12 +1,14 @@
 // The certified export of a county office's district attendance, for the demo
 // county, for a synthetic county 20 times larger and for the largest county of
-// the state database, each beside a plain copy of the working database file.
+// the state database, each beside a plain copy of the working database file
+// and the sealing of an empty file (the key derivation every sealed file pays).
 #include "BenchProgram.h"
 #include "BenchRatio.h"
 
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
 #include "exchange/ExportRun.h"
+#include "exchange/SealedFile.h"
 
 #include <QDateTime>
 
@@ -78,6 +80,10 @@ struct County {
         QDir().mkpath(gGlobal().ExportPath());
         QFile::remove(target);
         QFile::copy(gGlobal().RegMDBFile(), target);
+        const QString empty = gGlobal().ExportPath() + "empty", sealed = gGlobal().ExportPath() + "empty-sealed";
+        QFile(empty).open(QIODevice::WriteOnly);
+        sealFile(empty, sealed, "pw");
+        QFile::remove(sealed);
     }
 };
 
@@ -107,14 +113,14 @@ BENCHMARK(BM_PlainCopy)->Args({1, 0})->Args({20, 0})->Args({1, 1})->Unit(benchma
 
 } // namespace
 
+const char* const kAgainst = "a plain copy of the file and a sealed file's key";
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return runWithRatios(argc, argv,
-                         {{"export, demo county", "BM_Export/1/0", "BM_PlainCopy/1/0", "a plain copy of the file", 200.0},
-                          {"export, county 20 times larger", "BM_Export/20/0", "BM_PlainCopy/20/0",
-                           "a plain copy of the file", 200.0},
-                          {"export, largest county of the state", "BM_Export/1/1", "BM_PlainCopy/1/1",
-                           "a plain copy of the file", 200.0}});
+                         {{"export, demo county", "BM_Export/1/0", "BM_PlainCopy/1/0", kAgainst, 20.0},
+                          {"export, county 20 times larger", "BM_Export/20/0", "BM_PlainCopy/20/0", kAgainst, 20.0},
+                          {"export, largest county of the state", "BM_Export/1/1", "BM_PlainCopy/1/1", kAgainst, 10.0}});
 }

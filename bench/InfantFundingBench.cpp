@@ -1,6 +1,6 @@
 // Opening the infant funding screen of a SELPA with 50 allocation and 50
 // transfer rows (shown and painted) and a Check/Save of its form row, on the
-// demo and on the state database (aim: state / demo within 1.5x).
+// demo and on the state database (aims: state / demo within 1.2x shown, 1.5x saved).
 #include "app/clsGlobalParam.h"
 #include "screens/EntryScreens.h"
 #include "screens/infant_funding/frmInfantFunding.h"
@@ -64,6 +64,6 @@ int main(int argc, char** argv)
     return runWindowBenchmarks(
         argc, argv,
         {stateOverDemo("infant funding with 50 allocation and 50 transfer rows shown and painted", "OpenInfantFunding",
-                       1.5),
+                       1.2),
          stateOverDemo("infant funding tab-1 Check/Save", "InfantFundingCheckSave", 1.5)});
 }

@@ -1,7 +1,8 @@
 // The main window of a county office of the largest county, on the demo and
 // on the state database: start-up through the logon path to the painted
 // window, refreshing both grids, and Select All with Deselect All of the LEA
-// list, with the wait window on. Each is printed as state / demo (aim: 1.5x).
+// list, with the wait window on. Each is printed as state / demo (aims: 1.2x
+// for start-up, 1.5x for the others).
 #include "app/LogonProcess.h"
 #include "app/clsGlobalParam.h"
 #include "app/frmLogon.h"
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
 {
     wireProgram();
     return runWindowBenchmarks(argc, argv,
-                               {stateOverDemo("start-up to the painted main window", "StartUp", 1.5),
+                               {stateOverDemo("start-up to the painted main window", "StartUp", 1.2),
                                 stateOverDemo("grid refresh", "RefreshGrids", 1.5),
                                 stateOverDemo("Select All and Deselect All", "SelectAllLeas", 1.5)});
 }

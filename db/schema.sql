@@ -3630,3 +3630,7 @@ CREATE TABLE InfantFundingTransfer (
     PRIMARY KEY (COUNTY_ID, SCHOOL_DISTRICT_ID, FISCAL_YEAR, PERIOD_ID, SCHOOL_ID, SelpaAU, SelpaAuSchoolId, SelpaDist,
                  SelpaDistSchoolId, TrType)
 );
+
+-- Indexes that keep reads as quick on a whole state's data as on one county's.
+-- The logon list reads the contacts in name order.
+CREATE INDEX CONTACTS_CONTACT ON CONTACTS (CONTACT);

@@ -105,18 +105,26 @@ QString ExportPruning::outsideExport() const
         .arg(numbers(counties_));
 }
 
-void ExportPruning::selectTables()
+QSet<QString> ExportPruning::keptTables(const QStringList& formNames)
 {
     QSet<QString> kept{"DARV_FORM_NOTES",   "COUNTYMODEL", "TKM_LEAS",         "VKW_DARV_FORMS",
                        "IMPORTCONTACTINFO", "DARVLEANOTES", "EXPORT_FILE_INFO", "LEA_FORMS_STATUS"};
-    Recordset names = clsDataAccess::read(
-        copy_, QStringLiteral("SELECT DISTINCT FORM_NAME FROM VKW_DARV_FORMS WHERE FORM_NO IN (%1)").arg(numbers(forms_)));
-    names.forEachRow([&](Recordset& r) {
-        const QString name = r.value(0).toString().toUpper();
+    for (const QString& formName : formNames) {
+        const QString name = formName.toUpper();
         kept.insert(name);
         for (const QString& child : childTables(name))
             kept.insert(child);
-    });
+    }
+    return kept;
+}
+
+void ExportPruning::selectTables()
+{
+    QStringList formNames;
+    Recordset names = clsDataAccess::read(
+        copy_, QStringLiteral("SELECT DISTINCT FORM_NAME FROM VKW_DARV_FORMS WHERE FORM_NO IN (%1)").arg(numbers(forms_)));
+    names.forEachRow([&](Recordset& r) { formNames << r.value(0).toString(); });
+    const QSet<QString> kept = keptTables(formNames);
     Recordset objects = clsDataAccess::read(
         copy_, "SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite_%'");
     QStringList views, tables;

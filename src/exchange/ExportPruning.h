@@ -2,6 +2,7 @@
 
 #include "exchange/ExportRequest.h"
 
+#include <QSet>
 #include <QStringList>
 
 class Database;
@@ -24,6 +25,8 @@ public:
     void dropWorkTablesAndRemapCharters();
     void pruneNotesAndContacts();
 
+    // The tables, in capitals, that an export of the named form groups keeps.
+    static QSet<QString> keptTables(const QStringList& formNames);
     // The district-wide form groups, pruned without the school number.
     static const QStringList& districtWideGroups();
     // The child tables that travel with a form group.

@@ -5,6 +5,7 @@
 #include "data/DbError.h"
 #include "data/clsDataAccess.h"
 #include "exchange/ExportCheck.h"
+#include "exchange/ExportCopy.h"
 #include "exchange/ExportFileName.h"
 #include "exchange/ExportPruning.h"
 #include "exchange/SealedFile.h"
@@ -121,19 +122,15 @@ ExportRun::Result ExportRun::run()
     try {
         SyncedFile::removeLeftovers(context_.exportFolder);
         WorkFolder work(QStringLiteral("export"));
-        const QString copyPath = work.filePath(QStringLiteral("copy.db"));
-        {
-            Database registered(context_.registeredFile);
-            try {
-                vacuumInto(registered, copyPath);
-            } catch (const DbError&) {
-                if (!isLocked(registered))
-                    throw;
-                return Result{Outcome::Locked,
-                              context_.registeredFile + " is currently open and locked by another process.", {}, {}};
-            }
+        Database copy = Database::create(work.filePath(QStringLiteral("copy.db")));
+        try {
+            ExportCopy::fill(copy, context_.registeredFile, request_, context_);
+        } catch (const DbError&) {
+            if (!isLocked(copy))
+                throw;
+            return Result{Outcome::Locked,
+                          context_.registeredFile + " is currently open and locked by another process.", {}, {}};
         }
-        Database copy(copyPath);
         return exportFrom(copy, work.filePath(QStringLiteral("compact.db")), finalPath, selected);
     } catch (const std::runtime_error& e) {
         QFile::remove(finalPath);

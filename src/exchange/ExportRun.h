@@ -10,11 +10,11 @@ class Recordset;
 class Database;
 
 // The certified export run: names the export file, refuses what the
-// prior-year correction state forbids, copies the registered database into a
-// private work folder, checks and prunes the copy, compacts and seals it into
-// the Export folder, reads the sealed file back, and only then stamps
-// LAST_EXPORT_DATE of the pairs that reached the file and the export
-// information rows in the working database, in one transaction. A failure
+// prior-year correction state forbids, copies what the export can keep of the
+// registered database into a private work folder, checks and prunes the copy,
+// compacts and seals it into the Export folder, reads the sealed file back,
+// and only then stamps LAST_EXPORT_DATE of the pairs that reached the file and
+// the export information rows in the working database, in one transaction. A failure
 // leaves neither a file, a work file nor a mark, and names its cause.
 class ExportRun {
 public:

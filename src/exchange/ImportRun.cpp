@@ -13,10 +13,13 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QStringList kPeriodKeys{"COUNTY_ID", "FISCAL_YEAR", "PERIOD_ID"};
 const QStringList kGradeFKeys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "GRADE"};
 
 void yield()
@@ -72,19 +75,20 @@ std::vector<ExportInfoRow> ImportRun::exportInfo() const
     return rows;
 }
 
-std::vector<size_t> ImportRun::sourceRows(const SourceTable& t, const ExportInfoRow& row) const
+std::vector<size_t> ImportRun::sourceRows(const SourceTable& t, const ExportInfoRow& row)
 {
-    const int c = t.requireColumn("COUNTY_ID"), d = t.requireColumn("SCHOOL_DISTRICT_ID"),
-              s = t.requireColumn("SCHOOL_ID"), y = t.requireColumn("FISCAL_YEAR"), p = t.requireColumn("PERIOD_ID");
+    const int d = t.requireColumn("SCHOOL_DISTRICT_ID"), s = t.requireColumn("SCHOOL_ID");
     const QString group = row.group.toUpper();
     const bool wholeDistrict = ImportGroups::isDistrictWide(group) || group == QLatin1String("GATE");
     const bool countyCharters = group == QLatin1String("GATE") && row.county == window_.CountyID &&
                                 row.district == window_.DistrictID;
+    const std::vector<size_t>& candidates =
+        countyCharters ? index_.rows(t, kPeriodKeys, {row.county, row.year, row.period})
+                       : index_.rows(t, kPeriodKeys + QStringList{"SCHOOL_DISTRICT_ID"},
+                                     {row.county, row.year, row.period, row.district});
     std::vector<size_t> out;
-    for (size_t r = 0; r < t.rows.size(); ++r) {
+    for (size_t r : candidates) {
         const auto& v = t.rows[r];
-        if (v[size_t(c)].toInt() != row.county || v[size_t(y)].toInt() != row.year || v[size_t(p)].toInt() != row.period)
-            continue;
         const bool ownDistrict = v[size_t(d)].toInt() == row.district;
         if ((ownDistrict && (wholeDistrict || v[size_t(s)].toInt() == row.school)) ||
             (countyCharters && !ownDistrict && v[size_t(s)].toInt() != 0))
@@ -144,7 +148,14 @@ void ImportRun::copyChildRows(const ExportInfoRow& row, size_t parentRow, Counts
         std::vector<int> tieColumns;
         for (const QString& k : tie)
             tieColumns.push_back(t.requireColumn(k));
-        for (size_t r = 0; r < t.rows.size(); ++r) {
+        QStringList byLea;
+        std::vector<int> leaValues;
+        for (const QString& k : kPeriodKeys + QStringList{"SCHOOL_DISTRICT_ID"})
+            if (const qsizetype at = tie.indexOf(k); at >= 0) {
+                byLea << k;
+                leaValues.push_back(parentValues[at].toInt());
+            }
+        for (size_t r : index_.rows(t, byLea, leaValues)) {
             bool tied = true;
             for (size_t i = 0; tied && i < tieColumns.size(); ++i)
                 tied = sameValue(t.rows[r][size_t(tieColumns[i])], parentValues[qsizetype(i)]);
@@ -159,13 +170,11 @@ void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld)
     const SourceTable& status = source_.table("LEA_FORMS_STATUS");
     std::optional<size_t> fileRow;
     int formNo = 0;
-    for (int form : ImportGroups::formNumbers(db_, row.group)) {
-        for (size_t r = 0; !fileRow && r < status.rows.size(); ++r)
-            if (status.value(r, "FORM_NO").toInt() == form && status.value(r, "COUNTY_ID").toInt() == row.county &&
-                status.value(r, "SCHOOL_DISTRICT_ID").toInt() == row.district &&
-                status.value(r, "SCHOOL_ID").toInt() == row.school)
-                fileRow = r;
-        if (fileRow) {
+    for (int form : formNumbers(row.group)) {
+        const std::vector<size_t>& found = index_.rows(status, {"FORM_NO", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"},
+                                                       {form, row.county, row.district, row.school});
+        if (!found.empty()) {
+            fileRow = found.front();
             formNo = form;
             break;
         }
@@ -200,10 +209,9 @@ void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld)
 void ImportRun::takeFormNote(const ExportInfoRow& row)
 {
     const SourceTable& notes = source_.table("DARV_FORM_NOTES");
-    for (size_t r = 0; r < notes.rows.size(); ++r) {
-        if (notes.value(r, "COUNTY_ID").toInt() != row.county || notes.value(r, "SCHOOL_DISTRICT_ID").toInt() != row.district ||
-            notes.value(r, "SCHOOL_ID").toInt() != row.school ||
-            notes.value(r, "FORM_NAME").toString().compare(row.group, Qt::CaseInsensitive) != 0)
+    for (size_t r : index_.rows(notes, {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID"},
+                                {row.county, row.district, row.school})) {
+        if (notes.value(r, "FORM_NAME").toString().compare(row.group, Qt::CaseInsensitive) != 0)
             continue;
         const QStringList keys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FORM_NAME"};
         writer("DARV_FORM_NOTES").upsert(keys, valuesOf(notes, r, keys), {"FORM_NOTE"}, {notes.value(r, "FORM_NOTE")});
@@ -211,9 +219,17 @@ void ImportRun::takeFormNote(const ExportInfoRow& row)
     }
 }
 
-void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, bool localRowsHeld,
-                              Counts& counts)
+const std::vector<int>& ImportRun::formNumbers(const QString& group)
 {
+    auto it = formNumbers_.find(group.toUpper());
+    if (it == formNumbers_.end())
+        it = formNumbers_.emplace(group.toUpper(), ImportGroups::formNumbers(db_, group)).first;
+    return it->second;
+}
+
+void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, Counts& counts)
+{
+    const bool localRowsHeld = ImportGroups::GetFormECtype(row.group) == 2 && localRowsBefore(row);
     const SourceTable& t = source_.table(row.group);
     ImportTableWriter& w = writer(row.group);
     for (size_t r : rows)
@@ -224,77 +240,127 @@ void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t
     ImportClosing::resetDependents(db_, row);
 }
 
-QString ImportRun::groupBlock(const QString& displayName, const Counts& c, const QStringList& failures)
+void ImportRun::mergeStep(const ExportInfoRow& row, Step& step)
 {
-    QString block = "Import Group: " + displayName + kCrLf;
+    step.counts = {};
+    step.failure.clear();
+    try {
+        Transaction tx(db_);
+        Counts counts;
+        mergeGroupRow(row, step.rows, counts);
+        tx.commit();
+        step.counts = counts;
+    } catch (const std::exception& e) {
+        step.failure = QString::fromUtf8(e.what());
+    }
+}
+
+std::vector<ImportRun::Block> ImportRun::plan(const std::vector<ExportInfoRow>& info)
+{
+    std::vector<Block> blocks;
+    int answer = Yes;
+    size_t i = 0;
+    while (i < info.size()) {
+        const QString group = info[i].group;
+        Block block{ImportGroups::getFormDetails(db_, group), {}};
+        bool asked = false;
+        for (; i < info.size() && info[i].group == group; ++i) {
+            const SourceTable& t = source_.table(group);
+            std::vector<size_t> rows = sourceRows(t, info[i]);
+            if (rows.empty())
+                continue;
+            if (answer == Yes && !asked &&
+                existsLocally(writer(group), t, matchColumns(group, t, rows.front()), rows.front()))
+                answer = ask_("Record for " + block.displayName + " already exists, Overwrite?");
+            asked = true;
+            if (answer == No) {
+                answer = Yes;
+                while (i < info.size() && info[i].group == group)
+                    ++i;
+                break;
+            }
+            if (answer == Yes || answer == YesToAll)
+                block.steps.push_back({i, std::move(rows)});
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>& blocks)
+{
+    std::optional<Transaction> batch;
+    std::vector<Step*> held; // merged since the last commit
+    // When the batch is lost (the database rolled it back, or its commit
+    // failed), its groups are merged again, each in a transaction of its own.
+    const auto mergeHeldAlone = [&] {
+        batch.reset();
+        for (Step* step : held)
+            mergeStep(info[step->info], *step);
+        held.clear();
+    };
+    const auto commitHeld = [&] {
+        try {
+            if (batch)
+                batch->commit();
+        } catch (const std::exception&) {
+            mergeHeldAlone();
+        }
+        batch.reset();
+        held.clear();
+        yield();
+    };
+    for (Block& block : blocks)
+        for (Step& step : block.steps) {
+            if (!batch)
+                batch.emplace(db_);
+            mergeStep(info[step.info], step);
+            held.push_back(&step);
+            if (sqlite3_get_autocommit(db_.handle()))
+                mergeHeldAlone();
+            else if (held.size() >= kGroupsPerCommit)
+                commitHeld();
+        }
+    commitHeld();
+}
+
+QString ImportRun::groupBlock(const Block& block, const std::vector<ExportInfoRow>& info)
+{
+    Counts c;
+    QStringList failures;
+    for (const Step& step : block.steps) {
+        if (step.failure.isEmpty()) {
+            c.copied += step.counts.copied;
+            c.overwritten += step.counts.overwritten;
+            ++tally_.imported;
+            continue;
+        }
+        ++tally_.failed;
+        const ExportInfoRow& row = info[step.info];
+        failures << QStringLiteral("Not imported for County %1, District %2, School %3: %4")
+                        .arg(row.county)
+                        .arg(row.district)
+                        .arg(row.school)
+                        .arg(step.failure);
+    }
+    QString text = "Import Group: " + block.displayName + kCrLf;
     for (const QString& f : failures)
-        block += '\t' + f + kCrLf;
+        text += '\t' + f + kCrLf;
     if (c.copied == 0 && c.overwritten == 0)
-        block += "\tProgram Skipped." + kCrLf;
-    block += "\tNumber of Records Copied = " + QString::number(c.copied) + kCrLf;
-    block += "\tNumber of Records Overwritten = " + QString::number(c.overwritten) + kCrLf;
-    return block + kCrLf;
+        text += "\tProgram Skipped." + kCrLf;
+    text += "\tNumber of Records Copied = " + QString::number(c.copied) + kCrLf;
+    text += "\tNumber of Records Overwritten = " + QString::number(c.overwritten) + kCrLf;
+    return text + kCrLf;
 }
 
 QString ImportRun::ImportCertified()
 {
-    const std::vector<ExportInfoRow> rows = exportInfo();
+    const std::vector<ExportInfoRow> info = exportInfo();
+    std::vector<Block> blocks = plan(info);
+    merge(info, blocks);
     QString log;
-    int answer = Yes;
-    bool promptFlag = true;
-    Counts counts;
-    QStringList failures;
-    QString group = rows.empty() ? QString() : rows.front().group;
-    QString displayName = ImportGroups::getFormDetails(db_, group);
-    size_t i = 0;
-    while (i < rows.size()) {
-        const ExportInfoRow& row = rows[i];
-        const SourceTable& t = source_.table(row.group);
-        const std::vector<size_t> src = sourceRows(t, row);
-        if (!src.empty()) {
-            const bool localRowsHeld = ImportGroups::GetFormECtype(row.group) == 2 && localRowsBefore(row);
-            if (answer == Yes && promptFlag &&
-                existsLocally(writer(row.group), t, matchColumns(row.group, t, src.front()), src.front()))
-                answer = ask_("Record for " + displayName + " already exists, Overwrite?");
-            promptFlag = false;
-            if (answer == Yes || answer == YesToAll) {
-                Counts rowCounts;
-                try {
-                    Transaction tx(db_);
-                    mergeGroupRow(row, src, localRowsHeld, rowCounts);
-                    tx.commit();
-                    counts.copied += rowCounts.copied;
-                    counts.overwritten += rowCounts.overwritten;
-                    ++tally_.imported;
-                } catch (const std::exception& e) {
-                    ++tally_.failed;
-                    failures << QStringLiteral("Not imported for County %1, District %2, School %3: %4")
-                                    .arg(row.county)
-                                    .arg(row.district)
-                                    .arg(row.school)
-                                    .arg(QString::fromUtf8(e.what()));
-                }
-            }
-            yield();
-        }
-        if (answer == No) {
-            while (i < rows.size() && rows[i].group == group)
-                ++i;
-            answer = Yes;
-        } else {
-            ++i;
-        }
-        if (i >= rows.size() || rows[i].group != group) {
-            log += groupBlock(displayName, counts, failures);
-            counts = {};
-            failures.clear();
-            promptFlag = true;
-            if (i < rows.size()) {
-                group = rows[i].group;
-                displayName = ImportGroups::getFormDetails(db_, group);
-            }
-        }
-    }
+    for (const Block& block : blocks)
+        log += groupBlock(block, info);
     try {
         ImportClosing::run(db_, source_, global_, window_);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExportInfoRow.h"
+#include "exchange/ImportRowIndex.h"
 #include "exchange/ImportSource.h"
 
 #include <QDateTime>
@@ -17,10 +18,12 @@ class clsGlobalParam;
 
 // Merges a validated import file into the working database, program by
 // program in the order of its export information, and returns the report
-// lines. Each form group of each LEA is merged in one transaction: its rows,
-// child rows, status row, form note and the resets of its dependent forms
-// land together or not at all; a failure is told in the report and the run
-// goes on with the next.
+// lines. The overwrite questions are asked first, before anything is
+// written. Each form group of each LEA is then merged under a savepoint of its
+// own: its rows, child rows, status row, form note and the resets of its
+// dependent forms land together or not at all; a failure is told in the report
+// and the run goes on with the next. Merged groups are committed a batch at a
+// time, so a killed run leaves whole groups only.
 class ImportRun {
 public:
     // The overwrite question's answers, as the product message box gives them.
@@ -46,24 +49,48 @@ public:
     const Tally& tally() const { return tally_; }
 
 private:
+    // Form groups of LEAs merged between two commits: few commits, and a
+    // killed run still keeps what it committed.
+    static constexpr size_t kGroupsPerCommit = 64;
+
     struct Counts {
         int copied = 0;
         int overwritten = 0;
     };
+    // One form group of one LEA to merge, and how its merge went.
+    struct Step {
+        size_t info;
+        std::vector<size_t> rows;
+        Counts counts{};
+        QString failure{};
+    };
+    // The steps of one form group, told as one block of the log.
+    struct Block {
+        QString displayName;
+        std::vector<Step> steps;
+    };
 
-    std::vector<size_t> sourceRows(const SourceTable& t, const ExportInfoRow& row) const;
+    // The steps to merge, with every overwrite question asked.
+    std::vector<Block> plan(const std::vector<ExportInfoRow>& info);
+    void merge(const std::vector<ExportInfoRow>& info, std::vector<Block>& blocks);
+    // Merges one step in a transaction of its own, or under a savepoint of the open batch.
+    void mergeStep(const ExportInfoRow& row, Step& step);
+
+    std::vector<size_t> sourceRows(const SourceTable& t, const ExportInfoRow& row);
     bool localRowsBefore(const ExportInfoRow& row);
     QStringList matchColumns(const QString& group, const SourceTable& t, size_t sourceRow) const;
     bool existsLocally(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow);
     void writeRow(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow,
                   Counts* counts);
-    void mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, bool localRowsHeld, Counts& counts);
+    void mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, Counts& counts);
     void copyChildRows(const ExportInfoRow& row, size_t parentRow, Counts& counts);
     void writeStatusRow(const ExportInfoRow& row, bool localRowsHeld);
     void takeFormNote(const ExportInfoRow& row);
     ImportTableWriter& writer(const QString& table);
     std::vector<ExportInfoRow> exportInfo() const;
-    static QString groupBlock(const QString& displayName, const Counts& c, const QStringList& failures);
+    const std::vector<int>& formNumbers(const QString& group);
+    // The block's log text; counts its steps into the tally.
+    QString groupBlock(const Block& block, const std::vector<ExportInfoRow>& info);
 
     Database& db_;
     ImportSource& source_;
@@ -72,5 +99,7 @@ private:
     QDateTime runTime_;
     Ask ask_;
     std::map<QString, std::unique_ptr<ImportTableWriter>> writers_;
+    std::map<QString, std::vector<int>> formNumbers_;
+    ImportRowIndex index_;
     Tally tally_;
 };

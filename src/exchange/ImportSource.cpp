@@ -4,6 +4,7 @@
 #include "data/DbError.h"
 #include "data/ShortValue.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 namespace {
@@ -50,10 +51,7 @@ QVariant rawValue(sqlite3_stmt* st, int i)
 
 int SourceTable::column(const QString& name) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return columnAt.value(name.toUpper(), -1);
 }
 
 int SourceTable::requireColumn(const QString& name) const
@@ -79,11 +77,17 @@ bool ImportSource::isBaseTable(Database& db, const QString& name)
 
 void ImportSource::requireOwnTablesOnly(Database& file, Database& working)
 {
+    // The working tables' names with ASCII letters in capitals, as NOCASE compares them.
+    QSet<QByteArray> workingTables;
+    Statement tables(working, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.step())
+        workingTables.insert(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(tables.handle(), 0))).toUpper());
     Statement st(file, "SELECT type, name, tbl_name FROM sqlite_master");
     while (st.step()) {
         auto text = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), i))); };
         const QString type = text(0), name = text(1), table = text(2);
-        const bool ownTable = isBaseTable(working, table) || kEngineTables.contains(table, Qt::CaseInsensitive);
+        const bool ownTable =
+            workingTables.contains(table.toUtf8().toUpper()) || kEngineTables.contains(table, Qt::CaseInsensitive);
         if (!ownTable || (type != QLatin1String("table") && type != QLatin1String("index")))
             throw ImportRefused(QStringLiteral("The file holds %1 %2, which is no table of this program.")
                                     .arg(type, shortValue(name)));
@@ -115,6 +119,7 @@ void ImportSource::load(Database& file, Database& working, const QString& table,
     t.name = workingName;
     std::vector<int> sizes;
     for (const ColumnInfo& c : workingColumns) {
+        t.columnAt.insert(c.name.toUpper(), int(t.columns.size()));
         t.columns << c.name;
         t.types.push_back(jetTypeFromDeclaration(c.declaredType));
         sizes.push_back(jetTextSize(c.declaredType));

@@ -26,6 +26,7 @@ struct SourceTable {
     QStringList columns; // the working table's columns, in their order
     std::vector<JetType> types;
     std::vector<std::vector<QVariant>> rows;
+    QHash<QString, int> columnAt; // the columns' places by name in capitals
 
     int column(const QString& name) const; // -1 when absent; case ignored
     int requireColumn(const QString& name) const;

@@ -13,7 +13,7 @@ class Statement;
 
 // Finds, adds and overwrites whole rows of one working table, each in one
 // statement, with the table's columns in their order. Statements are
-// prepared once and reused row after row.
+// prepared once and reused row after row; values are bound as they are held.
 class ImportTableWriter {
 public:
     ImportTableWriter(Database& db, const QString& table);
@@ -34,10 +34,17 @@ public:
 
 private:
     Statement& prepared(const QString& sql);
+    Statement& reused(std::unique_ptr<Statement>& statement, const QString& sql);
+    static void bindRow(Statement& st, const std::vector<QVariant>& row);
 
     Database& db_;
     QString table_;
     QStringList columns_;
     QStringList keys_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
+    QHash<QString, std::shared_ptr<Statement>> finds_; // by the columns they match
+    QString insertSql_;
+    QString overwriteSql_;
+    std::unique_ptr<Statement> insert_;
+    std::unique_ptr<Statement> overwrite_;
 };

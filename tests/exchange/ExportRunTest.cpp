@@ -1,6 +1,7 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "exchange/ExportCheck.h"
+#include "exchange/ExportCopy.h"
 #include "exchange/ExportFileName.h"
 #include "exchange/ExportRun.h"
 #include "exchange/SealedFile.h"
@@ -270,6 +271,31 @@ TEST_F(ExportRunTest, CountyOfficeFileHoldsTheExportedLeasOnly)
     EXPECT_EQ(column(db, "SELECT SCHOOL_DISTRICT_ID || ':' || CONTACT || ':' || CERTIFIED_DATE FROM ImportContactInfo"),
               QStringList{"10413:Dana O'Whitcomb:2004-01-15 14:05:09"});
     EXPECT_TRUE(column(db, "SELECT name FROM sqlite_master WHERE type = 'view'").isEmpty());
+}
+
+TEST_F(ExportRunTest, WorkCopyHoldsTheKeptTablesWithTheirRowsOfThePeriodAndTheCounties)
+{
+    countyOffice();
+    program.db().execute("INSERT INTO TEST_FORM VALUES (2003, 2, 36, 73742, 0, 6.5)");
+    request.formNos = {901};
+    request.leas = {district(68841, "Fennick")};
+    QTemporaryDir dir;
+    Database copy = Database::create(dir.filePath("copy.db"));
+    ExportCopy::fill(copy, program.databaseFile(), request, context());
+    EXPECT_EQ(column(copy, "SELECT AMOUNT FROM TEST_FORM ORDER BY 1"), (QStringList{"1.5", "2.5", "3.5"}));
+    EXPECT_EQ(column(copy, "SELECT DISTINCT FORM_NO || ':' || FISCAL_YEAR || ':' || PERIOD_ID || ':' || COUNTY_ID "
+                           "FROM LEA_FORMS_STATUS"),
+              QStringList{"901:2003:2:41"});
+    EXPECT_EQ(column(copy, "SELECT DISTINCT COUNTY_ID FROM TKM_LEAS"), QStringList{"41"});
+    // Notes of another county's districts may go out with a county office's file.
+    EXPECT_EQ(column(copy, "SELECT SCHOOL_DISTRICT_ID FROM DarvLeaNotes ORDER BY 1"),
+              (QStringList{"68841", "69005", "73742"}));
+    EXPECT_EQ(copy.scalar("SELECT COUNT(*) FROM EXPORT_FILE_INFO").toInt(), 0);
+    EXPECT_FALSE(copy.tableNames().contains("ATT_SD", Qt::CaseInsensitive));
+    EXPECT_FALSE(copy.tableNames().contains("CONTACTS", Qt::CaseInsensitive));
+    EXPECT_EQ(column(copy, "SELECT type || ':' || name FROM sqlite_master WHERE name IN ('TKM_LEAS_TYPE', 'Program') "
+                           "OR type = 'view'"),
+              QStringList{"index:TKM_LEAS_TYPE"});
 }
 
 TEST_F(ExportRunTest, DistrictFileHoldsItsOwnRowsAndRekeysTheChartersItFills)

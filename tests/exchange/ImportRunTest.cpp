@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -91,14 +92,20 @@ TEST(ImportRun, NewRowsComeWithoutAQuestionAndAreCounted)
                            "\tNumber of Records Overwritten = 0\r\n\r\n");
 }
 
-TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
+// A failed statement (ABORT), and a failure that takes the whole open
+// transaction with it (ROLLBACK, as a full disk may): either costs its own
+// group only; groups merged beside it in the same transaction are merged again.
+class GroupFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GroupFailure, LeavesThatLeaAsItWas)
 {
     ImportFixture f;
     fillTwoGroups(f, true);
-    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"
-                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027"
-                              " BEGIN SELECT RAISE(ABORT, 'disk is full'); END;");
+    const QString raise = QStringLiteral(" BEGIN SELECT RAISE(%1, 'disk is full'); END;").arg(GetParam());
+    f.working().executeScript("CREATE TRIGGER refuse BEFORE UPDATE ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027" +
+                              raise +
+                              "CREATE TRIGGER refuseNew BEFORE INSERT ON LEA_FORMS_STATUS WHEN NEW.SCHOOL_ID = 6110027" +
+                              raise);
     const auto outcome = f.runImport({ImportRun::Yes});
     EXPECT_EQ(kinder(f, 0), 20.0);
     EXPECT_EQ(kinder(f, 6110027), 1.0);
@@ -107,6 +114,29 @@ TEST(ImportRun, FailureInAGroupLeavesThatLeaAsItWas)
     EXPECT_TRUE(outcome.log.contains("Number of Records Overwritten = 1\r\n"));
     EXPECT_EQ(outcome.tally.imported, 2);
     EXPECT_EQ(outcome.tally.failed, 1);
+    EXPECT_TRUE(sqlite3_get_autocommit(f.working().handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportRun, GroupFailure, ::testing::Values("ABORT", "ROLLBACK"));
+
+// Every overwrite question comes before anything is written, outside any transaction.
+TEST(ImportRun, QuestionsComeBeforeTheMerge)
+{
+    ImportFixture f;
+    fillTwoGroups(f, true);
+    std::vector<double> kinderAtQuestion;
+    std::vector<bool> outsideTransaction;
+    const auto outcome = CertifiedImport::importDatabase(
+        f.file(), f.working(), gGlobal(), f.window, false, f.runTime, [&](const QString&) {
+            kinderAtQuestion.push_back(kinder(f, 0));
+            outsideTransaction.push_back(sqlite3_get_autocommit(f.working().handle()) != 0 &&
+                                         f.working().transactionDepth() == 0);
+            return int(ImportRun::Yes);
+        });
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    EXPECT_EQ(kinderAtQuestion, (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(outsideTransaction, (std::vector<bool>{true, true}));
+    EXPECT_EQ(kinder(f, 0), 20.0);
 }
 
 // The district's attendance is exported from one installation and imported
