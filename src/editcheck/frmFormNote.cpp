@@ -95,7 +95,9 @@ QString frmFormNote::boxText() const
 bool frmFormNote::writeNote()
 {
     if (!store_.formHasRows()) {
-        prompter().inform(QStringLiteral("Cannot save now!"), kProductTitle);
+        prompter().inform(QStringLiteral("Cannot save now!\n\nSave the form first: a note can be saved once the "
+                                         "form has saved data for this period."),
+                          kProductTitle);
         return false;
     }
     // An empty note is no note: saving it removes the stored one.
@@ -109,10 +111,14 @@ bool frmFormNote::writeNote()
 void frmFormNote::cmdSave_Click()
 {
     ErrorBox::guard(kModule, QStringLiteral("cmdSave_Click"), [&] {
-        if (boxText().isEmpty() && !store_.hasNote())
+        if (boxText().isEmpty() && !store_.hasNote()) {
             prompter().inform(QStringLiteral("Nothing to save"), kProductTitle);
-        else if (writeNote())
+        } else {
+            // A refused write keeps the text unsaved, so closing still asks.
+            if (!writeNote())
+                return;
             prompter().inform(QStringLiteral("Notes saved"), kProductTitle);
+        }
         baseline_ = boxText();
     });
 }
@@ -165,9 +171,12 @@ bool frmFormNote::Form_Unload()
         if (boxText() == baseline_)
             return;
         const SaveAnswer answer = askSaveOnClose(Prompter::Answer::No);
-        closes = answer != SaveAnswer::Stay;
+        if (answer == SaveAnswer::Discard)
+            return;
+        // A note that could not be written keeps the window open with its text.
+        closes = false;
         if (answer == SaveAnswer::Save)
-            writeNote();
+            closes = writeNote();
     });
     return closes;
 }

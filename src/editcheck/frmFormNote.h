@@ -11,7 +11,8 @@ class clsGlobalParam;
 // The free-text note of the open form for the LEA, year and period of the
 // caller's parameter object, which the dialog shares (it only brings the
 // period into range). Save, Cancel and Delete keep it open; closing asks
-// before a changed note is lost and closes unless that question is escaped.
+// before a changed note is lost and closes unless that question is escaped
+// or the note it was told to save could not be written.
 // An empty note is never stored.
 class frmFormNote : public QDialog {
     Q_OBJECT
@@ -33,10 +34,11 @@ protected:
 
 private:
     void Form_Load();
-    // The closing question; false when it was escaped.
+    // The closing question; false when it was escaped or its save failed.
     bool Form_Unload();
     QString boxText() const;
-    // Saves the box text when the form has rows; false after "Cannot save now!".
+    // Saves the box text when the form has rows; false after "Cannot save now!",
+    // which tells the user to save the form first.
     bool writeNote();
 
     clsGlobalParam& GParam;

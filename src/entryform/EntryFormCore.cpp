@@ -168,11 +168,11 @@ bool EntryFormCore::calculated(Database& db, Recordset& rows, bool editCheck, En
         return true;
     const Recordset typed = rows;
     const CalculationResult calculation = runCalculation(description_.table, rows, nullptr);
-    if (calculation != CalculationResult::Done)
-        outcome.warnings << calculationMessage(calculation);
-    if (calculation != CalculationResult::Failed)
+    if (calculation == CalculationResult::Done)
         return true;
-    // The row stays as typed, unkeyed, and the form's last check no longer stands.
+    outcome.warnings << calculationMessage(calculation);
+    // Whether the component failed or could not start, the row stays as
+    // typed, unkeyed, and the form's last check no longer stands.
     rows = typed;
     StatusStore(db).clearEditCheck(key_);
     outcome.counts.editCheckDate = StatusDates::zero();

@@ -18,8 +18,8 @@ class Database;
 // Check/Save and Delete, each in one transaction on the shared connection:
 // write-back, the dependent forms' edit checks voided, the calculation, the
 // rows' certification keys, the certificate number over all rows in key
-// order, the edit check and the status row. A failed calculation keeps the
-// rows as typed and stops before the keys. A step that fails rolls the
+// order, the edit check and the status row. A calculation that failed or
+// could not start keeps the rows as typed and stops before the keys. A step that fails rolls the
 // whole save back and leaves the rows, the edits and the counts as they were.
 // The program-wide parameter object is never written: the screen takes the
 // counts from the outcome into its own copy.
@@ -111,7 +111,8 @@ private:
                       EntryOutcome& outcome) const;
     void addRow(Recordset& rows, Database& db) const;
     void voidDependentChecks(Database& db) const;
-    // Runs the outside calculation on the written rows. False when it failed:
+    // Runs the outside calculation on the written rows. False when it failed
+    // or its component could not be created:
     // the rows are put back as typed and the form's edit check is voided, and
     // the save writes no key, certificate number or status counts.
     bool calculated(Database& db, Recordset& rows, bool editCheck, EntryOutcome& outcome) const;

@@ -14,8 +14,6 @@ void restore(MainWindowModel& m, int leaPosition)
 {
     m.controls.leaWidths["CORRECTED"] = MenuRules::correctedMode(m.menu) ? 1100 : 0;
     m.setWindowEnabled(true);
-    m.controls.selectionEnabled[0] = m.controls.selectionEnabled[1] = false;
-    m.controls.formsGridEnabled = false;
     if (leaPosition > 0 && leaPosition <= m.leaRows())
         m.moveLEA(leaPosition - 1);
     MenuRules::hideNeverOffered(m.menu);

@@ -287,7 +287,10 @@ void MainWindowModel::restoreLeaRow()
 
 void MainWindowModel::rsDist_MoveComplete()
 {
-    if (mblnLEABathMode || !rsDist || rsDist->IsEOF() || rsDist->IsBOF())
+    if (mblnLEABathMode)
+        return;
+    followLeaSelection();
+    if (!rsDist || rsDist->IsEOF() || rsDist->IsBOF())
         return;
     yield();
     yield();
@@ -515,35 +518,55 @@ void MainWindowModel::dgLEA_Click()
         return;
     if (dgLEAColValue > 0)
         return;
-    clsGlobalParam& g = gGlobal();
-    if (dgLEAColValue == -1) {
-        controls.formsGridEnabled = true;
-        controls.selectionEnabled[0] = controls.selectionEnabled[1] = true;
-        SavedLEAPosition = rsDist->AbsolutePosition();
-        if (formRows() > 0)
-            rsForm->MoveFirst();
-        showWait(kPleaseWait);
-        g.LocCountyID = rsDist->value("LOCATION_COUNTY_ID").toInt();
-        g.SchoolId = rsDist->value("school_id").toInt();
-        g.SchoolName = g.SchoolId == 0 ? QString() : text(*rsDist, "school_name");
-        for (const char* item : {"mnuPeriod", "mnuNew_Import", "mnuNew_Export", "mnuNew_Print"})
-            menu.enable(item);
-    } else {
-        showWait(kPleaseWait);
-        g.LocCountyID = rsDist->value("LOCATION_COUNTY_ID").toInt();
+    showWait(kPleaseWait);
+    if (rsDist->AbsolutePosition() != dgLEARowValue + 1)
         moveLEA(dgLEARowValue);
-        if (rsDist->IsEOF())
-            return;
+    if (!rsDist->IsEOF()) {
+        // The row selector selects the row; the first column toggles it.
         const QVariant v = rsDist->value("SELECTED");
-        Transaction t(db());
-        writeLeaSelected(v.isValid() && v.toString() == "Yes" ? QStringLiteral("No") : QStringLiteral("Yes"));
-        t.commit();
-        applyLeaColumns();
-        SelpaRefreshGrid();
-        emit leaListReplaced();
+        const bool isYes = v.isValid() && v.toString() == "Yes";
+        const bool select = dgLEAColValue == -1 || !isYes;
+        if (select != isYes) {
+            Transaction t(db());
+            writeLeaSelected(select ? QStringLiteral("Yes") : QStringLiteral("No"));
+            t.commit();
+            applyLeaColumns();
+            SelpaRefreshGrid();
+            emit leaListReplaced();
+        }
+        if (select)
+            activateLea();
+        followLeaSelection();
     }
     showWait({});
     RefreshTitle();
+}
+
+void MainWindowModel::activateLea()
+{
+    SavedLEAPosition = rsDist->AbsolutePosition();
+    if (formRows() > 0)
+        rsForm->MoveFirst();
+    for (const char* item : {"mnuPeriod", "mnuNew_Import", "mnuNew_Export", "mnuNew_Print"})
+        menu.enable(item);
+}
+
+bool MainWindowModel::entryScreensActive() const
+{
+    return rsDist && !rsDist->IsBOF() && !rsDist->IsEOF() && isSelected(rsDist->value("SELECTED"));
+}
+
+void MainWindowModel::followLeaSelection()
+{
+    const bool active = entryScreensActive();
+    controls.formsGridEnabled = active;
+    controls.selectionEnabled[0] = controls.selectionEnabled[1] = active;
+    if (!active)
+        return;
+    clsGlobalParam& g = gGlobal();
+    g.LocCountyID = rsDist->value("LOCATION_COUNTY_ID").toInt();
+    g.SchoolId = rsDist->value("school_id").toInt();
+    g.SchoolName = g.SchoolId == 0 ? QString() : text(*rsDist, "school_name");
 }
 
 // The changed rows are written by one statement and the grid takes the new
@@ -567,6 +590,7 @@ void MainWindowModel::cmdSelection_Click(int index)
     }
     SelpaRefreshGrid();
     done();
+    followLeaSelection();
     emit forms ? formsListReplaced() : leaListReplaced();
     emit changed();
 }
@@ -652,10 +676,8 @@ void MainWindowModel::switchView(int userGroup, const char* item, bool hideNever
     showWait({});
     if (leaRows() > 0)
         moveLEA(0);
-    if (leaRows() > 0 && formRows() > 0) {
+    if (leaRows() > 0 && formRows() > 0)
         rsForm->MoveFirst();
-        controls.formsGridEnabled = false;
-    }
     MenuRules::enableDisableMenu(menu, leaRows() > 0, gGlobal().ReconciliationMode);
     RefreshTitle();
     if (hideNeverOffered)

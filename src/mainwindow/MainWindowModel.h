@@ -107,8 +107,11 @@ public:
 
     // Selection (row: 0-based display row, -1 none; column: -1 row selector)
     void dgLEA_MouseDown(int row, int column);
+    // The row selector selects the pressed row, the first column toggles it.
     void dgLEA_Click();
     void cmdSelection_Click(int index);
+    // The entry screens serve the LEA in work only while its row is selected.
+    bool entryScreensActive() const;
 
     // LEA views
     void mnuLEA_COE_Attendance_Click();
@@ -145,6 +148,10 @@ private:
     void switchTaxOrSelpa(int userGroup, const char* item);
     void recomputeCorrectedMarks();
     void writeLeaSelected(const QString& value);
+    // What a click that selects the row does beyond writing SELECTED.
+    void activateLea();
+    // The forms grid, its selection buttons and the LEA's school follow SELECTED of the LEA in work.
+    void followLeaSelection();
     void writeSelection(bool forms, const QString& value);
     // The rows of a grid whose SELECTED a Select All or Deselect All changes:
     // their 1-based positions and their keys as a JSON array for one statement.

@@ -54,12 +54,6 @@ void ToolHandlers::reloadAfterImport()
     m_.setWindowEnabled(true);
 }
 
-void ToolHandlers::deactivateForms()
-{
-    m_.controls.selectionEnabled[0] = m_.controls.selectionEnabled[1] = false;
-    m_.controls.formsGridEnabled = false;
-}
-
 void ToolHandlers::mnuNew_ImportCertified_Click()
 {
     if (!available(services().importCertified, "Import Certified Data"))
@@ -68,7 +62,6 @@ void ToolHandlers::mnuNew_ImportCertified_Click()
     m_.setWindowEnabled(false);
     services().importCertified(m_.GParam);
     reloadAfterImport();
-    deactivateForms();
     MenuRules::hideNeverOffered(m_.menu);
     emit m_.changed();
 }
@@ -86,7 +79,6 @@ void ToolHandlers::mnuNew_ImportASCII_Click()
         oneSecondPause();
         m_.setWindowEnabled(true);
     }
-    deactivateForms();
     if (noted > 0 && noted <= m_.leaRows())
         m_.moveLEA(noted - 1);
     MenuRules::hideNeverOffered(m_.menu);

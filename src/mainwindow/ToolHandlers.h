@@ -26,9 +26,8 @@ public:
 
 private:
     void saveGridPositions();
-    // Reloads both grids and leaves the forms grid to be activated again.
+    // Reloads both grids on their first rows.
     void reloadAfterImport();
-    void deactivateForms();
 
     MainWindowModel& m_;
 };

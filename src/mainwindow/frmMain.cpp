@@ -324,7 +324,7 @@ void frmMain::syncControls()
     lblLeaList_->setText(c.leaListCaption);
     setEnabled(c.windowEnabled);
     dgForms_->setEnabled(c.formsGridEnabled);
-    // The hint asks for the row-selector click that activates the forms grid.
+    // The hint asks for the selection that activates the forms grid.
     lblBottomCaption_->setHidden(c.formsGridEnabled);
     for (int i = 0; i < 4; ++i) {
         cmdSelection_[size_t(i)]->setEnabled(c.selectionEnabled[size_t(i)]);

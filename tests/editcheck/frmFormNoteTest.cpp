@@ -3,6 +3,7 @@
 #include "editcheck/FormNoteStore.h"
 #include "editcheck/frmFormNote.h"
 #include "support/TestProgram.h"
+#include "support/TypedKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,7 +58,8 @@ protected:
         return dlg;
     }
     static QPlainTextEdit* box(frmFormNote& dlg) { return dlg.findChild<QPlainTextEdit*>("txtformnote"); }
-    static void click(frmFormNote& dlg, const char* name) { dlg.findChild<QPushButton*>(name)->click(); }
+    static QPushButton* button(frmFormNote& dlg, const char* name) { return dlg.findChild<QPushButton*>(name); }
+    static void click(frmFormNote& dlg, const char* name) { button(dlg, name)->click(); }
 
     TestProgram program{TestProgram::Data::SchemaOnly};
     clsGlobalParam param;
@@ -93,17 +95,34 @@ TEST_F(FormNoteTest, ANoteSavedTwiceIsStoredOnceAndTrimmed)
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
-TEST_F(FormNoteTest, AFormWithoutSavedRowsCannotCarryANote)
+// A note refused before the form's first save stays unsaved: the refusal
+// says to save the form first, closing still asks, and a Yes refused again
+// keeps the window and the text until the form has a row to carry it.
+TEST_F(FormNoteTest, ANoteRefusedBeforeTheFormsFirstSaveStaysUnsaved)
 {
+    const QString refusal = "Cannot save now!\n\nSave the form first: a note can be saved once the form has saved "
+                            "data for this period.";
     auto dlg = open();
-    box(*dlg)->setPlainText("note");
-    click(*dlg, "cmdSave");
-    EXPECT_EQ(program.prompts().messages(), QStringList{"Cannot save now!"});
+    QApplication::setActiveWindow(dlg.get());
+    TypedKeys::typeText(box(*dlg), "Call the office");
+    TypedKeys::mouseClick(button(*dlg, "cmdSave"));
+    EXPECT_EQ(program.prompts().messages(), QStringList{refusal});
     EXPECT_EQ(noteRows(), 0);
+
     program.prompts().clear();
-    dlg->close();
-    EXPECT_TRUE(program.prompts().shown().empty());
+    program.prompts().answer(Prompter::Answer::Yes);
+    TypedKeys::mouseClick(button(*dlg, "cmdClose"));
+    EXPECT_EQ(program.prompts().messages(), (QStringList{"Do you want to save the data?", refusal}));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(box(*dlg)->toPlainText(), "Call the office");
+
+    addFormRow();
+    program.prompts().clear();
+    TypedKeys::mouseClick(button(*dlg, "cmdSave"));
+    TypedKeys::mouseClick(button(*dlg, "cmdClose"));
+    EXPECT_EQ(program.prompts().messages(), QStringList{"Notes saved"});
     EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(storedNote().toString(), "Call the office");
 }
 
 TEST_F(FormNoteTest, EmptiedBoxOnCloseKeepsTheStoredNote)

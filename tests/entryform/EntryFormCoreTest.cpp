@@ -8,6 +8,7 @@
 #include "screens/se_ruruv_rocph/RocphScreen.h"
 #include "support/TestProgram.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,10 +163,11 @@ TEST_F(CoreTest, ARefusalAtAnyStepLeavesEverythingAsItWas)
     }
 }
 
-// A calculation that fails (two parts too large for their total) keeps the
-// rows saved as typed, writes no key, certificate number or status counts,
-// and leaves the form unchecked, on every screen with a calculation.
-TEST_F(CoreTest, AFailedCalculationSavesTheTypedRowWithoutKeyCertificateOrCheck)
+// A calculation that fails (two parts too large for their total) or cannot
+// start (the rules component moved out of the program folder) keeps the rows
+// saved as typed, writes no key, certificate number or status counts, and
+// leaves the form unchecked, on every screen with a calculation.
+TEST_F(CoreTest, ACalculationThatDidNotCompleteSavesTheTypedRowWithoutKeyCertificateOrCheck)
 {
     struct Case {
         const ScreenDescription& screen;
@@ -179,44 +181,60 @@ TEST_F(CoreTest, AFailedCalculationSavesTheTypedRowWithoutKeyCertificateOrCheck)
         {AttCsBgUScreen::description(), {41, 69005, 6110001, 2003, 2, 45}, "Kinder1", "G1to31"},
         {RocphScreen::description(), {41, 10413, 0, 2003, 2, 27}, "ADA_HADICAPPED_PERSONS", "ADA_DEAF_PERSONS"},
     };
-    const double huge = 1.5e308;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screen.table.toStdString());
-        auto rowsQuery = [&](const QString& what) {
-            return program.db().scalar("SELECT " + what + " FROM " + c.screen.table + " WHERE " + LeaKey::rowClause(),
-                                       c.key.rowValues());
-        };
-        program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1234, NUM_ERROR = 0, NUM_WARNING = 0, "
-                             "LAST_EDIT_CHECK_DATE = '2003-03-01 00:00:00', LAST_MODIFIED_DATE = '2003-02-01 00:00:00' "
-                             "WHERE " + LeaKey::statusClause(),
-                             c.key.statusValues());
-        const QVariant keys = rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))");
-        const QVariant records = status("NUM_RECORD", c.key);
-        EntryFormCore core(c.screen, c.key, StatusCounts{1234, records.toInt(), 0, 0, {}, {}});
-        core.load();
-        ASSERT_TRUE(core.onRow());
-        core.edit(c.first, huge);
-        core.edit(c.second, huge);
+    struct Cause {
+        const char* name;
+        double typed;
+        bool componentPresent;
+        const char* warning;
+    };
+    const Cause causes[] = {
+        {"fails", 1.5e308, true, "The calculation could not be completed. The data is saved as entered."},
+        {"cannot start", 7.25, false, "Cannot create calculation object"},
+    };
+    const QString library = program.folder() + "/components/libTallyrollRules.so";
+    const QString movedAway = program.folder() + "/libTallyrollRules.so";
+    for (const Cause& cause : causes) {
+        if (!cause.componentPresent)
+            ASSERT_TRUE(QFile::rename(library, movedAway));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(cause.name) + " " + c.screen.table.toStdString());
+            auto rowsQuery = [&](const QString& what) {
+                return program.db().scalar("SELECT " + what + " FROM " + c.screen.table + " WHERE " + LeaKey::rowClause(),
+                                           c.key.rowValues());
+            };
+            program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = 1234, NUM_ERROR = 0, NUM_WARNING = 0, "
+                                 "LAST_EDIT_CHECK_DATE = '2003-03-01 00:00:00', LAST_MODIFIED_DATE = '2003-02-01 00:00:00' "
+                                 "WHERE " + LeaKey::statusClause(),
+                                 c.key.statusValues());
+            const QVariant keys = rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))");
+            const QVariant records = status("NUM_RECORD", c.key);
+            EntryFormCore core(c.screen, c.key, StatusCounts{1234, records.toInt(), 0, 0, {}, {}});
+            core.load();
+            ASSERT_TRUE(core.onRow());
+            core.edit(c.first, cause.typed);
+            core.edit(c.second, cause.typed);
 
-        const EntryOutcome outcome = core.save(true);
-        ASSERT_TRUE(outcome.committed) << outcome.failure.toStdString();
-        EXPECT_EQ(outcome.warnings,
-                  QStringList{"The calculation could not be completed. The data is saved as entered."});
-        EXPECT_FALSE(outcome.editCheckRan);
-        EXPECT_FALSE(core.dirty());
-        EXPECT_DOUBLE_EQ(core.value(c.first).toDouble(), huge);
-        EXPECT_EQ(rowsQuery(QStringLiteral("COUNT(*)") + " FILTER (WHERE " + c.first + " = " + QString::number(huge, 'g', 17) +
-                            " AND " + c.second + " = " + QString::number(huge, 'g', 17) + ")")
-                      .toInt(),
-                  1);
-        EXPECT_EQ(rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))"), keys);
-        EXPECT_EQ(status("CERTIFICATE_NUMBER", c.key).toInt(), 1234);
-        EXPECT_EQ(status("NUM_RECORD", c.key), records);
-        EXPECT_EQ(status("LAST_MODIFIED_DATE", c.key).toString().left(10), "2003-02-01");
-        EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", c.key).isNull());
-        EXPECT_EQ(outcome.counts.certKey, 1234);
-        EXPECT_EQ(core.counts().numError, 0);
+            const EntryOutcome outcome = core.save(true);
+            ASSERT_TRUE(outcome.committed) << outcome.failure.toStdString();
+            EXPECT_EQ(outcome.warnings, QStringList{cause.warning});
+            EXPECT_FALSE(outcome.editCheckRan);
+            EXPECT_FALSE(core.dirty());
+            EXPECT_DOUBLE_EQ(core.value(c.first).toDouble(), cause.typed);
+            const QString typed = QString::number(cause.typed, 'g', 17);
+            EXPECT_EQ(rowsQuery(QStringLiteral("COUNT(*)") + " FILTER (WHERE " + c.first + " = " + typed + " AND " +
+                                c.second + " = " + typed + ")")
+                          .toInt(),
+                      1);
+            EXPECT_EQ(rowsQuery("group_concat(COALESCE(CERT_KEY, 'none'))"), keys);
+            EXPECT_EQ(status("CERTIFICATE_NUMBER", c.key).toInt(), 1234);
+            EXPECT_EQ(status("NUM_RECORD", c.key), records);
+            EXPECT_EQ(status("LAST_MODIFIED_DATE", c.key).toString().left(10), "2003-02-01");
+            EXPECT_TRUE(status("LAST_EDIT_CHECK_DATE", c.key).isNull());
+            EXPECT_EQ(outcome.counts.certKey, 1234);
+            EXPECT_EQ(core.counts().numError, 0);
+        }
     }
+    ASSERT_TRUE(QFile::rename(movedAway, library));
 }
 
 // A form calculated on Check/Save only: plain Save writes the typed row

@@ -53,7 +53,7 @@ TEST_F(AsciiExportCommandTest, WritesTheOneSelectedProgramAndShowsTheLog)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith("ATT_SD,2003,1,41,100,0,12.5,"));
     EXPECT_TRUE(model.controls.windowEnabled);
-    EXPECT_FALSE(model.controls.formsGridEnabled);
+    EXPECT_TRUE(model.controls.formsGridEnabled) << "the LEA in work is still selected";
 }
 
 // The proposed name and a name typed without an extension get the filter's ".txt".

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QRadioButton>
 
 // The charter revenue-limit screen (form 41) opened from the forms grid by
@@ -325,6 +326,45 @@ TEST_F(CharterRevenueLimit, P2SaveVoidsTheAnnualCheckAndAnnualCheckWaitsForP2)
     EXPECT_EQ(stored("NumberOfSchDayST", kHarlow, 3).toInt(), 182);
     EXPECT_EQ(status("NUM_ERROR", 41, kHarlow, 3, kHarlowSchool).toInt(), 3);
     EXPECT_EQ(status("LAST_EDIT_CHECK_DATE", 41, kHarlow, 3, kHarlowSchool).toString().left(10), "2003-08-02");
+}
+
+// With the rules component moved out of the program folder, Save and
+// Check/Save say that the calculation cannot start and keep the typed row,
+// but neither key nor certify it nor stamp the status row.
+TEST_F(CharterRevenueLimit, WithoutTheRulesComponentSaveKeepsTheTypedRowUncertified)
+{
+    const QString library = program.folder() + "/components/libTallyrollRules.so";
+    const QString movedAway = program.folder() + "/libTallyrollRules.so";
+    logonAs("Pell Hadley", "2");
+    const QVariant key = stored("CERT_KEY", kHarlow, 2);
+    auto statusOf = [&](const char* column) { return status(column, 41, kHarlow, 2, kHarlowSchool); };
+    const QVariant certificate = statusOf("CERTIFICATE_NUMBER");
+    const QVariant modified = statusOf("LAST_MODIFIED_DATE");
+    ASSERT_TRUE(QFile::rename(library, movedAway));
+    const std::pair<const char*, const char*> presses[] = {{"cmdRecalculate", "5"}, {"cmdEditCheck", "6"}};
+    for (const auto& [button, typed] : presses) {
+        SCOPED_TRACE(button);
+        program.prompts().clear();
+        open(kHarlow, [&](frmATT_CS_RL& w) {
+            type(w, "HIGH_SP_ED_SP_DAY_CLASS", typed);
+            press(w, button);
+            EXPECT_TRUE(program.prompts().messages().contains("Cannot create calculation object"))
+                << program.prompts().messages().join("|").toStdString();
+            EXPECT_FALSE(w.host().dirty());
+        });
+        EXPECT_EQ(stored("HIGH_SP_ED_SP_DAY_CLASS", kHarlow, 2).toString(), QString::fromLatin1(typed));
+        EXPECT_EQ(stored("CERT_KEY", kHarlow, 2), key);
+        EXPECT_EQ(statusOf("CERTIFICATE_NUMBER"), certificate);
+        EXPECT_EQ(statusOf("LAST_MODIFIED_DATE"), modified);
+    }
+
+    ASSERT_TRUE(QFile::rename(movedAway, library));
+    open(kHarlow, [&](frmATT_CS_RL& w) {
+        type(w, "HIGH_SP_ED_SP_DAY_CLASS", "7");
+        press(w, "cmdRecalculate");
+    });
+    EXPECT_NE(stored("CERT_KEY", kHarlow, 2), key);
+    EXPECT_NE(statusOf("CERTIFICATE_NUMBER"), certificate);
 }
 
 TEST_F(CharterRevenueLimit, CancelShowsTheStoredRowAfterATrackChangeAndACeaseAnswer)

@@ -26,14 +26,7 @@ protected:
                                        .arg(QLatin1String(column), QLatin1String(table)),
                                    {period, kTamsin});
     }
-    static void typeText(QWidget* target, const QString& text)
-    {
-        for (const QChar c : text) {
-            const int code = c == ' ' ? int(Qt::Key_Space) : c.isDigit() ? Qt::Key_0 + c.digitValue()
-                                                                         : Qt::Key_A + (c.toUpper().unicode() - 'A');
-            key(target, code, {}, QString(c));
-        }
-    }
+    static void typeText(QWidget* target, const QString& text) { TypedKeys::typeText(target, text); }
     // Runs the scenario on the modal window that the action opens.
     static void onModal(const std::function<void(QWidget&)>& scenario)
     {
@@ -209,6 +202,34 @@ TEST_F(EntryWindowKeys, TheNoteWindowTakesTypingAtOnceAndStoresNoEmptyNote)
     EXPECT_EQ(program.db().scalar("SELECT FORM_NOTE FROM DARV_FORM_NOTES WHERE FORM_NAME = 'SE_RURUV_ROCPH' AND "
                                   "SCHOOL_DISTRICT_ID = ?", {kTamsin}).toString(),
               "Checked by phone");
+}
+
+// At P-1 the district has no attendance row yet: the note it types is
+// refused, and the refusal leaves the text unsaved, so Close asks first.
+TEST_F(EntryWindowKeys, ANoteRefusedBeforeTheFormsFirstSaveIsNotClosedAwayUnasked)
+{
+    logonAs("Priya Lindqvist", "1");
+    openFromGrid(kTamsin, 21, [&](EntryHostWindow& w) {
+        NumericBox* b = box(w, "ELEM_REGSCHL_KINDER");
+        QApplication::setActiveWindow(&w);
+        b->setFocus();
+        onModal([&](QWidget& note) {
+            ASSERT_EQ(note.objectName(), "frmFormNote");
+            typeText(QApplication::focusWidget(), "Counts follow");
+            mouseClick(note.findChild<QPushButton*>("cmdSave"));
+            EXPECT_TRUE(program.prompts().lastMessage().startsWith("Cannot save now!\n\nSave the form first"));
+            program.prompts().answer(Prompter::Answer::Cancel);
+            mouseClick(note.findChild<QPushButton*>("cmdClose"));
+            EXPECT_EQ(saveQuestions(), 1);
+            EXPECT_TRUE(note.isVisible());
+            program.prompts().answer(Prompter::Answer::No);
+            mouseClick(note.findChild<QPushButton*>("cmdClose"));
+            EXPECT_FALSE(note.isVisible());
+        });
+        key(b, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(saveQuestions(), 2);
+    });
+    EXPECT_EQ(program.db().scalar("SELECT COUNT(*) FROM DARV_FORM_NOTES").toInt(), 0);
 }
 
 TEST_F(EntryWindowKeys, ResidenceAndSupplementScreensKeepTheirSize)

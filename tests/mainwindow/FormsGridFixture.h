@@ -69,7 +69,7 @@ protected:
     void logonAs(const QString& contact, const QString& period)
     {
         periodSettingText() = period;
-        gGlobal().ReportPeriod = period.endsWith("3") || period.endsWith("ANNUAL") ? 3 : 2;
+        gGlobal().ReportPeriod = period.endsWith("3") || period.endsWith("ANNUAL") ? 3 : period == "1" ? 1 : 2;
         Database& db = clsMyAdoUtils::shared()->Conn();
         const Recordset contacts = clsDataAccess::read(
             db, "SELECT C.*, L.COUNTY_NAME AS COUNTY FROM CONTACTS C JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME"
@@ -80,15 +80,7 @@ protected:
     }
 
     // A click of the left mouse button in the middle of the widget.
-    static void mouseClick(QWidget* w)
-    {
-        const QPointF at(w->width() / 2.0, w->height() / 2.0);
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(w, &event);
-        }
-    }
+    static void mouseClick(QWidget* w) { TypedKeys::mouseClick(w); }
     // A click on the window's button of that name.
     static void press(EntryHostWindow& w, const char* button) { mouseClick(w.button(button)); }
     static void clickRowSelector(QTableView* view, int row)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 
 // File > Print on the demo county through the main window itself: rows picked
@@ -43,24 +44,25 @@ protected:
         QApplication::processEvents();
         auto* leas = window.findChild<QTableView*>("dgLEA");
         auto* forms = window.findChild<QTableView*>("dgForms");
-        // The row selector makes an LEA the one in work, which opens the forms list and File > Print.
+        // The row selector selects an LEA and makes it the one in work, which opens the forms list.
         const auto [district, school] = picks.leas.empty() ? std::pair(gGlobal().DistrictID, gGlobal().SchoolId)
                                                            : picks.leas.front();
         const int active = rowOf(leas, district, school);
         EXPECT_GE(active, 0) << district << "/" << school;
         clickRowSelector(leas, active);
-        // Deselect All under both lists: a selection is stored and outlives the window.
-        for (const char* button : {"cmdSelection_1", "cmdSelection_3"})
-            window.findChild<QPushButton*>(button)->click();
+        // Deselect All under each list before its picks: a selection is stored
+        // and outlives the window. Forms are picked while the LEA in work is selected.
+        window.findChild<QPushButton*>("cmdSelection_1")->click();
+        if (picks.everyForm)
+            window.findChild<QPushButton*>("cmdSelection_0")->click();
+        for (int form : picks.forms)
+            pick(forms, "FORM_NO", form);
+        window.findChild<QPushButton*>("cmdSelection_3")->click();
         for (const auto& [district, school] : picks.leas) {
             const int row = rowOf(leas, district, school);
             EXPECT_GE(row, 0) << district << "/" << school;
             pickRow(leas, row);
         }
-        if (picks.everyForm)
-            window.findChild<QPushButton*>("cmdSelection_0")->click();
-        for (int form : picks.forms)
-            pick(forms, "FORM_NO", form);
         beforeRun = checksum();
         QString log = statusLogOf([&] { window.findChild<QAction*>(item)->trigger(); });
         EXPECT_TRUE(window.isEnabled());
@@ -297,6 +299,49 @@ TEST_F(PrintMenu, BlankCertificationOfEveryProgramPrintsEachFormWithAStatement)
         EXPECT_TRUE(text.contains("District: Tamsin Valley Unified")) << text.toStdString();
     }
     EXPECT_EQ(pdf->faults, QStringList());
+}
+
+// One click means one thing: the row selector selects the LEA as a click in
+// its SELECTED cell does, and the entry screens follow SELECTED through a
+// period change and a print run.
+TEST_F(PrintMenu, TheRowSelectorSelectsTheLeaAndTheEntryScreensFollowSelected)
+{
+    logonAs("Priya Lindqvist", "2");
+    frmMain window;
+    window.open();
+    QApplication::processEvents();
+    auto* leas = window.findChild<QTableView*>("dgLEA");
+    auto* forms = window.findChild<QTableView*>("dgForms");
+    auto* hint = window.findChild<QLabel*>("lblBottomCaption");
+    auto* model = static_cast<RecordsetModel*>(leas->model());
+    const int row = rowOf(leas, 69005, 0);
+    ASSERT_GE(row, 0);
+    auto shownSelected = [&] { return model->cellValue(row, model->columnOf("SELECTED")).toString(); };
+    auto expectScreens = [&](bool active, const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(shownSelected(), active ? "Yes" : "No");
+        EXPECT_EQ(forms->isEnabled(), active);
+        EXPECT_EQ(window.findChild<QPushButton*>("cmdSelection_0")->isEnabled(), active);
+        EXPECT_EQ(hint->isHidden(), active);
+    };
+    expectScreens(false, "opened");
+    pickRow(leas, row);
+    expectScreens(true, "SELECTED clicked");
+    window.findChild<QAction*>("mnuPeriod_P1")->trigger();
+    window.findChild<QAction*>("mnuPeriod_P2")->trigger();
+    expectScreens(true, "period changed");
+    pickRow(leas, row);
+    expectScreens(false, "SELECTED clicked again");
+
+    clickRowSelector(leas, row);
+    expectScreens(true, "row selector clicked");
+    clickRowSelector(leas, row);
+    expectScreens(true, "row selector clicked again");
+    pick(forms, "FORM_NO", 21);
+    const QString log = statusLogOf([&] { window.findChild<QAction*>("mnuNew_Certification")->trigger(); });
+    EXPECT_TRUE(log.contains("\tLEA: 69005 - Certification Letter Generated")) << log.toStdString();
+    EXPECT_FALSE(program.prompts().messages().contains("Select one or more LEA(s) and try again"));
+    expectScreens(true, "certification printed");
 }
 
 // Each command refuses an incomplete selection with its message and prints nothing.

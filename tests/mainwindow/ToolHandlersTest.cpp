@@ -9,7 +9,7 @@ const char* const kCountyMessage = "Keep your Highlighted County to Logon County
 const QStringList kNeverOffered{"mnuSelpaReports", "mnuCertSELPA", "mnuSELPACalc", "mnuBatchProcess"};
 
 // A county-office user with the district list open and the second district
-// activated for its entry screens.
+// selected by its row selector, which activates its entry screens.
 class ToolHandlersTest : public MainWindowFixture {
 protected:
     ToolHandlersTest()
@@ -161,8 +161,8 @@ TEST_F(ToolHandlersTest, TextImportPutsTheHighlightedLeaBack)
     EXPECT_FALSE(enabledWhileOpen);
     EXPECT_EQ(currentDistrict(), "200");
     EXPECT_TRUE(model.controls.windowEnabled);
-    EXPECT_FALSE(model.controls.formsGridEnabled);
-    EXPECT_FALSE(model.controls.selectionEnabled[0]);
+    EXPECT_TRUE(model.controls.formsGridEnabled) << "the highlighted LEA is still selected";
+    EXPECT_TRUE(model.controls.selectionEnabled[0]);
     expectNeverOfferedHidden();
 }
 
