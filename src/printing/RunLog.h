@@ -8,4 +8,7 @@ class RunLog {
 public:
     // "Mar-03-2004 09:05:03": month abbreviation, day, year, 24-hour time.
     static QString stamp(const QDateTime& when);
+    // A printed form's outcome: "Number of Record(s) Printed = " and the
+    // count, or "Not Printed" when its pages reached no printer or file.
+    static QString printed(bool printed, const QString& count);
 };
