@@ -12,6 +12,12 @@ QWidget* MainWindowAccess::window()
     return nullptr;
 }
 
+bool MainWindowAccess::shown()
+{
+    const QWidget* w = window();
+    return w && w->isVisible();
+}
+
 void MainWindowAccess::setEnabled(bool enabled)
 {
     if (QWidget* w = window())

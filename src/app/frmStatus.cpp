@@ -1,6 +1,7 @@
 #include "app/frmStatus.h"
 
 #include "app/ErrorBox.h"
+#include "app/MainWindowAccess.h"
 #include "app/Product.h"
 #include "app/ProgramPrinter.h"
 #include "app/clsGlobalParam.h"
@@ -48,13 +49,17 @@ frmStatus::frmStatus(QWidget* parent)
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    setWindowTitle(caption(gGlobal()));
+    // After a logout the logon identity still holds the user who left.
+    setWindowTitle(caption(gGlobal(), MainWindowAccess::shown()));
 }
 
-QString frmStatus::caption(const clsGlobalParam& gp)
+QString frmStatus::caption(const clsGlobalParam& gp, bool loggedOn)
 {
     const QString sep = QStringLiteral(" \\ ");
-    QString text = QStringLiteral("Status ") + sep + gp.FiscalYearText + sep + gp.PeriodText + sep + gp.LogonCountyName;
+    QString text = QStringLiteral("Status ") + sep + gp.FiscalYearText + sep + gp.PeriodText + sep;
+    if (!loggedOn)
+        return text;
+    text += gp.LogonCountyName;
     if (gp.LogonUserGroup == 3)
         text += sep + gp.LogonDistrictName;
     else if (gp.LogonUserGroup == 4)

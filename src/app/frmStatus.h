@@ -20,8 +20,9 @@ public:
     void cmdPrint_Click();
 
     // "Status  \ <fiscal year> \ <period> \ <county>", then the district (group 3)
-    // or the district and school (group 4).
-    static QString caption(const clsGlobalParam& gp);
+    // or the district and school (group 4). Without a logged-on user the LEA
+    // part stays empty, as before the first logon.
+    static QString caption(const clsGlobalParam& gp, bool loggedOn = true);
 
 private:
     bool writeFile(const QString& path) const;

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
+#include "platform/WindowTitle.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,11 @@ void frmFormNote::Form_Load()
     ErrorBox::guard(kModule, QStringLiteral("Form_Load"), [&] {
         setWindowTitle("Notes for " + GParam.FormDisplayName + " \\ " + GParam.FiscalYearText + " \\ " +
                        GParam.PeriodText + " \\ " + GParam.CountyName + " \\ " + GParam.DistrictName);
+        // Widened for a long title: the note grows and the buttons keep to the right.
+        const int added = WindowTitle::fit(*this);
+        txtformnote_->resize(txtformnote_->width() + added, txtformnote_->height());
+        for (QPushButton* b : {cmdSave_, cmdCancel_, cmdDelete_, cmdClose_})
+            b->move(b->x() + added, b->y());
     });
 }
 

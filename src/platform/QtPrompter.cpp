@@ -1,8 +1,11 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/WindowTitle.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -99,6 +102,13 @@ Prompter::Answer QtPrompter::message(const QString& text, const QString& title, 
         QAbstractButton* unanswered = box.addButton(QMessageBox::Cancel);
         unanswered->hide();
         box.setEscapeButton(unanswered);
+    }
+    // The box sizes itself to its layout when shown: a row as wide as the title keeps it whole.
+    box.setWindowTitle(WindowTitle::shown(title, box.screen()));
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int width = WindowTitle::widthFor(box.windowTitle(), box.screen()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int result = box.exec();
     if (result == QMessageBox::Escape || box.clickedButton() == nullptr)

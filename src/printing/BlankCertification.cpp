@@ -82,6 +82,6 @@ QString BlankCertification::run(Database& db, const std::vector<PrintProgram>& p
             block += QStringLiteral("\r\n");
         body += block + QStringLiteral("\r\n");
     }
-    return QStringLiteral("Reports Printing.. Date & Time: ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n") + body
-           + QStringLiteral("\r\n Print Operation Completed.");
+    return command.log(QStringLiteral("Reports Printing.. Date & Time: ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n"),
+                       body + QStringLiteral("\r\n Print Operation Completed."));
 }

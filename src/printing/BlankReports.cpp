@@ -269,5 +269,6 @@ QString BlankReports::run(Database& db, const std::vector<Lea>& leas, const std:
     }
     QString log = QStringLiteral("Blank Reports Printing.. Date & Time: ") + RunLog::stamp(start);
     log += noLea ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\nSelected LEA(s) \r\n\r\n") + leaText;
-    return log + QStringLiteral("\r\nSelected Program(s)\r\n\r\n") + programText + QStringLiteral("\r\nPrint Operation Completed.");
+    return command.log(log, QStringLiteral("\r\nSelected Program(s)\r\n\r\n") + programText
+                                + QStringLiteral("\r\nPrint Operation Completed."));
 }

@@ -58,6 +58,6 @@ QString CertificationLetters::run(Database& db, const std::vector<PrintProgram>&
         }
         body += group + QStringLiteral("\r\n");
     }
-    return QStringLiteral("Certification Printing.. Date and Time ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n") + body
-           + QStringLiteral("\r\nPrint Operation Completed.");
+    return command.log(QStringLiteral("Certification Printing.. Date and Time ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n"),
+                       body + QStringLiteral("\r\nPrint Operation Completed."));
 }

@@ -9,6 +9,7 @@
 #include "printing/ReportFormat.h"
 #include "printing/ReportFrame.h"
 #include "printing/ReportOutput.h"
+#include "printing/RunLog.h"
 #include "printing/rptBRL_SD_CSP_NEW.h"
 
 #include <QStringList>
@@ -69,9 +70,9 @@ void ClassSizePenaltyReport::run(Report& report, const clsGlobalParam& caller, D
         reportOutput().preview(report);
         return;
     }
-    reportOutput().print(report);
+    const bool printed = reportOutput().print(report);
     if (status.RecordCount() == 0)
         throw ReportError(QStringLiteral("The form has no status row; the number of records printed cannot be read."));
     status.MoveFirst();
-    state.PrintStatusText += QStringLiteral("\t - Number of Record(s) Printed = ") + ReportFormat::text(status.value(QStringLiteral("num_record")));
+    state.PrintStatusText += QStringLiteral("\t - ") + RunLog::printed(printed, ReportFormat::text(status.value(QStringLiteral("num_record"))));
 }

@@ -15,6 +15,7 @@
 #include "printing/ReportFrame.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportQuery.h"
+#include "printing/RunLog.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -121,8 +122,8 @@ void run(const EntryScreenReportRequest& r)
 
     report->setOrientation(QPageLayout::Portrait);
     if (r.printDirect) {
-        reportOutput().print(*report);
-        state.PrintStatusText += QStringLiteral("\t - Number of Record(s) Printed = %1\r\n").arg(count);
+        const bool printed = reportOutput().print(*report);
+        state.PrintStatusText += QStringLiteral("\t - ") + RunLog::printed(printed, QString::number(count)) + QStringLiteral("\r\n");
     } else {
         reportOutput().preview(*report);
     }

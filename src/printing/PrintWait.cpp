@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 
-PrintWait::PrintWait(const QString& message)
+PrintWait::PrintWait(const QString& message) : owner_(QApplication::activeWindow())
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setMessage(message);
@@ -28,6 +29,9 @@ void PrintWait::setMessage(const QString& message)
         window_->setMargin(20);
     }
     window_->setText(message);
+    window_->adjustSize();
+    const QRect over = owner_ ? owner_->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    window_->move(over.center() - window_->rect().center());
     window_->show();
     QApplication::processEvents();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 class QLabel;
+class QWidget;
 
-// The wait window and hourglass pointer of a print run. Both go away when the
-// object does, on every exit path.
+// The wait window and hourglass pointer of a print run. The window stands
+// centred over the window that was active when the run began. Both go away
+// when the object does, on every exit path.
 class PrintWait {
 public:
     explicit PrintWait(const QString& message = {});
@@ -18,5 +21,6 @@ public:
     bool windowShown() const;
 
 private:
+    QPointer<QWidget> owner_;
     std::unique_ptr<QLabel> window_;
 };

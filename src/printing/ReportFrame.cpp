@@ -8,6 +8,7 @@
 #include "printing/Report.h"
 #include "printing/ReportFormat.h"
 #include "printing/ReportOutput.h"
+#include "printing/RunLog.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Section1");
@@ -127,6 +128,6 @@ void ReportFrame::deliver(Report& report, bool printRun, int records)
         reportOutput().preview(report);
         return;
     }
-    reportOutput().print(report);
-    printState().PrintStatusText += QStringLiteral("\t-  Number of Record(s) Printed = %1\r\n").arg(records);
+    const bool printed = reportOutput().print(report);
+    printState().PrintStatusText += QStringLiteral("\t-  ") + RunLog::printed(printed, QString::number(records)) + QStringLiteral("\r\n");
 }

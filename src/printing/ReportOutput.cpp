@@ -2,6 +2,7 @@
 
 #include "app/Product.h"
 #include "app/ProgramPrinter.h"
+#include "platform/FileError.h"
 #include "platform/Prompter.h"
 #include "printing/Report.h"
 #include "printing/ReportLayout.h"
@@ -9,6 +10,7 @@
 #include "printing/ReportRenderer.h"
 
 #include <QPrinter>
+#include <utility>
 
 namespace {
 std::unique_ptr<ReportOutput>& installed()
@@ -40,10 +42,27 @@ PrintCommand::PrintCommand(const QString& name)
 
 PrintCommand::~PrintCommand()
 {
+    end();
+}
+
+QString PrintCommand::end()
+{
+    if (std::exchange(ended_, true))
+        return {};
     if (--openCommands() == 0) {
-        reportOutput().endCommand();
+        const QString failure = reportOutput().endCommand();
         document().clear();
+        return failure;
     }
+    return {};
+}
+
+QString PrintCommand::log(const QString& heading, const QString& rest)
+{
+    const QString failure = end();
+    if (failure.isEmpty())
+        return heading + rest;
+    return heading + failure + QStringLiteral("\r\n\r\nNothing was printed.");
 }
 
 const QString& ReportOutput::commandDocument()
@@ -63,6 +82,18 @@ void QtReportOutput::preview(Report& report)
     window.exec();
 }
 
+QString ReportOutput::failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const FileError& e) {
+        return e.message();
+    } catch (const ReportError&) {
+        return printerProblemText();
+    }
+    return {};
+}
+
 QtReportOutput::QtReportOutput() = default;
 QtReportOutput::~QtReportOutput() = default;
 
@@ -71,15 +102,14 @@ QString documentOf(const Report& report)
 {
     return report.Caption.isEmpty() ? report.name() : report.Caption;
 }
-} // namespace
 
-void QtReportOutput::tellPrinterProblem()
+QString told(const QString& failure)
 {
-    // Told once per print command, not once per form.
-    if (!problemTold_)
-        prompter().inform(printerProblemText(), kProductTitle);
-    problemTold_ = inCommand_;
+    if (!failure.isEmpty())
+        prompter().inform(failure, kProductTitle);
+    return failure;
 }
+} // namespace
 
 bool QtReportOutput::print(Report& report)
 {
@@ -87,15 +117,9 @@ bool QtReportOutput::print(Report& report)
         QPrinter printer(QPrinter::HighResolution);
         if (!ProgramPrinter::prepareJob(printer, documentOf(report)))
             return false;
-        try {
-            ReportRenderer::print(ReportLayout::build(report), printer);
-        } catch (const ReportError&) {
-            tellPrinterProblem();
-            return false;
-        }
-        return true;
+        return told(failureOf([&] { ReportRenderer::print(ReportLayout::build(report), printer); })).isEmpty();
     }
-    if (commandCancelled_)
+    if (commandCancelled_ || !commandFailure_.isEmpty())
         return false;
     if (!commandJob_) {
         commandPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -107,13 +131,8 @@ bool QtReportOutput::print(Report& report)
         }
         commandJob_ = std::make_unique<ReportPrintJob>(*commandPrinter_);
     }
-    try {
-        commandJob_->add(ReportLayout::build(report));
-    } catch (const ReportError&) {
-        tellPrinterProblem();
-        return false;
-    }
-    return true;
+    commandFailure_ = told(failureOf([&] { commandJob_->add(ReportLayout::build(report)); }));
+    return commandFailure_.isEmpty();
 }
 
 void QtReportOutput::beginCommand()
@@ -121,15 +140,16 @@ void QtReportOutput::beginCommand()
     inCommand_ = true;
 }
 
-void QtReportOutput::endCommand()
+QString QtReportOutput::endCommand()
 {
+    QString failure = std::exchange(commandFailure_, QString());
+    if (commandJob_ && failure.isEmpty())
+        failure = told(failureOf([&] { commandJob_->finish(); }));
     inCommand_ = false;
-    problemTold_ = false;
     commandCancelled_ = false;
-    if (commandJob_)
-        commandJob_->finish();
     commandJob_.reset();
     commandPrinter_.reset();
+    return failure;
 }
 
 ReportOutput& reportOutput()

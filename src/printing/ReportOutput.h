@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -19,12 +20,18 @@ public:
 
     // Shown when the printer cannot take the job.
     static QString printerProblemText();
+    // Runs a step of a print job; what to tell the user when it failed (the
+    // file and why it could not be written, or the printer problem text),
+    // else empty text.
+    static QString failureOf(const std::function<void()>& step);
 
 protected:
     friend class PrintCommand;
-    // Around the reports of one print command (see PrintCommand).
+    // Around the reports of one print command (see PrintCommand). endCommand
+    // returns why the command's pages did not reach their file or printer
+    // (already told to the user), or empty text when they did.
     virtual void beginCommand() {}
-    virtual void endCommand() {}
+    virtual QString endCommand() { return {}; }
     // The document name of the print command in progress; empty when it has none.
     static const QString& commandDocument();
 };
@@ -40,6 +47,16 @@ public:
     ~PrintCommand();
     PrintCommand(const PrintCommand&) = delete;
     PrintCommand& operator=(const PrintCommand&) = delete;
+
+    // Ends the command (a joined one leaves its job to the outer command)
+    // and returns a run's log: the heading and the rest, or, when the
+    // command's pages did not reach their file or printer, the heading and
+    // why nothing was printed.
+    QString log(const QString& heading, const QString& rest);
+
+private:
+    QString end();
+    bool ended_ = false;
 };
 
 // Preview window and the program's printer; a print to the PDF file printer
@@ -53,14 +70,12 @@ public:
 
 protected:
     void beginCommand() override;
-    void endCommand() override;
+    QString endCommand() override;
 
 private:
-    void tellPrinterProblem();
-
     bool inCommand_ = false;
-    bool problemTold_ = false; // the command's printer problem was told
     bool commandCancelled_ = false; // the command's PDF file was not chosen
+    QString commandFailure_;        // told once; the command prints no more
     // The job of the command in progress, from its first printed report on.
     std::unique_ptr<QPrinter> commandPrinter_;
     std::unique_ptr<ReportPrintJob> commandJob_;

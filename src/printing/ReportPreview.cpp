@@ -107,11 +107,9 @@ void ReportPreview::printReport()
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat)
         ProgramPrinter::usedPdf(printer.outputFileName());
-    try {
-        ReportRenderer::print(doc_, printer);
-    } catch (const ReportError&) {
-        prompter().inform(ReportOutput::printerProblemText(), kProductTitle);
-    }
+    const QString failure = ReportOutput::failureOf([&] { ReportRenderer::print(doc_, printer); });
+    if (!failure.isEmpty())
+        prompter().inform(failure, kProductTitle);
 }
 
 void ReportPreview::render()

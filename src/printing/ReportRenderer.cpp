@@ -1,9 +1,12 @@
 #include "printing/ReportRenderer.h"
 
+#include "platform/FileError.h"
+#include "platform/SyncedFile.h"
+#include "platform/SyncedFileDevice.h"
 #include "printing/Report.h"
 
-#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace {
@@ -51,9 +54,11 @@ void ReportRenderer::toPdf(const ReportDocument& doc, const QString& path)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    print(doc, printer);
-    if (!QFileInfo(path).exists())
-        throw ReportError(QStringLiteral("The file %1 could not be written.").arg(path));
+    try {
+        print(doc, printer);
+    } catch (const FileError& e) {
+        throw ReportError(e.message());
+    }
 }
 
 QImage ReportRenderer::pageImage(const ReportDocument& doc, int page, double dpi)
@@ -70,37 +75,73 @@ QImage ReportRenderer::pageImage(const ReportDocument& doc, int page, double dpi
     return image;
 }
 
+ReportPrintJob::ReportPrintJob(QPrinter& printer) : printer_(printer) {}
+
 ReportPrintJob::~ReportPrintJob()
 {
-    finish();
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QPagedPaintDevice& ReportPrintJob::device()
+{
+    if (pdf_)
+        return *pdf_;
+    return printer_;
+}
+
+double ReportPrintJob::dpi() const
+{
+    return pdf_ ? pdf_->resolution() : printer_.resolution();
+}
+
+void ReportPrintJob::begin(const ReportDocument& doc, const QPageLayout& layout)
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        file_ = std::make_unique<SyncedFile>(printer_.outputFileName());
+        fileDevice_ = std::make_unique<SyncedFileDevice>(*file_);
+        pdf_ = std::make_unique<QPdfWriter>(fileDevice_.get());
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setTitle(doc.title);
+    } else {
+        printer_.setFullPage(true);
+        if (!doc.title.isEmpty())
+            printer_.setDocName(doc.title);
+    }
+    device().setPageLayout(layout);
+    if (!painter_.begin(&device()))
+        throw ReportError(QStringLiteral("The report could not be sent to the printer."));
 }
 
 void ReportPrintJob::add(const ReportDocument& doc)
 {
     const QPageLayout layout(QPageSize(QPageSize::Letter), doc.orientation, QMarginsF(0, 0, 0, 0));
-    if (!painter_.isActive()) {
-        printer_.setFullPage(true);
-        printer_.setPageLayout(layout);
-        if (!doc.title.isEmpty())
-            printer_.setDocName(doc.title);
-        if (!painter_.begin(&printer_))
-            throw ReportError(QStringLiteral("The report could not be sent to the printer."));
-    }
-    const double dpi = printer_.resolution();
+    if (!painter_.isActive())
+        begin(doc, layout);
     for (int p = 0; p < doc.pageCount(); ++p) {
         if (pagePainted_) {
             // A report of another orientation turns the pages from the next one on.
-            if (p == 0 && printer_.pageLayout().orientation() != doc.orientation)
-                printer_.setPageLayout(layout);
-            printer_.newPage();
+            if (p == 0 && device().pageLayout().orientation() != doc.orientation)
+                device().setPageLayout(layout);
+            device().newPage();
         }
-        ReportRenderer::paintPage(painter_, doc, p, dpi);
+        ReportRenderer::paintPage(painter_, doc, p, dpi());
         pagePainted_ = true;
     }
 }
 
 void ReportPrintJob::finish()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return;
+    const bool ended = painter_.end();
+    if (!pdf_) {
+        if (!ended || printer_.printerState() == QPrinter::Error)
+            throw ReportError(QStringLiteral("The report could not be sent to the printer."));
+        return;
+    }
+    pdf_.reset();
+    if (!fileDevice_->failure().isEmpty())
+        throw FileError(fileDevice_->failure());
+    file_->commit();
 }

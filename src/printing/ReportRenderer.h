@@ -4,8 +4,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <memory>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class SyncedFile;
+class SyncedFileDevice;
 
 // Draws a laid-out report: one page on a painter, all pages on a printer or
 // into a PDF file, one page as an image for the preview.
@@ -14,6 +19,8 @@ public:
     // dpi: the device's dots per inch; twips map to dots at that rate.
     static void paintPage(QPainter& painter, const ReportDocument& doc, int page, double dpi);
     // Prints every page with the report's own orientation on letter paper.
+    // Throws FileError when a PDF file cannot be written, ReportError when
+    // the printer does not take the job.
     static void print(const ReportDocument& doc, QPrinter& printer);
     // Writes a PDF file; throws ReportError when the file cannot be written.
     static void toPdf(const ReportDocument& doc, const QString& path);
@@ -21,21 +28,34 @@ public:
 };
 
 // One print job on a printer that takes the pages of one report after
-// another, each with its own orientation on letter paper.
+// another, each with its own orientation on letter paper. A printer set to
+// a PDF file writes the file whole or not at all: it is synced and its size
+// checked before it takes the file's name.
 class ReportPrintJob {
 public:
-    explicit ReportPrintJob(QPrinter& printer) : printer_(printer) {}
+    explicit ReportPrintJob(QPrinter& printer);
+    // A job not finished is dropped: its PDF file is not written.
     ~ReportPrintJob();
     ReportPrintJob(const ReportPrintJob&) = delete;
     ReportPrintJob& operator=(const ReportPrintJob&) = delete;
 
-    // Throws ReportError when the printer cannot start the job.
+    // Throws FileError when the PDF file cannot be started, ReportError when
+    // the printer cannot start the job.
     void add(const ReportDocument& doc);
-    // Hands the job over; the printer then holds every page added.
+    // Hands the job over; the printer or the file then holds every page
+    // added. Throws FileError when the file could not be written whole,
+    // ReportError when the printer did not take the job.
     void finish();
 
 private:
+    void begin(const ReportDocument& doc, const QPageLayout& layout);
+    QPagedPaintDevice& device();
+    double dpi() const;
+
     QPrinter& printer_;
+    std::unique_ptr<SyncedFile> file_;
+    std::unique_ptr<SyncedFileDevice> fileDevice_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     bool pagePainted_ = false;
 };

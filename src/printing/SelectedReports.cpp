@@ -141,6 +141,6 @@ QString SelectedReports::run(Database& db, const std::vector<PrintProgram>& prog
         log += block + QStringLiteral("\r\n");
         state.PrintStatusText.clear();
     }
-    return QStringLiteral("Reports Printing.. Date & Time: ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n") + log
-           + QStringLiteral("\r\n Print Operation Completed.");
+    return command.log(QStringLiteral("Reports Printing.. Date & Time: ") + RunLog::stamp(start) + QStringLiteral("\r\n\r\n"),
+                       log + QStringLiteral("\r\n Print Operation Completed."));
 }

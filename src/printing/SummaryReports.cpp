@@ -44,8 +44,9 @@ QString SummaryReports::run(Database& db, const std::vector<int>& formNumbers, c
                + (trailingBlank ? QStringLiteral(" - Not Applicable ") : QStringLiteral(" - Not Applicable"))
                + QStringLiteral("\r\n\r\n");
     }
-    const QString text = QStringLiteral("Summary Reports Printing.. Date & Time: ") + RunLog::stamp(start)
-                         + QStringLiteral("\r\n\r\n") + log + QStringLiteral("\r\n\r\n Print Operation Completed.");
+    const QString text = command.log(QStringLiteral("Summary Reports Printing.. Date & Time: ") + RunLog::stamp(start)
+                                         + QStringLiteral("\r\n\r\n"),
+                                     log + QStringLiteral("\r\n\r\n Print Operation Completed."));
     log.clear();
     return text;
 }

@@ -16,6 +16,7 @@
 #include "printing/ReportHeader.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportQuery.h"
+#include "printing/RunLog.h"
 
 #include <QApplication>
 #include <exception>
@@ -50,8 +51,8 @@ void setCaption(Report& r, const QString& control, const QString& text)
 }
 
 // One supplementary report of the charter block-grant form, labelled from its
-// own first row, printed without a dialog.
-void printSupplementary(const QString& designer, Recordset rows, Recordset& status, const clsGlobalParam& gp,
+// own first row, printed without a dialog; false when it was not printed.
+bool printSupplementary(const QString& designer, Recordset rows, Recordset& status, const clsGlobalParam& gp,
                         const QString& batchHeading, bool batch)
 {
     std::unique_ptr<Report> r = ReportFactory::create(designer);
@@ -90,7 +91,7 @@ void printSupplementary(const QString& designer, Recordset rows, Recordset& stat
     r->Caption = caption;
     setCaption(*r, QStringLiteral("lblFormName"), title);
     r->setOrientation(QPageLayout::Portrait);
-    reportOutput().print(*r);
+    return reportOutput().print(*r);
 }
 
 // The form still prints; the user learns once why its certificate number is missing.
@@ -174,21 +175,24 @@ struct Run {
         const bool landscape = upper == QLatin1String("CS_BA") || (!state.MultiPrintMode && upper == QLatin1String("SENPSLCI") && summary);
         report->setOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
+        bool printed = true;
         if (!charter) {
             if (state.MultiPrintMode)
-                reportOutput().print(*report);
+                printed = reportOutput().print(*report);
             else
                 reportOutput().preview(*report);
         } else {
             wait.setMessage(QStringLiteral("Printing Reports.."));
             if (residentCount > 0)
-                reportOutput().print(*report);
+                printed = reportOutput().print(*report);
             if (nonResident.RecordCount() > 0)
-                printSupplementary(QStringLiteral("rptATT_CS_BG_U_22"), nonResident, charterStatus, gp, header.charterHeading,
-                                   state.MultiPrintMode);
+                printed = printSupplementary(QStringLiteral("rptATT_CS_BG_U_22"), nonResident, charterStatus, gp,
+                                             header.charterHeading, state.MultiPrintMode)
+                          && printed;
             if (hours.RecordCount() > 0)
-                printSupplementary(QStringLiteral("rptATT_CS_BG_U_33"), hours, charterStatus, gp, header.charterHeading,
-                                   state.MultiPrintMode);
+                printed = printSupplementary(QStringLiteral("rptATT_CS_BG_U_33"), hours, charterStatus, gp,
+                                             header.charterHeading, state.MultiPrintMode)
+                          && printed;
             wait.setMessage({});
         }
 
@@ -204,7 +208,7 @@ struct Run {
                 count = QString::number(nonResident.RecordCount() + hours.RecordCount() + residentCount);
             }
             state.PrintStatusText += (batchForm(gGlobal().FormNo) ? QStringLiteral("\t\t\t") : QStringLiteral("\t"))
-                                     + QStringLiteral("- Number of Record(s) Printed = ") + count + QStringLiteral("\r\n");
+                                     + QStringLiteral("- ") + RunLog::printed(printed, count) + QStringLiteral("\r\n");
         }
     }
 };

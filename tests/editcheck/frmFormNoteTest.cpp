@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "editcheck/FormNoteStore.h"
 #include "editcheck/frmFormNote.h"
+#include "platform/WindowTitle.h"
 #include "support/TestProgram.h"
 #include "support/TypedKeys.h"
 
@@ -74,6 +75,29 @@ TEST_F(FormNoteTest, CaptionAndControlsAreThoseOfTheForm)
         EXPECT_NE(dlg->findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(dlg->findChild<QPushButton*>("cmdClose")->text(), "Clos&e");
     EXPECT_TRUE(box(*dlg)->toPlainText().isEmpty());
+}
+
+TEST_F(FormNoteTest, TheWindowIsWideEnoughForItsWholeTitleWithTheNoteAndButtonsAlongIt)
+{
+    // The margins right of the note and the buttons, as a short title leaves them.
+    param.DistrictName = "Ash";
+    param.FormDisplayName = "ADA";
+    auto narrow = open();
+    const auto margins = [](frmFormNote& dlg) {
+        return std::pair(dlg.width() - box(dlg)->geometry().right(),
+                         dlg.width() - dlg.findChild<QPushButton*>("cmdClose")->geometry().right());
+    };
+    const QString shortTitle = narrow->windowTitle();
+    EXPECT_GE(narrow->width(), WindowTitle::widthFor(shortTitle, narrow->screen()));
+
+    param.DistrictName = "Tamsin Valley Unified";
+    param.FormDisplayName = "School District ADA";
+    auto wide = open();
+    EXPECT_EQ(wide->windowTitle(), "Notes for School District ADA \\ FY 2003-04 \\ P-2 \\ Marrow County \\ Tamsin Valley Unified");
+    EXPECT_GE(wide->width(), WindowTitle::widthFor(wide->windowTitle(), wide->screen()));
+    EXPECT_GT(wide->width(), narrow->width());
+    EXPECT_EQ(margins(*wide), margins(*narrow));
+    EXPECT_EQ(wide->findChild<QPushButton*>("cmdSave")->y(), narrow->findChild<QPushButton*>("cmdSave")->y());
 }
 
 TEST_F(FormNoteTest, ANoteSavedTwiceIsStoredOnceAndTrimmed)

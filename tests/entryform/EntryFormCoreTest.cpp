@@ -194,8 +194,9 @@ TEST_F(CoreTest, ACalculationThatDidNotCompleteSavesTheTypedRowWithoutKeyCertifi
     const QString library = program.folder() + "/components/libTallyrollRules.so";
     const QString movedAway = program.folder() + "/libTallyrollRules.so";
     for (const Cause& cause : causes) {
-        if (!cause.componentPresent)
+        if (!cause.componentPresent) {
             ASSERT_TRUE(QFile::rename(library, movedAway));
+        }
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(cause.name) + " " + c.screen.table.toStdString());
             auto rowsQuery = [&](const QString& what) {

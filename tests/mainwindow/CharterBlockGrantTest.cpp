@@ -542,6 +542,40 @@ TEST_F(CharterBlockGrant, PrintToAPdfFileKeepsEveryFormOfThePrintInOrder)
     EXPECT_EQ(PdfText::pageCount(file), pagesOfOnePrint);
 }
 
+// Notes where the print's wait box stands as each report is printed.
+class WaitBoxWatch : public ReportOutput {
+public:
+    void preview(Report&) override {}
+    bool print(Report&) override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "lblMessage" && w->isVisible())
+                centres.push_back(w->frameGeometry().center());
+        return true;
+    }
+    std::vector<QPoint> centres;
+};
+
+TEST_F(CharterBlockGrant, ThePrintingBoxStandsCentredOverTheScreenThatPrints)
+{
+    logonAs("Colette Amsel", "2");
+    auto watch = std::make_unique<WaitBoxWatch>();
+    const WaitBoxWatch& seen = *watch;
+    auto recording = installReportOutput(std::move(watch));
+    QPoint screenCentre;
+    open(kTamsin, 45, [&](frmATT_CS_BG_U& w) {
+        w.move(160, 90);
+        QApplication::setActiveWindow(&w);
+        screenCentre = w.frameGeometry().center();
+        menuItem(w, "mnuFile_Print")->trigger();
+    });
+    const auto watched = installReportOutput(std::move(recording));
+    ASSERT_EQ(seen.centres.size(), 3u) << "the three forms of the print";
+    for (const QPoint& centre : seen.centres)
+        EXPECT_LE((centre - screenCentre).manhattanLength(), 2)
+            << centre.x() << "," << centre.y() << " for " << screenCentre.x() << "," << screenCentre.y();
+}
+
 TEST_F(CharterBlockGrant, PrintsEachTracksDaysAndAdaAndNoCeaseQuestionAtAnnual)
 {
     logonAs("Ines Marlow", "3");

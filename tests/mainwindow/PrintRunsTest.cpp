@@ -1,7 +1,13 @@
 #include "PrintCommandsFixture.h"
 
+#include "app/ProgramPrinter.h"
 #include "printing/PrintState.h"
 #include "screens/EntryScreens.h"
+#include "support/SmallDisk.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <iostream>
 
 namespace {
 // A county office on its districts; district attendance has a printed form,
@@ -114,4 +120,61 @@ TEST_F(PrintRunsTest, CountyOfficeCertificationPrintsNothingAndKeepsTheRow)
     EXPECT_TRUE(pdf->texts.isEmpty());
     EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
     EXPECT_TRUE(model.controls.windowEnabled);
+}
+
+TEST_F(PrintRunsTest, ARunWhosePdfFileCannotBeWrittenTellsTheFileAndLogsNothingAsPrinted)
+{
+    auto recording = installReportOutput(std::make_unique<QtReportOutput>());
+    ProgramPrinter::reset();
+    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter::printer().setOutputFileName(pdfFolder.filePath("setup.pdf"));
+    SmallDisk small;
+    selectLea(100);
+    selectForm(1);
+    struct Case {
+        const char* item;
+        QString target;
+        const char* cause;
+        bool onSmallDisk;
+    };
+    const Case cases[] = {
+        {"mnuNew_Reports", pdfFolder.filePath("missing/reports.pdf"), "No such file or directory", false},
+        {"mnunew_BlankCert", pdfFolder.filePath("missing/blank.pdf"), "No such file or directory", false},
+        {"mnuNew_Reports", small.filePath("reports.pdf"), "No space left on device", true},
+        {"mnuNew_BlankReports", small.filePath("blank forms.pdf"), "No space left on device", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " to " + c.target.toStdString());
+        if (c.onSmallDisk && !small.available()) {
+            std::cout << "[  SKIPPED ] " << c.item << " to a full disk: no small file system can be mounted here\n";
+            continue;
+        }
+        program.prompts().clear();
+        program.prompts().answerText(c.target);
+        const QString log = run(c.item);
+        const QString told = "The file " + c.target + " cannot be written: " + c.cause;
+        EXPECT_TRUE(log.endsWith(told + "\r\n\r\nNothing was printed.")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Printed =")) << log.toStdString();
+        EXPECT_FALSE(log.contains("Completed")) << log.toStdString();
+        EXPECT_EQ(program.prompts().messages().filter("cannot be written"), QStringList{told});
+        EXPECT_FALSE(QFileInfo::exists(c.target));
+    }
+
+    // A cancelled file choice prints nothing, and the log says so.
+    program.prompts().clear();
+    program.prompts().answerText(std::nullopt);
+    const QString cancelled = run("mnuNew_Reports");
+    EXPECT_TRUE(cancelled.contains("\tLEA: 100\t- Not Printed\r\n")) << cancelled.toStdString();
+    EXPECT_FALSE(cancelled.contains("Printed =")) << cancelled.toStdString();
+
+    // The same run to a file that can be written counts what it printed.
+    const QString written = pdfFolder.filePath("reports.pdf");
+    program.prompts().clear();
+    program.prompts().answerText(written);
+    const QString log = run("mnuNew_Reports");
+    EXPECT_TRUE(log.contains("\tLEA: 100\t- Number of Record(s) Printed = 10\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith("Print Operation Completed.")) << log.toStdString();
+    EXPECT_TRUE(PdfText::read(written).contains("Alder Elementary"));
+    installReportOutput(std::move(recording));
+    ProgramPrinter::reset();
 }

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -192,6 +193,61 @@ TEST_F(ProgramWiringTest, LoggingOnAgainAfterLogoutAndNewUserOpensTheMainWindowW
     QObject::disconnect(watch);
     EXPECT_TRUE(secondLogonShown);
     EXPECT_FALSE(lastWindowClosed);
+}
+
+TEST_F(ProgramWiringTest, TheGetLatestReportAfterALogoutNamesNoLeaOfTheUserWhoLeft)
+{
+    const QString file = program.folder() + "/Import/latest.txt";
+    QFile latest(file);
+    ASSERT_TRUE(latest.open(QIODevice::WriteOnly));
+    latest.write("PY_CORRECTION_REASON,h\r\nPY_CORRECTION_REASON,9,x\r\n\r\nEnd,\r\n");
+    latest.close();
+
+    frmLogon::showModeless();
+    QApplication::processEvents();
+    logOnThroughWindow("Priya Lindqvist");
+    QWidget* main = visibleMainWindow();
+    ASSERT_TRUE(main);
+    const QString county = gGlobal().LogonCountyName;
+    const QString district = gGlobal().LogonDistrictName;
+    ASSERT_FALSE(county.isEmpty());
+    ASSERT_FALSE(district.isEmpty());
+    main->findChild<QAction*>("mnuNew_Logout")->trigger();
+    QApplication::processEvents();
+
+    // Get Latest on the new logon window: choose the file, then read the report's title.
+    QString title;
+    bool fileChosen = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->objectName() == "frmStatus") {
+            title = modal->windowTitle();
+            modal->close();
+        } else if (modal->objectName() == "frmUpdateCDS" && !fileChosen) {
+            fileChosen = true;
+            program.prompts().answerText(file);
+            // Clicked once this handler has returned, so that it sees the report's window.
+            QTimer::singleShot(0, modal->findChild<QPushButton*>("cmdAction_0"), &QPushButton::click);
+        } else if (modal->objectName() == "frmUpdateCDS") {
+            modal->close();
+        }
+    });
+    user.start(20);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmLogon" && w->isVisible())
+            w->findChild<QPushButton*>("cmdGetLatest")->click();
+    user.stop();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmLogon")
+            w->close();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(title.startsWith("Status  \\ ")) << title.toStdString();
+    EXPECT_FALSE(title.contains(county)) << title.toStdString();
+    EXPECT_FALSE(title.contains(district)) << title.toStdString();
 }
 
 TEST_F(ProgramWiringTest, TextExchangeItemsAndGetLatestOpenTheirWindows)

@@ -1,5 +1,7 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/WindowTitle.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -62,6 +65,46 @@ TEST(QtPrompter, CarriageReturnsBreakTheMessageIntoLines)
     p.message("Please try again\rSelect one or more program(s)\r\nThen press OK", "Tallyroll", Prompter::Icon::Information,
               Prompter::Buttons::Ok);
     EXPECT_EQ(shown, "Please try again\nSelect one or more program(s)\nThen press OK");
+}
+
+TEST(QtPrompter, AMessageBoxIsWideEnoughForItsTitleOrCutsItAtItsEnd)
+{
+    const QString tooLong = "Tallyroll " + QString(600, 'x');
+    struct Case {
+        QString text;
+        QString title;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Ok", "Tallyroll", true},
+        {"Nothing to save", "Tallyroll", true},
+        {"Cannot save now!", "Notes for School District ADA \\ FY 2003-04 \\ P-2", true},
+        {"Saved", tooLong, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        QtPrompter p;
+        QString title;
+        int width = 0;
+        int screenWidth = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            width = box->width();
+            screenWidth = box->screen()->availableGeometry().width();
+            box->button(QMessageBox::Ok)->click();
+        });
+        p.message(c.text, c.title, Prompter::Icon::Information, Prompter::Buttons::Ok);
+        if (c.whole) {
+            EXPECT_EQ(title, c.title);
+        } else {
+            EXPECT_TRUE(title.startsWith("Tallyroll xxx")) << title.toStdString();
+            EXPECT_TRUE(title.endsWith(QChar(0x2026))) << title.toStdString();
+        }
+        EXPECT_GE(width, WindowTitle::widthFor(title, QGuiApplication::primaryScreen()));
+        EXPECT_LE(width, screenWidth);
+    }
 }
 
 TEST(QtPrompter, PrinterSetupIsTitledAndAcceptsWithOkNotPrint)

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "support/SmallDisk.h"
 #include "support/TestProgram.h"
 
 #include "app/ProgramPrinter.h"
@@ -16,7 +17,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <csignal>
+#include <iostream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -235,9 +239,134 @@ TEST(ReportOutputPrinting, ACancelledFileOrAFailingPrinterIsToldOncePerCommand)
         reportOutput().print(report);
     }
     ASSERT_EQ(program.prompts().messages().size(), 1) << "the file cannot be written";
-    EXPECT_TRUE(program.prompts().lastMessage().startsWith(QStringLiteral("Cannot print due to a problem with the current printer setup.\r\n")));
+    EXPECT_EQ(program.prompts().lastMessage(),
+              "The file " + dir.filePath("missing/report.pdf") + " cannot be written: No such file or directory");
     installReportOutput(std::move(previous));
     ProgramPrinter::reset();
+}
+
+// Keeps every file this process writes below a size while it lives: a write
+// past it fails with "File too large" instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's printer set to print to a PDF file, a status report of
+// three pages, and the program's own output in place.
+class PrintToPdfFile : public ::testing::Test {
+protected:
+    PrintToPdfFile()
+    {
+        choosePdfPrinter(dir);
+        fillThreePages(report);
+    }
+    ~PrintToPdfFile() override
+    {
+        installReportOutput(std::move(previous_));
+        ProgramPrinter::reset();
+    }
+
+    TestProgram program{TestProgram::Data::SchemaOnly};
+    QTemporaryDir dir;
+    rptStatus report;
+
+private:
+    std::unique_ptr<ReportOutput> previous_ = installReportOutput(std::make_unique<QtReportOutput>());
+};
+
+TEST_F(PrintToPdfFile, AFileThatCannotBeWrittenIsToldWithItsCauseAndNothingCountsAsPrinted)
+{
+    SmallDisk small;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pdf"));
+    struct Case {
+        const char* name;
+        QString folder;
+        QString file;
+        const char* cause;
+        bool onSmallDisk;
+        rlim_t sizeLimit; // 0: none
+        bool replacesAFile;
+    };
+    const Case cases[] = {
+        {"missing folder", dir.filePath("missing"), "report.pdf", "No such file or directory", false, 0, false},
+        {"name of a folder", dir.path(), "folder.pdf", "Is a directory", false, 0, false},
+        {"file size limit", dir.path(), "limited.pdf", "File too large", false, 8192, true},
+        {"full disk", small.path(), "full.pdf", "No space left on device", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onSmallDisk && !small.available()) {
+            std::cout << "[  SKIPPED ] " << c.name << ": no small file system can be mounted here\n";
+            continue;
+        }
+        const QString target = QDir(c.folder).filePath(c.file);
+        if (c.replacesAFile) {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("kept");
+        }
+        program.prompts().clear();
+        program.prompts().answerText(target);
+        if (QFileInfo::exists(target))
+            program.prompts().answer(Prompter::Answer::Yes); // replace what is there
+        QString log;
+        {
+            std::unique_ptr<FileSizeLimit> limit = c.sizeLimit ? std::make_unique<FileSizeLimit>(c.sizeLimit) : nullptr;
+            PrintCommand command;
+            reportOutput().print(report);
+            reportOutput().print(report);
+            log = command.log("Heading\r\n", "Number of Record(s) Printed = 2\r\n");
+        }
+        const QString told = "The file " + target + " cannot be written: " + c.cause;
+        EXPECT_EQ(log, "Heading\r\n" + told + "\r\n\r\nNothing was printed.");
+        EXPECT_EQ(program.prompts().lastMessage(), told);
+        EXPECT_EQ(program.prompts().messages().filter("cannot be written").size(), 1) << "told once";
+        if (c.replacesAFile)
+            EXPECT_EQ(contentOf(target), "kept") << "the file there is kept";
+        else
+            EXPECT_FALSE(QFileInfo(target).isFile());
+        EXPECT_EQ(QDir(c.folder).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList()) << "no work file left";
+    }
+}
+
+TEST_F(PrintToPdfFile, ACommandWhoseFileIsWrittenKeepsItsLog)
+{
+    const QString pdf = dir.filePath("written.pdf");
+    program.prompts().answerText(pdf);
+    QString log;
+    {
+        PrintCommand command;
+        EXPECT_TRUE(reportOutput().print(report));
+        log = command.log("Heading\r\n", "Printed\r\n");
+    }
+    EXPECT_EQ(log, "Heading\r\nPrinted\r\n");
+    EXPECT_EQ(PdfText::pageCount(pdf), ReportLayout::build(report).pageCount());
+    EXPECT_TRUE(program.prompts().messages().isEmpty()) << program.prompts().lastMessage().toStdString();
 }
 
 } // namespace
