@@ -14,6 +14,7 @@
 #include "printing/ReportLayout.h"
 #include "printing/mPrintForm.h"
 #include "printing/rptBRL_SD_CSP_NEW.h"
+#include "screens/ProgramPrintRegistration.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class ClassSizePenalty : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        registerProgramPrints();
         Database& db = program.db();
         for (int year : {2002, 2003}) {
             lea(year, 0, QStringLiteral("Alder Unified"), QString(), 3);

@@ -9,6 +9,7 @@
 #include "printing/Report.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
+#include "screens/ProgramPrintRegistration.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ class InfantFundingReports : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        registerProgramPrints();
         auto output = std::make_unique<ReportsOutput>(program.folder());
         out = output.get();
         previous = installReportOutput(std::move(output));
