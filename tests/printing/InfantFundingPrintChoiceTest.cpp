@@ -4,8 +4,8 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "printing/frmInfantFundingPrintChoice.h"
 #include "screens/ProgramPrintRegistration.h"
+#include "screens/infant_funding/frmInfantFundingPrintChoice.h"
 
 #include <QApplication>
 #include <QPushButton>
