@@ -1,7 +1,6 @@
 #include "data/Database.h"
 
 #include "data/DbError.h"
-#include "data/JetType.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -32,6 +31,12 @@ void sqlStr(sqlite3_context* ctx, int, sqlite3_value** argv)
 }
 
 std::atomic<int> savepointCounter{0};
+
+// Dates are bound in their stored text form, "YYYY-MM-DD HH:MM:SS".
+QString dateToStorage(const QDateTime& dt)
+{
+    return dt.toString("yyyy-MM-dd HH:mm:ss");
+}
 
 } // namespace
 

@@ -62,11 +62,6 @@ QString jetTypeName(JetType t)
     return "Value";
 }
 
-QString dateToStorage(const QDateTime& dt)
-{
-    return dt.toString("yyyy-MM-dd HH:mm:ss");
-}
-
 namespace {
 
 // The number written by the ASCII digits t[from] .. t[from + count - 1].

@@ -18,6 +18,5 @@ QString jetTypeName(JetType t);
 QVariant coerceToJetType(const QVariant& value, JetType type, int textSize, const QString& column);
 
 // Dates travel as "YYYY-MM-DD HH:MM:SS" text; "YYYY-MM-DD" reads as midnight.
-QString dateToStorage(const QDateTime& dt);
 QDateTime dateFromStorage(const QString& text);
 QDateTime dateFromStorage(const char* utf8, qsizetype size);

@@ -28,14 +28,14 @@
 #include "mainwindow/MenuTree.h"
 #include "mainwindow/PrintCommands.h"
 #include "mainwindow/frmMain.h"
-#include "printing/InfantFundingReports.h"
 #include "printing/PrintState.h"
-#include "printing/SmallSchoolForms.h"
-#include "printing/frmCharterBlockGrantPrint.h"
 #include "printing/rptErrorLog.h"
 #include "screens/EntryScreens.h"
+#include "screens/att_cs_bg_coe/frmCharterBlockGrantPrint.h"
+#include "screens/infant_funding/InfantFundingReports.h"
 #include "screens/scics/PrintSciCs.h"
 #include "screens/selpaparams/frmLeaSelpaParams.h"
+#include "screens/smallschools/SmallSchoolForms.h"
 #include "screens/smallschools/frmFEFHFundingModel.h"
 
 namespace {

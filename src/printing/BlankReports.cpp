@@ -6,8 +6,8 @@
 #include "data/clsDataAccess.h"
 #include "data/clsMyCollection.h"
 #include "data/clsTableCols.h"
-#include "printing/InfantFundingReports.h"
 #include "printing/PrintEntryScreenReport.h"
+#include "printing/ProgramPrints.h"
 #include "printing/ReportFactory.h"
 #include "printing/ReportFormat.h"
 #include "printing/ReportFrame.h"
@@ -181,9 +181,8 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
                                 .blank = true, .leaHeader = noLea ? 0 : 1});
         return line + QStringLiteral("\r\n");
     }
-    if (upper == QLatin1String("INFANTFUNDING")) {
-        InfantFundingReports::printBlank({lea.county, lea.countyName, lea.district, lea.districtName, lea.school}, window,
-                                         noLea ? 0 : 1);
+    if (const ProgramPrints::BlankRun* blank = ProgramPrints::blank(upper)) {
+        (*blank)(lea, window, noLea ? 0 : 1);
         return line + QStringLiteral("\r\n");
     }
     const Query q = blankRow(db, p, lea, noLea);

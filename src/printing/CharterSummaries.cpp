@@ -2,9 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/clsDataAccess.h"
-#include "printing/BasicAidSummary.h"
-#include "printing/CharterBlockGrantSummary.h"
-#include "printing/CharterRevenueLimitSummary.h"
+#include "printing/ProgramPrints.h"
 #include "printing/ReportFormat.h"
 #include "printing/SummaryFrame.h"
 
@@ -69,29 +67,16 @@ bool printSchools(const std::vector<SummarySection>& sections, const Recordset& 
     });
 }
 
-// The revenue limit: one row source, six sections.
-void printRevenueLimit(Database& db, const SummaryPrinter::Program& p, const clsGlobalParam& window)
-{
-    const auto& sections = CharterRevenueLimitSummary::sections();
-    const Recordset rows = schoolRows(db, SummaryFrame::totalledColumns(sections, QStringLiteral("a.")),
-                                      QStringLiteral("ATT_CS_RL"));
-    if (rows.RecordCount() == 0) {
-        SummaryFrame::log(p.displayName, kTabs, SummaryFrame::noRecords());
-        return;
-    }
-    const bool printed = printSchools(sections, rows, p, window);
-    SummaryFrame::log(p.displayName, kTabs, printed ? SummaryFrame::printed() : SummaryFrame::noRecords());
-}
-
-// The block grant: sections 1 to 5 from the first row source, then 6 to 9 from
-// the second; a source without rows ends the summary with the no-records line.
-void printBlockGrant(Database& db, const SummaryPrinter::Program& p, const clsGlobalParam& window)
+// The sections of each row source in turn; a source without rows ends the
+// summary with the no-records line.
+void printSources(const ProgramPrints::SummarySources& layout, Database& db, const SummaryPrinter::Program& p,
+                  const clsGlobalParam& window)
 {
     bool printed = false;
-    for (int source = 0; source < 2; ++source) {
-        const auto& sections = CharterBlockGrantSummary::sections(source);
+    for (int source = 0; source < layout.count; ++source) {
+        const auto& sections = layout.sections(source);
         const Recordset rows = schoolRows(db, SummaryFrame::totalledColumns(sections, QStringLiteral("a.")),
-                                          CharterBlockGrantSummary::rowSource(source));
+                                          layout.rowSource(source));
         if (rows.RecordCount() == 0) {
             SummaryFrame::log(p.displayName, kTabs, SummaryFrame::noRecords());
             return;
@@ -106,15 +91,21 @@ void printBlockGrant(Database& db, const SummaryPrinter::Program& p, const clsGl
 bool CharterSummaries::print(Database& db, const SummaryPrinter::Program& p, const clsGlobalParam& window)
 {
     const QString code = p.formName.trimmed();
-    void (*branch)(Database&, const SummaryPrinter::Program&, const clsGlobalParam&) = nullptr;
+    ProgramPrints::SummaryRun branch;
     int tabs = kTabs;
-    if (code == QLatin1String("ATT_CS_RL")) {
-        branch = &printRevenueLimit;
-    } else if (code == QLatin1String("ATT_CS_BG_U")) {
-        branch = &printBlockGrant;
+    if (code == QLatin1String("ATT_CS_RL") || code == QLatin1String("ATT_CS_BG_U")) {
+        const ProgramPrints::SummarySources* layout = ProgramPrints::summarySources(code);
+        if (!layout)
+            return false;
+        branch = [layout](Database& db, const SummaryPrinter::Program& p, const clsGlobalParam& window) {
+            printSources(*layout, db, p, window);
+        };
     } else if (code == QLatin1String("CS_BA")) {
-        branch = &BasicAidSummary::print;
-        tabs = BasicAidSummary::kTabs;
+        const ProgramPrints::Summary* own = ProgramPrints::summary(code);
+        if (!own)
+            return false;
+        branch = own->run;
+        tabs = own->tabs;
     } else {
         return false;
     }

@@ -1,14 +1,7 @@
 #include "printing/ReportFactory.h"
 
-#include "printing/rptBRL_SD_CSP_NEW.h"
 #include "printing/rptCertPage.h"
 #include "printing/rptDarvLeaNotes.h"
-#include "printing/rptInfantFundingAllocation.h"
-#include "printing/rptInfantFundingJustification.h"
-#include "printing/rptInfantFundingTransfer.h"
-#include "printing/rptJ7_1TO3_BLANK.h"
-#include "printing/rptSmallSchoolBlank.h"
-#include "printing/rptSmallSchoolSummary.h"
 
 #include <map>
 
@@ -23,28 +16,13 @@ QString key(const QString& designer)
 std::map<QString, ReportFactory::Creator>& designers()
 {
     static std::map<QString, ReportFactory::Creator> registry = {
-        {key(rptBRL_SD_CSP_NEW::designerName()), [] { return std::make_unique<rptBRL_SD_CSP_NEW>(); }},
-        {key(rptJ7_1TO3_BLANK::designerName()), [] { return std::make_unique<rptJ7_1TO3_BLANK>(); }},
         {key(rptCertPage::designerName()), [] { return std::make_unique<rptCertPage>(); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::County)), [] { return std::make_unique<rptDarvLeaNotes>(); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::District)),
          [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::District); }},
         {key(rptDarvLeaNotes::designerName(rptDarvLeaNotes::Kind::Charter)),
          [] { return std::make_unique<rptDarvLeaNotes>(rptDarvLeaNotes::Kind::Charter); }},
-        {key(rptInfantFundingAllocation::designerName()), [] { return std::make_unique<rptInfantFundingAllocation>(); }},
-        {key(rptInfantFundingTransfer::designerName()), [] { return std::make_unique<rptInfantFundingTransfer>(); }},
-        {key(rptInfantFundingJustification::designerName()), [] { return std::make_unique<rptInfantFundingJustification>(); }},
     };
-    static const bool smallSchools = [] {
-        for (int formNo : {110, 111, 112}) {
-            registry.emplace(key(rptSmallSchoolSummary::designerName(formNo)),
-                             [formNo] { return std::make_unique<rptSmallSchoolSummary>(formNo); });
-            registry.emplace(key(rptSmallSchoolBlank::designerName(formNo)),
-                             [formNo] { return std::make_unique<rptSmallSchoolBlank>(formNo); });
-        }
-        return true;
-    }();
-    (void)smallSchools;
     return registry;
 }
 

@@ -4,7 +4,7 @@
 #include "printing/CountyOfficeSummaries.h"
 #include "printing/DistrictAttendanceSummaries.h"
 #include "printing/PrintWait.h"
-#include "printing/RocpSummary.h"
+#include "printing/ProgramPrints.h"
 #include "printing/SelectedReports.h"
 #include "printing/SummaryFrame.h"
 
@@ -13,7 +13,7 @@ void SummaryPrinter::print(Database& db, const Program& p, const clsGlobalParam&
     PrintWait wait;
     wait.setMessage(QStringLiteral("Generating the Report and Printing..."));
     if (DistrictAttendanceSummaries::print(db, p, window) || CountyOfficeSummaries::print(db, p, window)
-        || RocpSummary::print(db, p, window) || CharterSummaries::print(db, p, window))
+        || CharterSummaries::print(db, p, window) || ProgramPrints::printSummary(db, p, window))
         return;
     // The second tax program has no summary layout.
     if (p.formName.trimmed().toUpper() == QLatin1String("TAXMISC"))

@@ -6,10 +6,9 @@
 #include "data/clsDataAccess.h"
 #include "data/clsMyAdoUtils.h"
 #include "platform/Prompter.h"
-#include "printing/ClassSizePenaltyReport.h"
-#include "printing/GateCharterList.h"
 #include "printing/PrintState.h"
 #include "printing/PrintWait.h"
+#include "printing/ProgramPrints.h"
 #include "printing/ReportFactory.h"
 #include "printing/ReportFormat.h"
 #include "printing/ReportFrame.h"
@@ -160,9 +159,10 @@ struct Run {
                 return;
         } else {
             report->setDataSource(std::move(data));
-            GateCharterList::apply(*report, db);
-            if (report->name() == QLatin1String("rptBRL_SD_CSP_NEW")) {
-                ClassSizePenaltyReport::run(*report, gp, db);
+            if (const ProgramPrints::ReportStep* step = ProgramPrints::dataStep(report->name()))
+                (*step)(*report, gp, db);
+            if (const ProgramPrints::ReportStep* run = ProgramPrints::run(report->name())) {
+                (*run)(*report, gp, db);
                 return;
             }
             header = ReportHeader::apply(*report, *report->flatData(), code, gp, db);

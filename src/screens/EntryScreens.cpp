@@ -5,6 +5,7 @@
 #include "framework/FrameworkHooks.h"
 #include "printing/DescribedFormReport.h"
 #include "printing/ReportFactory.h"
+#include "screens/ProgramPrintRegistration.h"
 #include "screens/att_cs_bg_coe/CountyBlockGrantPrintedForm.h"
 #include "screens/att_cs_bg_coe/frmAttCsBgCoe.h"
 #include "screens/att_cs_bg_coe/rptAttCoeBgADA.h"
@@ -47,6 +48,7 @@
 
 void registerEntryScreens()
 {
+    registerProgramPrints();
     EntryScreenRegistry::add(QStringLiteral("ATT_SD"), [] { return std::make_unique<frmATT_SD>(); });
     ReportFactory::registerDesigner(rptATT_SD::designerName(), [] { return std::make_unique<rptATT_SD>(); });
 

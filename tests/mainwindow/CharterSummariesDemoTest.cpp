@@ -1,6 +1,7 @@
 #include "app/clsGlobalParam.h"
 #include "printing/PdfTextOutput.h"
 #include "printing/SummaryReports.h"
+#include "screens/ProgramPrintRegistration.h"
 #include "support/TestProgram.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ class CharterSummariesDemoTest : public ::testing::Test {
 protected:
     CharterSummariesDemoTest()
     {
+        registerProgramPrints();
         auto output = std::make_unique<PdfTextOutput>(folder.path());
         pdf = output.get();
         previous = installReportOutput(std::move(output));

@@ -2,9 +2,11 @@
 
 #include "framework/FormDispatcher.h"
 #include "mainwindow/PrintCommands.h"
+#include "screens/ProgramPrintRegistration.h"
 
 PrintCommandsFixture::PrintCommandsFixture()
 {
+    registerProgramPrints();
     auto output = std::make_unique<PdfTextOutput>(pdfFolder.path());
     pdf = output.get();
     previous_ = installReportOutput(std::move(output));

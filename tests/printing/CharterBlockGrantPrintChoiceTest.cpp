@@ -1,6 +1,6 @@
 #include "support/TestProgram.h"
 
-#include "printing/frmCharterBlockGrantPrint.h"
+#include "screens/att_cs_bg_coe/frmCharterBlockGrantPrint.h"
 
 #include <QApplication>
 #include <QKeyEvent>

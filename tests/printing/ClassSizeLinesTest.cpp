@@ -1,4 +1,4 @@
-#include "printing/ClassSizeLines.h"
+#include "screens/csp/ClassSizeLines.h"
 
 #include <gtest/gtest.h>
 

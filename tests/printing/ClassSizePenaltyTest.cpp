@@ -4,16 +4,17 @@
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
-#include "printing/ClassSizeBlocks.h"
-#include "printing/ClassSizeLines.h"
-#include "printing/ClassSizePenaltyReport.h"
-#include "printing/ClassSizeQuery.h"
-#include "printing/ClassSizeTables.h"
 #include "printing/PrintState.h"
 #include "printing/ReportFactory.h"
 #include "printing/ReportLayout.h"
 #include "printing/mPrintForm.h"
-#include "printing/rptBRL_SD_CSP_NEW.h"
+#include "screens/ProgramPrintRegistration.h"
+#include "screens/csp/ClassSizeBlocks.h"
+#include "screens/csp/ClassSizeLines.h"
+#include "screens/csp/ClassSizePenaltyReport.h"
+#include "screens/csp/ClassSizeQuery.h"
+#include "screens/csp/ClassSizeTables.h"
+#include "screens/csp/rptBRL_SD_CSP_NEW.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class ClassSizePenalty : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        registerProgramPrints();
         Database& db = program.db();
         for (int year : {2002, 2003}) {
             lea(year, 0, QStringLiteral("Alder Unified"), QString(), 3);

@@ -1,4 +1,4 @@
-#include "printing/InfantFundingAllocationFormulas.h"
+#include "screens/infant_funding/InfantFundingAllocationFormulas.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -4,7 +4,8 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "printing/frmInfantFundingPrintChoice.h"
+#include "screens/ProgramPrintRegistration.h"
+#include "screens/infant_funding/frmInfantFundingPrintChoice.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -66,6 +67,7 @@ bool chooseWith(const std::function<void(QDialog&)>& keys)
 
 TEST(InfantFundingPrintChoice, ViewsTheChosenReportsUntilCancel)
 {
+    registerProgramPrints();
     TestProgram program(TestProgram::Data::Demo);
     RecordingOutput::Scope out(program.folder());
     auto& jobs = out.output().jobs;

@@ -4,11 +4,12 @@
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
-#include "printing/InfantFundingReports.h"
 #include "printing/PrintState.h"
 #include "printing/Report.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
+#include "screens/ProgramPrintRegistration.h"
+#include "screens/infant_funding/InfantFundingReports.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ class InfantFundingReports : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        registerProgramPrints();
         auto output = std::make_unique<ReportsOutput>(program.folder());
         out = output.get();
         previous = installReportOutput(std::move(output));

@@ -8,6 +8,7 @@
 #include "printing/PrintState.h"
 #include "printing/ReportFactory.h"
 #include "printing/mPrintForm.h"
+#include "screens/ProgramPrintRegistration.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -184,6 +185,7 @@ TEST_F(PrintDriver, ReconciliationModeHidesTheCertificateAndNamesTheMode)
 
 TEST(ReportFactoryTable, CodesAndRegisteredDesigners)
 {
+    registerProgramPrints();
     ReportFactory::registerDesigner(QStringLiteral("rptCertPage"), [] { return std::make_unique<Report>(QStringLiteral("rptCertPage")); });
     const auto a = ReportFactory::GetReport(QStringLiteral("rptcertpage"));
     const auto b = ReportFactory::GetReport(QStringLiteral("RPTCERTPAGE"));

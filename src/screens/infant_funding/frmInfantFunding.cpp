@@ -6,11 +6,11 @@
 #include "framework/ctlTabCombo.h"
 #include "platform/Prompter.h"
 #include "platform/Twips.h"
-#include "printing/frmInfantFundingPrintChoice.h"
 #include "screens/common/EntryPage.h"
 #include "screens/infant_funding/InfantFundingRows.h"
 #include "screens/infant_funding/InfantFundingRules.h"
 #include "screens/infant_funding/InfantFundingScreens.h"
+#include "screens/infant_funding/frmInfantFundingPrintChoice.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "app/clsGlobalParam.h"
 #include "data/Recordset.h"
-#include "printing/SmallSchoolForms.h"
+#include "screens/smallschools/SmallSchoolForms.h"
 #include "screens/smallschools/SmallSchoolRules.h"
 #include "screens/smallschools/frmBRL_SD_NSES_ADA_NewRec.h"
 
