@@ -32,6 +32,9 @@ struct MainWindowControls {
 // of the LEA in work with their queries, the current LEA, selection, the LEA
 // views, the menu rules, the period and the title. frmMain binds its widgets
 // to this state and forwards its events here.
+// One file a job: MainWindowModel.cpp (start, logout, wait),
+// MainWindowLeaList.cpp, MainWindowFormsList.cpp, MainWindowSelection.cpp
+// and MainWindowLeaViews.cpp (the LEA menu's views and the period).
 class MainWindowModel : public QObject {
     Q_OBJECT
 public:

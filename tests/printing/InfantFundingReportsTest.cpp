@@ -1,54 +1,19 @@
 #include "PdfText.h"
+#include "RecordingOutput.h"
 #include "support/TestProgram.h"
 
 #include "app/Product.h"
 #include "app/clsGlobalParam.h"
 #include "data/Database.h"
 #include "printing/PrintState.h"
-#include "printing/Report.h"
-#include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
 #include "screens/ProgramPrintRegistration.h"
 #include "screens/infant_funding/InfantFundingReports.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
-
-// Renders every previewed or printed report to a PDF and keeps what it shows.
-class ReportsOutput : public ReportOutput {
-public:
-    struct Job {
-        QString kind; // "preview" or "print"
-        QString report;
-        QString caption;
-        QString fiscalYear; // the header's label as set
-        QString text;       // pdftotext -layout, pages split by form feeds
-        QStringList pages;
-        QStringList faults;
-    };
-    explicit ReportsOutput(QString folder) : folder_(std::move(folder)) {}
-    void preview(Report& r) override { keep(QStringLiteral("preview"), r); }
-    bool print(Report& r) override
-    {
-        keep(QStringLiteral("print"), r);
-        return true;
-    }
-    std::vector<Job> jobs;
-
-private:
-    void keep(const QString& kind, Report& r)
-    {
-        Job j{kind, r.name(), r.Caption, r.control(QStringLiteral("Section1"), QStringLiteral("lblFiscalYear")).caption, {},
-              {}, ReportLayout::build(r).layoutFaults()};
-        j.text = PdfText::read(PdfText::render(r, folder_, QStringLiteral("job%1").arg(jobs.size())));
-        j.pages = j.text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-        jobs.push_back(j);
-    }
-    QString folder_;
-};
 
 // Whitespace runs squeezed, so that a line reads as its words.
 QString words(const QString& text)
@@ -61,7 +26,10 @@ protected:
     void SetUp() override
     {
         registerProgramPrints();
-        auto output = std::make_unique<ReportsOutput>(program.folder());
+        auto output = std::make_unique<RecordingOutput>(
+            program.folder(), RecordingOutput::Options{.requireClearLayout = false,
+                                                       .labelSection = QStringLiteral("Section1"),
+                                                       .labelControl = QStringLiteral("lblFiscalYear")});
         out = output.get();
         previous = installReportOutput(std::move(output));
         saved = gGlobal();
@@ -89,7 +57,7 @@ protected:
                 .schoolId = 4101,
                 .formNumber = 102};
     }
-    const ReportsOutput::Job& only() const
+    const RecordingOutput::Job& only() const
     {
         EXPECT_EQ(out->jobs.size(), 1u);
         return out->jobs.back();
@@ -100,7 +68,7 @@ protected:
     }
 
     TestProgram program{TestProgram::Data::Demo};
-    ReportsOutput* out = nullptr;
+    RecordingOutput* out = nullptr;
     std::unique_ptr<ReportOutput> previous;
     clsGlobalParam saved;
 };
@@ -356,7 +324,7 @@ TEST_F(InfantFundingReports, BlankFormsWithAndWithoutTheLeaHeader)
             EXPECT_FALSE(text.contains(QStringLiteral("Certificate Number")));
             EXPECT_EQ(text.contains(QStringLiteral("County: Marrow County Fiscal Year: 2003-04 P-1")), header == 1);
             EXPECT_EQ(text.contains(QStringLiteral("SELPA Name Marrow Valley SELPA")), header == 1);
-            EXPECT_EQ(job.fiscalYear, header == 0 ? noBreak : QStringLiteral("Fiscal Year:  2003-04"));
+            EXPECT_EQ(job.label, header == 0 ? noBreak : QStringLiteral("Fiscal Year:  2003-04"));
             EXPECT_EQ(text.contains(QStringLiteral("County: Fiscal Year: SELPA Name SELPA AU LEA ")), header == 0);
             // the layout without a figure of the form
             EXPECT_FALSE(text.contains(QStringLiteral("Quillon")));

@@ -1,29 +1,22 @@
 #pragma once
 
 #include "PdfText.h"
+#include "RecordingOutput.h"
 
-#include "printing/ReportLayout.h"
-#include "printing/ReportOutput.h"
-
-#include <QStringList>
-
-// Renders every previewed or printed report to a PDF and keeps its text and
-// the layout faults of its document.
-class PdfTextOutput : public ReportOutput {
+// A recording output that also keeps the text of every report and the
+// layout faults of its document, without failing on them.
+class PdfTextOutput : public RecordingOutput {
 public:
-    explicit PdfTextOutput(QString folder) : folder_(std::move(folder)) {}
-    void preview(Report& report) override { print(report); }
-    bool print(Report& report) override
-    {
-        text = PdfText::read(PdfText::render(report, folder_, QStringLiteral("form")));
-        texts << text;
-        faults << ReportLayout::build(report).layoutFaults();
-        return true;
-    }
-    QString text;        // the last report's
-    QStringList texts;   // every report's, in the order printed
-    QStringList faults;  // overlapping text or text outside the margins, of every report
+    explicit PdfTextOutput(QString folder) : RecordingOutput(std::move(folder), Options{.requireClearLayout = false}) {}
+    QString text;       // the last report's
+    QStringList texts;  // every report's, in the order printed
+    QStringList faults; // overlapping text or text outside the margins, of every report
 
-private:
-    QString folder_;
+protected:
+    void recorded(const Job& job) override
+    {
+        text = job.text;
+        texts << job.text;
+        faults << job.faults;
+    }
 };

@@ -6,16 +6,30 @@
 
 #include <gtest/gtest.h>
 
+RecordingOutput::RecordingOutput(QString folder) : RecordingOutput(std::move(folder), Options{}) {}
+
+RecordingOutput::RecordingOutput(QString folder, Options options)
+    : folder_(std::move(folder)), options_(std::move(options))
+{
+}
+
 void RecordingOutput::record(const QString& kind, Report& report)
 {
-    Job job{kind, report.name(), report.Caption, report.orientation(), {}, {}};
+    Job job{kind, report.name(), report.Caption, report.orientation(), {}, {}, {}, {}, {}};
+    job.faults = ReportLayout::build(report).layoutFaults();
     // Every report a test prints must stand clear: no line overprints another
     // or runs out of its box or off the paper.
-    const QStringList faults = ReportLayout::build(report).layoutFaults();
-    EXPECT_TRUE(faults.isEmpty()) << report.name().toStdString() << ":\n" << faults.join('\n').toStdString();
+    if (options_.requireClearLayout) {
+        EXPECT_TRUE(job.faults.isEmpty()) << report.name().toStdString() << ":\n"
+                                          << job.faults.join('\n').toStdString();
+    }
+    if (!options_.labelControl.isEmpty())
+        job.label = report.control(options_.labelSection, options_.labelControl).caption;
     job.pdf = PdfText::render(report, folder_, QStringLiteral("job%1").arg(jobs.size() + 1));
     job.text = PdfText::read(job.pdf);
+    job.pages = job.text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     jobs.push_back(job);
+    recorded(jobs.back());
 }
 
 RecordingOutput::Scope::Scope(const QString& folder)

@@ -17,10 +17,22 @@ public:
         QString caption;
         QPageLayout::Orientation orientation;
         QString pdf;
-        QString text; // pdftotext -layout
+        QString text; // pdftotext -layout, pages split by form feeds
+        QStringList pages;
+        QStringList faults; // overlapping text or text outside the margins
+        QString label;      // the caption of the control named in the options
     };
 
-    explicit RecordingOutput(QString folder) : folder_(std::move(folder)) {}
+    struct Options {
+        // A layout fault in any report fails the test.
+        bool requireClearLayout = true;
+        // The section and name of a control whose caption each job keeps.
+        QString labelSection{};
+        QString labelControl{};
+    };
+
+    explicit RecordingOutput(QString folder);
+    RecordingOutput(QString folder, Options options);
     void preview(Report& report) override { record(QStringLiteral("preview"), report); }
     bool print(Report& report) override
     {
@@ -42,7 +54,12 @@ public:
         std::unique_ptr<ReportOutput> previous_;
     };
 
+protected:
+    // What a kind of output keeps of each job beyond the list of jobs.
+    virtual void recorded(const Job&) {}
+
 private:
     void record(const QString& kind, Report& report);
     QString folder_;
+    Options options_;
 };

@@ -7,9 +7,13 @@
 #include "screens/att_cs_bg_coe/CountyBlockGrantRules.h"
 #include "screens/charter/DaysPageDescription.h"
 #include "screens/charter/PriorPeriodPrerequisite.h"
+#include "screens/common/CountyPageSetup.h"
 #include "screens/common/ResidenceRows.h"
 
 namespace {
+
+using CountyPageSetup::heading;
+using CountyPageSetup::page;
 
 QString text(const char* s)
 {
@@ -62,25 +66,6 @@ ScreenLine lineOf(const Row& r, int decimals)
         l.cells.push_back(c);
     }
     return l;
-}
-
-ScreenHeading heading(const QString& caption, int top, int width, int height = 300, const QString& tip = {})
-{
-    ScreenHeading h;
-    h.caption = caption;
-    h.left = 120;
-    h.top = top;
-    h.width = width;
-    h.height = height;
-    h.toolTip = tip;
-    return h;
-}
-
-ScreenPage page(const char* control, const char* className, const char* caption, int help, int height)
-{
-    ScreenPage p = ScreenPage::named(text(control), text(className), text(caption), help, height);
-    p.gradeTags = false;
-    return p;
 }
 
 // One extended-year section of ten lines from its first line number and top:

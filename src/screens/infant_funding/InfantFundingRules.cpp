@@ -8,7 +8,6 @@
 #include "framework/LeaKey.h"
 #include "framework/LeaNames.h"
 #include "framework/StatusStore.h"
-#include "screens/infant_funding/InfantFundingScreens.h"
 
 namespace {
 
@@ -22,6 +21,16 @@ Recordset rowsOf(Database& db, const QString& table, const LeaKey& key)
 }
 
 } // namespace
+
+QStringList InfantFundingRules::allocatedColumns()
+{
+    return {"InAllocSDC1", "InAllocSDC2", "InAllocRs", "InAllocDIS", "InAllocTotal"};
+}
+
+QStringList InfantFundingRules::operatedColumns()
+{
+    return {"InOpSDC1", "InOpSDC2", "InOpRs", "InOpDIS", "InOpTotal"};
+}
 
 FormCertificate InfantFundingRules::certificate(Database& db, const LeaKey& key)
 {
@@ -49,8 +58,8 @@ void InfantFundingRules::voidLaterPeriods(Database& db, const LeaKey& key)
 
 bool InfantFundingRules::justificationRequired(const std::function<QVariant(const QString& column)>& valueOf)
 {
-    const QStringList allocated = InfantFundingScreens::allocatedColumns();
-    const QStringList operated = InfantFundingScreens::operatedColumns();
+    const QStringList allocated = allocatedColumns();
+    const QStringList operated = operatedColumns();
     // Units are kept to the cent: the regional sums of the prefill carry binary noise beyond it.
     auto cents = [&](const QString& column) { return qRound64(valueOf(column).toDouble() * 100); };
     for (qsizetype i = 0; i < 4; ++i)
@@ -77,7 +86,7 @@ QVariantMap InfantFundingRules::prefill(Database& db, const LeaKey& key, const Q
         QStringLiteral("SELECT sum(InAllocSDC1) AS A, sum(InAllocSDC2) AS B, sum(InAllocRs) AS C, sum(InAllocDIS) AS D "
                        "FROM LeaSelpaParams WHERE fiscal_year = ? AND substr(SELPA_AURegion, 1, 2) = ?"),
         {key.year, selpaRegion.left(2)});
-    const QStringList columns = InfantFundingScreens::allocatedColumns();
+    const QStringList columns = allocatedColumns();
     QVariantMap values;
     double total = 0;
     const char* sumNames[] = {"A", "B", "C", "D"};

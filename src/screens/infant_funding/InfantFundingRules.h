@@ -3,6 +3,7 @@
 #include "framework/ScreenDescription.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
@@ -14,6 +15,11 @@ struct LeaKey;
 
 // The rules of the infant funding form that its three tables cannot hold.
 namespace InfantFundingRules {
+
+// The allocated units of page 1, their total last.
+QStringList allocatedColumns();
+// The operated units of page 1 as the component sums them.
+QStringList operatedColumns();
 
 // The certificate number over the three tables (form, allocation, transfer,
 // each table's own number over its stored rows in key order, every transfer

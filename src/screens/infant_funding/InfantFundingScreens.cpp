@@ -133,16 +133,6 @@ ScreenPage justificationPage()
 
 } // namespace
 
-QStringList InfantFundingScreens::allocatedColumns()
-{
-    return {"InAllocSDC1", "InAllocSDC2", "InAllocRs", "InAllocDIS", "InAllocTotal"};
-}
-
-QStringList InfantFundingScreens::operatedColumns()
-{
-    return {"InOpSDC1", "InOpSDC2", "InOpRs", "InOpDIS", "InOpTotal"};
-}
-
 const ScreenDescription& InfantFundingScreens::form()
 {
     static const ScreenDescription d = [] {

@@ -13,9 +13,4 @@ const ScreenDescription& form();
 const ScreenDescription& allocation();
 const ScreenDescription& transfer();
 
-// The allocated units of page 1, their total last.
-QStringList allocatedColumns();
-// The operated units of page 1 as the component sums them.
-QStringList operatedColumns();
-
 } // namespace InfantFundingScreens

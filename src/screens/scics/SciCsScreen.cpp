@@ -5,10 +5,14 @@
 #include "framework/CountyCharterCertKeys.h"
 #include "framework/LeaKey.h"
 #include "screens/charter/DaysPageDescription.h"
+#include "screens/common/CountyPageSetup.h"
 #include "screens/scics/PrintSciCs.h"
 #include "screens/scics/ScicsTrackRows.h"
 
 namespace {
+
+using CountyPageSetup::heading;
+using CountyPageSetup::page;
 
 QString text(const char* s)
 {
@@ -61,24 +65,6 @@ ScreenLine lineOf(const Row& r, int decimals)
         l.cells.push_back(c);
     }
     return l;
-}
-
-ScreenHeading heading(const char* caption, int top, int width = 5800, int height = 300)
-{
-    ScreenHeading h;
-    h.caption = text(caption);
-    h.left = 120;
-    h.top = top;
-    h.width = width;
-    h.height = height;
-    return h;
-}
-
-ScreenPage page(const char* control, const char* className, const char* caption, int help, int height)
-{
-    ScreenPage p = ScreenPage::named(text(control), text(className), text(caption), help, height);
-    p.gradeTags = false;
-    return p;
 }
 
 // The district types that shut a column of page 1: "Elem" the high-school

@@ -1,0 +1,232 @@
+#include "mainwindow/MainWindowModel.h"
+
+#include "app/Product.h"
+#include "data/Database.h"
+#include "data/DbError.h"
+#include "data/RecordsetModel.h"
+#include "data/clsDataAccess.h"
+#include "mainwindow/LeaScope.h"
+#include "mainwindow/MainWindowModelText.h"
+#include "platform/Prompter.h"
+
+using MainWindowModelText::kPleaseWait;
+using MainWindowModelText::text;
+
+// ---- LEA list ----
+
+void MainWindowModel::RefreshLEAs()
+{
+    const clsGlobalParam& g = gGlobal();
+    const QString caption = MenuRules::refreshLEAs(menu, g.UserGroup, g.LogonUserGroup);
+    if (!caption.isEmpty())
+        controls.leaListCaption = caption;
+    openLEAs();
+}
+
+void MainWindowModel::openLEAs()
+{
+    const SqlQuery q = LeaScope::build(db(), gGlobal(), GParam);
+    rsDist = std::make_shared<Recordset>(clsDataAccess::read(db(), q.sql, q.params));
+    if (rsDist->RecordCount() > 0)
+        rsDist->MoveFirst();
+    applyLeaColumns();
+    const int rows = rsDist->RecordCount();
+    controls.selectionEnabled[2] = controls.selectionEnabled[3] = rows > 0;
+    controls.selectionVisible[2] = controls.selectionVisible[3] = rows > 1;
+    SelpaRefreshGrid();
+    emit leaListReplaced();
+    rsDist_MoveComplete();
+}
+
+void MainWindowModel::applyLeaColumns()
+{
+    for (const char* c : {"FISCAL_YEAR", "LOCATION_COUNTY_ID", "lea_type"})
+        controls.leaWidths[c] = 0;
+    controls.leaWidths["CORRECTED"] = correctedMode() ? 1100 : 0;
+}
+
+void MainWindowModel::SelpaRefreshGrid()
+{
+    QHash<QString, int>& w = controls.leaWidths;
+    if (gGlobal().UserGroup == 5) {
+        w["HIGHEST_GRADE"] = 0;
+        w["LOWEST_GRADE"] = 0;
+        w["SELPA_AU_REGION"] = 0;
+        w["SELPA_ID"] = 2100;
+        w["SELPA_COUNTY"] = 1500;
+        w["DISTRICT_TYPE"] = 0;
+        w["SCHOOL_NAME"] = 0;
+        w["SCHOOL_ID"] = 0;
+        w["DISTRICT_NAME"] = 2500;
+        w["SELPA_NAME"] = 2500;
+    } else {
+        w["HIGHEST_GRADE"] = 1500;
+        w["LOWEST_GRADE"] = 1500;
+        w["SELPA_AU_REGION"] = 0;
+        w["SELPA_ID"] = 0;
+        w["DISTRICT_TYPE"] = 1500;
+        w["SCHOOL_NAME"] = 1500;
+        w["SCHOOL_ID"] = 1000;
+        w["DISTRICT_NAME"] = 2500;
+        w.remove("SELPA_NAME");
+        w.remove("SELPA_COUNTY");
+    }
+}
+
+void MainWindowModel::moveLEA(int row)
+{
+    if (!rsDist || row < 0 || row >= rsDist->RecordCount())
+        return;
+    rsDist->setAbsolutePosition(row + 1);
+    rsDist_MoveComplete();
+    emit changed();
+}
+
+const QHash<QString, QString>& MainWindowModel::leaFormats()
+{
+    static const QHash<QString, QString> formats{
+        {"COUNTY_ID", "00"}, {"SCHOOL_ID", "0000000"}, {"SELPA_COUNTY", "00"}};
+    return formats;
+}
+
+QString MainWindowModel::leaCell(const QString& column) const
+{
+    if (!rsDist || rsDist->IsBOF() || rsDist->IsEOF() || !rsDist->hasField(column))
+        return {};
+    const QVariant v = rsDist->value(column);
+    const QString format = leaFormats().value(column.toUpper());
+    return format.isEmpty() ? (v.isValid() ? v.toString() : QString()) : RecordsetModel::formatted(v, format);
+}
+
+void MainWindowModel::restoreLeaRow()
+{
+    if (RememberedLEAPosition > 0 && RememberedLEAPosition <= leaRows())
+        moveLEA(RememberedLEAPosition - 1);
+}
+
+void MainWindowModel::rsDist_MoveComplete()
+{
+    if (mblnLEABathMode)
+        return;
+    followLeaSelection();
+    if (!rsDist || rsDist->IsEOF() || rsDist->IsBOF())
+        return;
+    yield();
+    yield();
+    clsGlobalParam& g = gGlobal();
+    const Recordset& r = *rsDist;
+    const int group = g.UserGroup;
+    if (group == 3 || group == 4 || group == 2 || group == 7 || group == 5) {
+        g.CountyID = r.value("County_id").toInt();
+        g.DistrictID = r.value("district_id").toInt();
+        g.SchoolId = r.value("school_id").toInt();
+        const QString type = text(r, "District_type");
+        g.DistrictType = group == 3 ? type.left(4) : type;
+    }
+    Refresh_Forms_By_Category();
+    g.DistrictName = text(r, "DISTRICT_NAME");
+    g.LocCountyID = r.value("LOCation_COUNTY_ID").toInt();
+}
+
+
+// ---- Refresh and synchronisation ----
+
+// Set-based over the scope, writing only the marks that change: a state's
+// county holds a thousand LEA rows and few corrected forms. ?1 year, ?2 county,
+// ?3 period, ?4 district, ?5 school.
+void MainWindowModel::recomputeCorrectedMarks()
+{
+    const clsGlobalParam& g = gGlobal();
+    QString scope = QStringLiteral(" WHERE FISCAL_YEAR = ?1 AND COUNTY_ID = ?2");
+    QVariantList params{g.ReportYear, g.CountyID, g.ReportPeriod};
+    switch (g.LogonUserGroup) {
+    case 2:
+    case 7: break;
+    case 4:
+        scope += " AND SCHOOL_DISTRICT_ID = ?4 AND SCHOOL_ID = ?5";
+        params << g.DistrictID << g.SchoolId;
+        break;
+    default:
+        scope += " AND SCHOOL_DISTRICT_ID = ?4";
+        params << g.DistrictID;
+        break;
+    }
+    Transaction t(db());
+    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'Yes'" + scope +
+                     " AND PY_LEA_CORRECTED IS NOT 'Yes' COLLATE BINARY AND (SCHOOL_DISTRICT_ID, SCHOOL_ID) IN"
+                     " (SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ?1"
+                     " AND PERIOD_ID = ?3 AND COUNTY_ID = ?2 AND PY_FORMS_CORRECTED = 'Yes')",
+                 params);
+    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'No'" + scope +
+                     " AND PY_LEA_CORRECTED IS NOT 'No' COLLATE BINARY AND NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s"
+                     " WHERE s.FISCAL_YEAR = ?1 AND s.PERIOD_ID = ?3 AND s.COUNTY_ID = ?2"
+                     " AND s.SCHOOL_DISTRICT_ID = TKM_LEAS.SCHOOL_DISTRICT_ID AND s.SCHOOL_ID = TKM_LEAS.SCHOOL_ID"
+                     " AND s.PY_FORMS_CORRECTED = 'Yes')",
+                 params);
+    t.commit();
+}
+
+void MainWindowModel::RefreshTopandBottomGrid(bool bNoShowMessage)
+{
+    if (!bNoShowMessage)
+        showWait(kPleaseWait);
+    clsGlobalParam& g = gGlobal();
+    g.CountyID = GParam.CountyID;
+    g.DistrictID = GParam.DistrictID;
+    g.SchoolId = GParam.SchoolId;
+    recomputeCorrectedMarks();
+    yield();
+    RefreshLEAs();
+    const int group = g.UserGroup;
+    if (group == 3 && menu.checked("mnuLEA_SD_Attendance"))
+        refreshForms({}, "A");
+    else if (group == 3 && menu.checked("mnuLEA_SD_Revenue"))
+        refreshForms({}, "R");
+    if (group == 4)
+        refreshForms({}, "CA");
+    if (group == 2 && menu.checked("mnuLEA_COE_Attendance"))
+        refreshForms({}, "A");
+    else if (group == 2 && menu.checked("mnuLEA_COE_Revenue"))
+        refreshForms({}, "R");
+    else if (group == 7 && menu.checked("mnuTAX_SD"))
+        refreshForms({}, "T");
+    else if (group == 5 && menu.checked("mnuSELPA"))
+        refreshForms({}, "S");
+    if (SavedLEAPosition > 0 && rsDist && !rsDist->IsBOF() && !rsDist->IsEOF() &&
+        SavedLEAPosition <= rsDist->RecordCount())
+        moveLEA(SavedLEAPosition - 1);
+    if (!ExportInProgress)
+        showWait({});
+    emit changed();
+}
+
+bool MainWindowModel::SyncRS2SavedValues()
+{
+    QString message;
+    if (SavedLEAPosition < 0)
+        message = QStringLiteral("Select one or more LEA(s) and try again");
+    if (SavedFormPosition < 0) {
+        if (formRows() == 0) {
+            if (!message.isEmpty())
+                message += '\r';
+            message += QStringLiteral("Select one or more program(s) and try again");
+        } else {
+            SavedFormPosition = 1;
+        }
+    }
+    if (!message.isEmpty()) {
+        prompter().message(message, kProductTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        return false;
+    }
+    try {
+        if (!rsForm || !rsDist)
+            return false;
+        rsForm->setAbsolutePosition(SavedFormPosition);
+        rsDist->setAbsolutePosition(SavedLEAPosition);
+        rsDist_MoveComplete();
+    } catch (const DbError&) {
+        return false;
+    }
+    emit changed();
+    return true;
+}
