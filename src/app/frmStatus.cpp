@@ -90,7 +90,7 @@ bool frmStatus::writeFile(const QString& path) const
 
 void frmStatus::cmdSave_Click()
 {
-    ErrorBox::guard("frmStatus", "cmdSave_Click", [this] {
+    ErrorBox::guardData(QStringLiteral("saved"), "frmStatus", "cmdSave_Click", [this] {
         const auto path = prompter().saveFile(QStringLiteral("Save As"), gGlobal().ExportPath(),
                                               QStringLiteral("Text (*.txt)|*.txt"));
         if (!path)
