@@ -180,7 +180,7 @@ void frmNewUser::load()
 {
     loaded_ = true;
     mode_ = programTexts().ContactWindowMode;
-    ErrorBox::guard("frmNewUser", "Form_Load", [this] {
+    ErrorBox::guardData(QStringLiteral("read"), "frmNewUser", "Form_Load", [this] {
         if (mode_ == QLatin1String("Edit"))
             loadEdit();
         else if (mode_ == QLatin1String("ImportContact"))
@@ -366,7 +366,7 @@ void frmNewUser::focusBox(const QString& name)
 
 void frmNewUser::cmdSave_Click()
 {
-    ErrorBox::guard("frmNewUser", "cmdSave_Click", [this] {
+    ErrorBox::guardData(QStringLiteral("saved"), "frmNewUser", "cmdSave_Click", [this] {
         const ContactEntry::Fields f = fields();
         ContactEntry rules = entry();
         if (const auto failure = rules.validate(f)) {

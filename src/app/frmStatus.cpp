@@ -5,12 +5,16 @@
 #include "app/Product.h"
 #include "app/ProgramPrinter.h"
 #include "app/clsGlobalParam.h"
+#include "platform/FileError.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/Prompter.h"
+#include "platform/SyncedFile.h"
+#include "platform/SyncedFileDevice.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -90,7 +94,7 @@ bool frmStatus::writeFile(const QString& path) const
 
 void frmStatus::cmdSave_Click()
 {
-    ErrorBox::guard("frmStatus", "cmdSave_Click", [this] {
+    ErrorBox::guardData(QStringLiteral("saved"), "frmStatus", "cmdSave_Click", [this] {
         const auto path = prompter().saveFile(QStringLiteral("Save As"), gGlobal().ExportPath(),
                                               QStringLiteral("Text (*.txt)|*.txt"));
         if (!path)
@@ -104,6 +108,28 @@ void frmStatus::cmdSave_Click()
     });
 }
 
+// The PDF file is written whole or not at all; a file that cannot be
+// written is told with its name and the cause.
+void frmStatus::printToFile(QTextDocument& doc, const QPrinter& printer)
+{
+    try {
+        SyncedFile file(printer.outputFileName());
+        SyncedFileDevice device(file);
+        device.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&device);
+            pdf.setResolution(printer.resolution());
+            pdf.setTitle(windowTitle());
+            doc.print(&pdf);
+        }
+        if (!device.failure().isEmpty())
+            throw FileError(device.failure());
+        file.commit();
+    } catch (const FileError& e) {
+        prompter().inform(e.message(), kProductTitle);
+    }
+}
+
 void frmStatus::cmdPrint_Click()
 {
     ErrorBox::guard("frmStatus", "cmdPrint_Click", [this] {
@@ -115,6 +141,10 @@ void frmStatus::cmdPrint_Click()
         font.setStyleStrategy(QFont::PreferNoShaping);
         doc.setDefaultFont(font);
         doc.setPlainText(logText() + QStringLiteral("\n"));
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
+            printToFile(doc, printer);
+            return;
+        }
         doc.print(&printer);
         if (printer.printerState() == QPrinter::Error)
             prompter().inform(ProgramPrinter::problemText(), kProductTitle);

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class QLabel;
+class QPrinter;
+class QTextDocument;
 class QPlainTextEdit;
 class QPushButton;
 class clsGlobalParam;
@@ -25,6 +27,7 @@ public:
     static QString caption(const clsGlobalParam& gp, bool loggedOn = true);
 
 private:
+    void printToFile(QTextDocument& doc, const QPrinter& printer);
     bool writeFile(const QString& path) const;
 
     QLabel* Label2 = nullptr;

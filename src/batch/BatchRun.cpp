@@ -182,26 +182,33 @@ void BatchRun::runChecked(BatchType type)
     mBatchParam = clsGlobalParam();
     GParam = clsGlobalParam();
     GParam.CopyTo(mBatchParam);
+    const bool keepsTaxFrame = type == BatchType::District && scope.group == 3;
+    const bool keepsDistrictsTaxes = type == BatchType::District && scope.group == 2;
+    const DistrictLocalRevenue::StoredRevenue typed =
+        keepsDistrictsTaxes ? DistrictLocalRevenue::readCleared(db_, scope) : DistrictLocalRevenue::StoredRevenue{};
+    const auto keepTyped = [&] {
+        if (keepsTaxFrame)
+            DistrictLocalRevenue::keep(db_, scope, {c_.txtLocRev, c_.txtMisc});
+        if (keepsDistrictsTaxes)
+            DistrictLocalRevenue::restore(db_, scope, typed);
+    };
     BatchTables::ClearBatchTables(db_, type, scope);
     setProgress(c_.barTwips, QStringLiteral("0 %"));
     setTitle(QStringLiteral("Loading..."));
     // The default pointer during the chain, so that Abort can be clicked.
     ScreenMouseEnabled(true);
-    const bool keepsTaxFrame = type == BatchType::District && scope.group == 3;
     try {
         if (!closeRequested_)
             BatchChain::run(db_, scope, BatchChain::spec(type), *this);
     } catch (const std::exception&) {
         // The chain's own failure is the one told.
         try {
-            if (keepsTaxFrame)
-                DistrictLocalRevenue::keep(db_, scope, {c_.txtLocRev, c_.txtMisc});
+            keepTyped();
         } catch (const std::exception&) {
         }
         throw;
     }
-    if (keepsTaxFrame)
-        DistrictLocalRevenue::keep(db_, scope, {c_.txtLocRev, c_.txtMisc});
+    keepTyped();
 }
 
 void BatchRun::idleAfterRefusal(bool taxBox)

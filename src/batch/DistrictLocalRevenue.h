@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <utility>
+
 class Database;
 struct BatchScope;
 
@@ -19,5 +22,16 @@ LocalRevenue read(Database& db, const BatchScope& scope);
 // without it (stopped or failed after the clearing); a present row stays.
 // One transaction.
 void keep(Database& db, const BatchScope& scope, const LocalRevenue& values);
+
+// Stored values by district and school.
+using StoredRevenue = std::map<std::pair<int, int>, LocalRevenue>;
+
+// The stored values of the county's districts that a county office's
+// district run clears.
+StoredRevenue readCleared(Database& db, const BatchScope& scope);
+
+// Writes the values back over what the run left, re-keying each row, and
+// puts back a row the run did not rebuild. One transaction.
+void restore(Database& db, const BatchScope& scope, const StoredRevenue& values);
 
 } // namespace DistrictLocalRevenue

@@ -68,7 +68,7 @@ frmCORRECTION_REASON::frmCORRECTION_REASON(QWidget* parent)
 
 void frmCORRECTION_REASON::Form_Load()
 {
-    ErrorBox::guard(kModule, QStringLiteral("Form_Load"), [&] {
+    ErrorBox::guardData(QStringLiteral("read"), kModule, QStringLiteral("Form_Load"), [&] {
         const PyCorrection::State& s = PyCorrection::state();
         prompt_ = s.gPyFromSave;
         reasons_ = store_.reasons();
@@ -99,7 +99,7 @@ bool frmCORRECTION_REASON::SaveReason()
         prompter().inform(refusal, kProductTitle);
         return false;
     }
-    const bool written = ErrorBox::guard(kModule, QStringLiteral("SaveReason"), [&] {
+    const bool written = ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("SaveReason"), [&] {
         store_.save(cboRCode_->currentData().toInt(), txtnotes_->toPlainText());
     });
     if (!written)
@@ -124,7 +124,7 @@ void frmCORRECTION_REASON::cmdDelete_Click()
         QStringLiteral("Delete?"), Prompter::Icon::Question, Prompter::Buttons::YesNo);
     if (answer != Prompter::Answer::Yes)
         return;
-    if (!ErrorBox::guard(kModule, QStringLiteral("cmdDelete_Click"), [&] { store_.remove(); }))
+    if (!ErrorBox::guardData(QStringLiteral("deleted"), kModule, QStringLiteral("cmdDelete_Click"), [&] { store_.remove(); }))
         return;
     cmdDelete_->setEnabled(false);
     txtnotes_->clear();

@@ -77,7 +77,7 @@ void frmFormNote::Form_Load()
 
 void frmFormNote::RefreshData()
 {
-    ErrorBox::guard(kModule, QStringLiteral("RefreshData"), [&] {
+    ErrorBox::guardData(QStringLiteral("read"), kModule, QStringLiteral("RefreshData"), [&] {
         store_.RefreshData();
         if (store_.hasNote())
             txtformnote_->setPlainText(store_.note());
@@ -116,7 +116,7 @@ bool frmFormNote::writeNote()
 
 void frmFormNote::cmdSave_Click()
 {
-    ErrorBox::guard(kModule, QStringLiteral("cmdSave_Click"), [&] {
+    ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("cmdSave_Click"), [&] {
         if (boxText().isEmpty() && !store_.hasNote()) {
             prompter().inform(QStringLiteral("Nothing to save"), kProductTitle);
         } else {
@@ -136,7 +136,7 @@ void frmFormNote::cmdCancel_Click()
 
 void frmFormNote::cmdDelete_Click()
 {
-    ErrorBox::guard(kModule, QStringLiteral("cmdDelete_Click"), [&] {
+    ErrorBox::guardData(QStringLiteral("deleted"), kModule, QStringLiteral("cmdDelete_Click"), [&] {
         if (txtformnote_->toPlainText().isEmpty()) {
             prompter().inform(QStringLiteral("Nothing to delete"), kProductTitle);
             return;
@@ -173,7 +173,7 @@ void frmFormNote::done(int result)
 bool frmFormNote::Form_Unload()
 {
     bool closes = true;
-    ErrorBox::guard(kModule, QStringLiteral("Form_Unload"), [&] {
+    ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("Form_Unload"), [&] {
         if (boxText() == baseline_)
             return;
         const SaveAnswer answer = askSaveOnClose(Prompter::Answer::No);

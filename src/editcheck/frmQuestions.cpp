@@ -148,7 +148,7 @@ void frmQuestions::Form_Load()
     if (!role_)
         return;
     loading_ = true;
-    ErrorBox::guard(kModule, QStringLiteral("Form_Load"), [&] {
+    ErrorBox::guardData(QStringLiteral("read"), kModule, QStringLiteral("Form_Load"), [&] {
         store_ = std::make_unique<CertQuestions>(clsMyAdoUtils::shared()->Conn(), *role_, lea_);
         const std::vector<CertQuestions::Answer> loaded = store_->load();
         for (auto& frame : controls_)
@@ -206,7 +206,7 @@ void frmQuestions::cmdOK_Click()
         box->setFocus();
         return;
     }
-    if (ErrorBox::guard(kModule, QStringLiteral("cmdOK_Click"), [&] { store_->save(given); }))
+    if (ErrorBox::guardData(QStringLiteral("saved"), kModule, QStringLiteral("cmdOK_Click"), [&] { store_->save(given); }))
         accept();
 }
 

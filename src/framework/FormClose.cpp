@@ -98,8 +98,8 @@ void FormClose::KeyRowsAndWriteStatus(clsGlobalParam& param)
 
 void FormClose::OnFormClose(clsGlobalParam& param)
 {
-    ErrorBox::guard(QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { KeyRowsAndWriteStatus(param); });
+    ErrorBox::guardData(QStringLiteral("saved"), QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { KeyRowsAndWriteStatus(param); });
     if (frameworkHooks().setMainEnabled)
         frameworkHooks().setMainEnabled(true);
-    ErrorBox::guard(QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { reloadFormsGrid(param.FormNo); });
+    ErrorBox::guardData(QStringLiteral("read"), QStringLiteral("modMain"), QStringLiteral("OnFormClose"), [&] { reloadFormsGrid(param.FormNo); });
 }

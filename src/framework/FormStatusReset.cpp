@@ -76,7 +76,7 @@ void refreshMainWindow()
 void FormStatusReset::ValidateDeleteFormStatus(const clsGlobalParam& param)
 {
     const QString source = QStringLiteral("modMain"), procedure = QStringLiteral("ValidateDeleteFormStatus");
-    ErrorBox::guard(source, procedure, [&] { resetRows(param); });
-    ErrorBox::guard(source, procedure, [] { recomputeCorrectedFlag(); });
-    ErrorBox::guard(source, procedure, [] { refreshMainWindow(); });
+    ErrorBox::guardData(QStringLiteral("saved"), source, procedure, [&] { resetRows(param); });
+    ErrorBox::guardData(QStringLiteral("saved"), source, procedure, [] { recomputeCorrectedFlag(); });
+    ErrorBox::guardData(QStringLiteral("read"), source, procedure, [] { refreshMainWindow(); });
 }

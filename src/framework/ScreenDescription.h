@@ -329,8 +329,6 @@ struct ScreenDescription {
     std::function<QString(const clsGlobalParam& global)> openingNoticeFor;
     // The notice is told again whenever a window opened from this one closes.
     bool noticeOnEveryActivation = false;
-    // File > Save only while a new row waits for its save (the button works on every row).
-    bool saveOnMenuOnlyWhileAdding = false;
     // Warnings told before a save, which goes on all the same; from the values on show.
     std::function<QStringList(const std::function<QVariant(const QString& column)>& valueOf)> saveNotices;
     // Print's own routine for the form (the screen's parameter copy); unset:

@@ -53,7 +53,9 @@ void fillHeader(Report& r, Database& db, const PrintLea& lea, bool noLea)
 QString BlankCertification::run(Database& db, const std::vector<PrintProgram>& programs, const std::vector<PrintLea>& leas,
                                 bool noLea, const QDateTime& start)
 {
-    PrintCommand command;
+    const clsGlobalParam& g = gGlobal();
+    PrintCommand command(
+        PrintCommand::runDocument(QStringLiteral("Blank Certification"), g.FiscalYearText, noLea ? QString() : g.PeriodText));
     rptCert report;
     QString body;
     for (const PrintProgram& program : programs) {

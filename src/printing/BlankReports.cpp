@@ -246,8 +246,8 @@ QString loggedTurn(Database& db, const BlankReports::Program& p, const BlankRepo
 QString BlankReports::run(Database& db, const std::vector<Lea>& leas, const std::vector<Program>& programs, bool noLea,
                           const clsGlobalParam& window, const QDateTime& start)
 {
-    PrintCommand command(QStringLiteral("Blank Reports - ") + window.FiscalYearText
-                         + (noLea ? QString() : QStringLiteral(" ") + window.PeriodText));
+    PrintCommand command(
+        PrintCommand::runDocument(QStringLiteral("Blank Reports"), window.FiscalYearText, noLea ? QString() : window.PeriodText));
     QString leaText;
     QString programText;
     for (const Lea& lea : leas) {

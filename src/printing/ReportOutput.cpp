@@ -40,6 +40,11 @@ PrintCommand::PrintCommand(const QString& name)
     }
 }
 
+QString PrintCommand::runDocument(const QString& run, const QString& fiscalYear, const QString& period)
+{
+    return run + QStringLiteral(" - ") + fiscalYear + (period.isEmpty() ? QString() : QStringLiteral(" ") + period);
+}
+
 PrintCommand::~PrintCommand()
 {
     end();

@@ -44,6 +44,8 @@ protected:
 class PrintCommand {
 public:
     explicit PrintCommand(const QString& document = {});
+    // A run's document name: "<run> - <fiscal year>", and " <period>" when given.
+    static QString runDocument(const QString& run, const QString& fiscalYear, const QString& period);
     ~PrintCommand();
     PrintCommand(const PrintCommand&) = delete;
     PrintCommand& operator=(const PrintCommand&) = delete;

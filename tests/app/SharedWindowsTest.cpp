@@ -167,6 +167,24 @@ TEST(StatusWindow, TwoPrintsToPdfProposeTheLogsNameAndAskBeforeReplacing)
     ProgramPrinter::reset();
 }
 
+TEST(StatusWindow, PrintToAPdfThatCannotBeWrittenTellsTheFileAndTheCause)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    QTemporaryDir dir;
+    ProgramPrinter::reset();
+    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter::printer().setOutputFileName(dir.filePath("form.pdf"));
+    frmStatus w;
+    w.setLogText("Printed 3 reports");
+    const QString target = dir.filePath("missing/status.pdf");
+    program.prompts().answerText(target);
+    w.cmdPrint_Click();
+    EXPECT_EQ(program.prompts().messages(),
+              QStringList{"The file " + target + " cannot be written: No such file or directory"});
+    EXPECT_FALSE(QFile::exists(target));
+    ProgramPrinter::reset();
+}
+
 TEST(StatusWindow, WithoutASystemPrinterPrintAsksForThePdfFile)
 {
     ProgramPrinter::reset();

@@ -95,3 +95,36 @@ TEST_F(TaxFrameKeeping, TheTypedAmountsAreStoredHoweverTheRunEndsAndShownOnReope
         window.reset();
     }
 }
+
+// The county office's district run rebuilds every district's row without
+// typing in it: the districts' stored amounts come through it.
+TEST_F(TaxFrameKeeping, TheCountyOfficesDistrictRunKeepsTheDistrictsStoredAmounts)
+{
+    logon(2, 10413);
+    struct Case {
+        const char* name;
+        const char* trigger;
+    };
+    const Case cases[] = {
+        {"a completed run", nullptr},
+        {"a run whose local revenue step fails",
+         "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON DistLoRev BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transaction undo(program.db());
+        if (c.trigger)
+            program.db().execute(c.trigger);
+        open();
+        choose("District Revenue Limit");
+        prompts().clear();
+        buttonOf("cmdStart")->click();
+        program.db().execute("DROP TRIGGER IF EXISTS temp.refuse");
+
+        const Stored row = stored();
+        EXPECT_EQ(row.propertyTax, QVariant(2876500.0));
+        EXPECT_EQ(row.miscFunds, QVariant(1200.0));
+        EXPECT_TRUE(row.keyed);
+        window.reset();
+    }
+}

@@ -317,7 +317,7 @@ TEST_F(FormNoteTest, AFormNameOutsideTheSchemaIsReportedNotQueried)
     box(*dlg)->setPlainText("note");
     click(*dlg, "cmdSave");
     ASSERT_FALSE(program.prompts().shown().empty());
-    EXPECT_EQ(program.prompts().shown().front().title, "Exception");
+    EXPECT_TRUE(program.prompts().shown().front().text.startsWith("The data could not be saved:\n"));
     EXPECT_EQ(noteRows(), 0);
 }
 

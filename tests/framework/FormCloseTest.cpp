@@ -214,8 +214,8 @@ TEST_F(FormCloseTest, AFailureIsReportedAndTheMainWindowStillComesBack)
     param.NumRecord = 7;
     FormClose::OnFormClose(param); // Ignore at the error box
     ASSERT_EQ(tp.prompts().shown().size(), 1u);
-    EXPECT_EQ(tp.prompts().shown()[0].title, "Exception");
-    EXPECT_TRUE(tp.prompts().shown()[0].text.contains("OnFormClose"));
+    EXPECT_TRUE(tp.prompts().shown()[0].text.startsWith("The data could not be saved:\n"));
+    EXPECT_TRUE(tp.prompts().shown()[0].text.contains("refused"));
     Recordset rows = classRows();
     rows.MoveFirst();
     EXPECT_FALSE(rows.value("CERT_KEY").isValid()); // the keys went back with the status row
@@ -226,5 +226,5 @@ TEST_F(FormCloseTest, AFailureIsReportedAndTheMainWindowStillComesBack)
     param.formname = "NO_SUCH_TABLE";
     FormClose::OnFormClose(param);
     ASSERT_EQ(tp.prompts().shown().size(), 1u);
-    EXPECT_EQ(tp.prompts().shown()[0].title, "Exception");
+    EXPECT_TRUE(tp.prompts().shown()[0].text.startsWith("The data could not be saved:\n"));
 }

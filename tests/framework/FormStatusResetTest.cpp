@@ -158,8 +158,7 @@ TEST_F(FormStatusResetTest, AFormWithoutATableIsReportedAndNothingChanges)
     param.formname = "NO_SUCH_TABLE";
     FormStatusReset::ValidateDeleteFormStatus(param); // Ignore at the error box
     ASSERT_EQ(tp.prompts().shown().size(), 1u);
-    EXPECT_EQ(tp.prompts().shown()[0].title, "Exception");
-    EXPECT_TRUE(tp.prompts().shown()[0].text.contains("ValidateDeleteFormStatus"));
+    EXPECT_TRUE(tp.prompts().shown()[0].text.startsWith("The data could not be saved:\n"));
     EXPECT_EQ(tp.db().scalar("select PY_CORRECTION_NOTE from LEA_FORMS_STATUS").toString(), "late");
     EXPECT_EQ(calls.size(), 3); // the grids are refreshed all the same
 }

@@ -301,6 +301,45 @@ TEST_F(PrintMenu, BlankCertificationOfEveryProgramPrintsEachFormWithAStatement)
     EXPECT_EQ(pdf->faults, QStringList());
 }
 
+// Blank Reports to a PDF file in a missing folder: the file and the cause
+// are told once, and the log says nothing was printed.
+TEST_F(PrintMenu, BlankReportsToAFileThatCannotBeWrittenTellItOnce)
+{
+    struct Case {
+        QString contact; // the name, then after a comma what the case is
+        Pick picks;
+    };
+    const Case cases[] = {
+        {"Priya Lindqvist", {{{69005, 0}}, {}, true}},
+        {"Ines Marlow", {{{68841, 6110027}}, {43, 50}}},
+        {"Dana Whitcomb", {{{10413, 0}}, {}, true}},
+        {"Priya Lindqvist, no LEA", {{}, {}, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contact.toStdString());
+        program.prompts().clear();
+        const QString file = QDir(program.folder()).filePath("missing/blank.pdf");
+        const QString log = printToFile(file, [&] { return runFromMenu(c.contact.section(',', 0, 0), "2", c.picks, "mnuNew_BlankReports"); });
+        const QString told = "The file " + file + " cannot be written: No such file or directory";
+        EXPECT_EQ(program.prompts().messages(), QStringList{told});
+        EXPECT_TRUE(log.endsWith(told + "\r\n\r\nNothing was printed.")) << log.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+}
+
+// Blank Certification to a PDF file proposes a file named after its run, not
+// the file of Certification.
+TEST_F(PrintMenu, BlankCertificationProposesAFileNamedAfterItsRun)
+{
+    const QString file = QDir(program.folder()).filePath("blank certification.pdf");
+    const QString log = printToFile(file, [&] {
+        return runFromMenu("Priya Lindqvist", "2", {{{69005, 0}}, {}, true}, "mnunew_BlankCert");
+    });
+    EXPECT_TRUE(log.endsWith("Print Operation Completed.")) << log.toStdString();
+    EXPECT_EQ(proposedFile, "Blank Certification - FY 2003-04 P-2.pdf");
+    EXPECT_TRUE(PdfText::read(file).contains("I hereby certify that the"));
+}
+
 // One click means one thing: the row selector selects the LEA as a click in
 // its SELECTED cell does, and the entry screens follow SELECTED through a
 // period change and a print run.

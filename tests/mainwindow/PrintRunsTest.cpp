@@ -140,6 +140,7 @@ TEST_F(PrintRunsTest, ARunWhosePdfFileCannotBeWrittenTellsTheFileAndLogsNothingA
     const Case cases[] = {
         {"mnuNew_Reports", pdfFolder.filePath("missing/reports.pdf"), "No such file or directory", false},
         {"mnunew_BlankCert", pdfFolder.filePath("missing/blank.pdf"), "No such file or directory", false},
+        {"mnuNew_BlankReports", pdfFolder.filePath("missing/blank forms.pdf"), "No such file or directory", false},
         {"mnuNew_Reports", small.filePath("reports.pdf"), "No space left on device", true},
         {"mnuNew_BlankReports", small.filePath("blank forms.pdf"), "No space left on device", true},
     };
@@ -156,7 +157,7 @@ TEST_F(PrintRunsTest, ARunWhosePdfFileCannotBeWrittenTellsTheFileAndLogsNothingA
         EXPECT_TRUE(log.endsWith(told + "\r\n\r\nNothing was printed.")) << log.toStdString();
         EXPECT_FALSE(log.contains("Printed =")) << log.toStdString();
         EXPECT_FALSE(log.contains("Completed")) << log.toStdString();
-        EXPECT_EQ(program.prompts().messages().filter("cannot be written"), QStringList{told});
+        EXPECT_EQ(program.prompts().messages(), QStringList{told});
         EXPECT_FALSE(QFileInfo::exists(c.target));
     }
 

@@ -116,7 +116,9 @@ TEST_F(Rocp, ADistrictBrowsesItsSchoolsRowsWithTheNoticeOncePerOpening)
         EXPECT_FALSE(w.button("cmdMovePrevious")->isEnabled());
         EXPECT_TRUE(w.button("cmdEditCheck")->isEnabled());
         EXPECT_TRUE(menuItem(w, "mnuFile_SaveAndCheck")->isEnabled());
-        EXPECT_FALSE(menuItem(w, "mnuFile_Save")->isEnabled()); // only while adding
+        // File > Save and the Save button are both on for a stored row.
+        EXPECT_TRUE(w.button("cmdRecalculate")->isEnabled());
+        EXPECT_TRUE(menuItem(w, "mnuFile_Save")->isEnabled());
         press(w, "cmdMoveLast");
         EXPECT_EQ(w.positionBox()->text(), "2 of 2");
         EXPECT_EQ(label(w, "lblSchoolName"), "Harlow Juvenile Hall");
@@ -167,7 +169,7 @@ TEST_F(Rocp, AddNewThroughTheDialogStoresTheKeysTypeAndNamesOnce)
         press(w, "cmdCancel");
         EXPECT_EQ(w.positionBox()->text(), "1 of 2");
         EXPECT_EQ(label(w, "lblSchoolName"), "Harlow High");
-        EXPECT_FALSE(menuItem(w, "mnuFile_Save")->isEnabled());
+        EXPECT_EQ(menuItem(w, "mnuFile_Save")->isEnabled(), w.button("cmdRecalculate")->isEnabled());
 
         // The dialog closed without a choice changes nothing on a screen with rows.
         program.prompts().clear();
@@ -184,7 +186,7 @@ TEST_F(Rocp, AddNewThroughTheDialogStoresTheKeysTypeAndNamesOnce)
         key(&w, Qt::Key_S, Qt::ControlModifier); // File > Save
         EXPECT_EQ(w.positionBox()->text(), "3 of 3");
         EXPECT_FALSE(w.host().core().adding());
-        EXPECT_FALSE(menuItem(w, "mnuFile_Save")->isEnabled());
+        EXPECT_EQ(menuItem(w, "mnuFile_Save")->isEnabled(), w.button("cmdRecalculate")->isEnabled());
     });
     EXPECT_EQ(rows(68858), 3);
     EXPECT_EQ(stored("ROP || '/' || ROP_DISTRICT || '/' || ROCPTYPE || '/' || ROPNAME || '/' || ROPDISTNAME || '/' || "
@@ -210,6 +212,22 @@ TEST_F(Rocp, AddNewThroughTheDialogStoresTheKeysTypeAndNamesOnce)
                   .toString(),
               "Bramble Continuation High/1/2.0");
     EXPECT_EQ(rows(68858), 3);
+}
+
+// File > Save (Ctrl+S) saves an edited stored row as the Save button does.
+TEST_F(Rocp, FileSaveSavesAStoredRowAsTheButtonDoes)
+{
+    logonAs("Gus Ferreira", "2");
+    openFromGrid(68858, 95, [&](EntryHostWindow& w) {
+        ASSERT_EQ(w.positionBox()->text(), "1 of 2");
+        type(w, "NumberROCPCertifiedEmployeesSmallHighSchool", "4");
+        EXPECT_TRUE(w.button("cmdRecalculate")->isEnabled());
+        EXPECT_TRUE(menuItem(w, "mnuFile_Save")->isEnabled());
+        QApplication::setActiveWindow(&w);
+        key(&w, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(w.host().dirty());
+    });
+    EXPECT_EQ(stored("NumberROCPCertifiedEmployeesSmallHighSchool", 4130017).toDouble(), 4.0);
 }
 
 TEST_F(Rocp, CheckSaveThroughEachStateOfTheAttendanceStatusRow)

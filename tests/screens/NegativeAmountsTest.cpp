@@ -3,6 +3,7 @@
 #include "screens/att_cs_bg_u/AttCsBgUScreen.h"
 #include "screens/att_cs_rl/AttCsRlScreen.h"
 #include "screens/coe_cc_se/AttCoeCcSeScreen.h"
+#include "screens/csp/ClassSizeWidgets.h"
 #include "screens/common/EntryPage.h"
 #include "screens/eds_cs/EdsCsScreen.h"
 #include "screens/infant_funding/InfantFundingScreens.h"
@@ -12,6 +13,7 @@
 #include "screens/smallschools/SmallSchoolScreens.h"
 #include "support/TypedKeys.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,5 +77,22 @@ TEST(NegativeAmounts, ABoxShowsATypedNegativeInItsPagesFormat)
         TypedKeys::typeOver(&page, box, c.typed);
         EXPECT_FALSE(box->hasFocus());
         EXPECT_EQ(box->text().toStdString(), c.shown);
+    }
+}
+
+// The class size window's full-time teachers box: a stored negative shows
+// with the blank its format "#,##0.0; (#,##0.0)" has.
+TEST(NegativeAmounts, TheClassSizeTeachersBoxShowsANegativeWithTheBlank)
+{
+    QDialog window;
+    ClassSizeWidgets ui(&window);
+    struct Case {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {{-1.5, " (1.5)"}, {-1234.5, " (1,234.5)"}, {12.5, "12.5"}};
+    for (const Case& c : cases) {
+        ui.txt_NO_FULLTIME_TEACHERS->setValue(c.stored);
+        EXPECT_EQ(ui.txt_NO_FULLTIME_TEACHERS->text().toStdString(), c.shown);
     }
 }

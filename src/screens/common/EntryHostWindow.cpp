@@ -288,11 +288,10 @@ void EntryHostWindow::showCommands()
         for (const auto& [name, on] : states)
             if (QPushButton* b = button(QString::fromLatin1(name)))
                 b->setEnabled(on);
-        const ScreenDescription& d = host_->description();
         if (saveItem_)
-            saveItem_->setEnabled(d.saveOnMenuOnlyWhileAdding ? host_->core().adding() : c.save);
+            saveItem_->setEnabled(c.save);
         if (checkItem_)
-            checkItem_->setEnabled(c.save && d.editCheck);
+            checkItem_->setEnabled(c.save && host_->description().editCheck);
     }
     EntryHost* rows = currentHost();
     if (rowBar2_ && rows != host_) {

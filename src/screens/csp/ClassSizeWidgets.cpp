@@ -165,6 +165,8 @@ ClassSizeWidgets::ClassSizeWidgets(QDialog* window)
         line(grades4to8, 5, "Total number of pupils enrolled", 840, "B-1", "txt_NO_PUPILS_ENROLL", 1560, 7, 0);
     txt_NO_FULLTIME_TEACHERS = line(grades4to8, 4, "Total number of full-time equivalent classroom teachers", 840,
                                     "B-2", "txt_NO_FULLTIME_TEACHERS", 2040, 7, 1);
+    // Its format "#,##0.0; (#,##0.0)" puts a blank before a negative's parenthesis.
+    txt_NO_FULLTIME_TEACHERS->setNegativeInParentheses(true, true);
 
     auto* small = named(new QWidget, "tabSmallSchools");
     SSTabGrade->addTab(small, kSmall);

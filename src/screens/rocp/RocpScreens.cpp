@@ -61,7 +61,6 @@ ScreenDescription buildSchool()
     d.checkParameters = &RocpRules::checkParameters;
     d.openingNoticeFor = &RocpRules::openingNotice;
     d.helpTopic = [](const ScreenPage&, const clsGlobalParam& global) { return RocpRules::helpTopic(global); };
-    d.saveOnMenuOnlyWhileAdding = true;
     d.grid.captionWidth = 5475;
     d.grid.codeLeft = 6255;
     d.grid.codeWidth = 300;
