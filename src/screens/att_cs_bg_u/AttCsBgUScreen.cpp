@@ -4,9 +4,12 @@
 #include "editcheck/NewRecShared.h"
 #include "screens/charter/CharterState.h"
 #include "screens/charter/PriorPeriodPrerequisite.h"
+#include "screens/common/CountyPageSetup.h"
 #include "screens/common/ResidenceRows.h"
 
 namespace {
+
+using CountyPageSetup::page;
 
 const QString kEntry = QStringLiteral("1");
 const QString kTotal = QStringLiteral("W;disabled");
@@ -56,14 +59,6 @@ ScreenHeading heading(const QString& caption, int top, int height = 300, int wid
     h.height = height;
     h.width = width;
     return h;
-}
-
-ScreenPage page(const char* control, const char* className, const char* caption, int help, int height)
-{
-    ScreenPage p = ScreenPage::named(QString::fromLatin1(control), QString::fromLatin1(className),
-                                     QString::fromLatin1(caption), help, height);
-    p.gradeTags = false;
-    return p;
 }
 
 // Boxes tagged "1" are open on resident and non-resident rows, those tagged

@@ -2,8 +2,11 @@
 
 #include "screens/charter/DaysPageDescription.h"
 #include "screens/charter/PriorPeriodPrerequisite.h"
+#include "screens/common/CountyPageSetup.h"
 
 namespace {
+
+using CountyPageSetup::page;
 
 // A box of one column: its column (none: no box), whether it takes input and
 // its tool tip where it is not the line's.
@@ -67,13 +70,6 @@ ScreenHeading heading(const char* caption, int top, int width = 6000, int height
     if (tip)
         h.toolTip = h.caption;
     return h;
-}
-
-ScreenPage page(const char* control, const char* className, const char* caption, int help, int height)
-{
-    ScreenPage p = ScreenPage::named(text(control), text(className), text(caption), help, height);
-    p.gradeTags = false;
-    return p;
 }
 
 constexpr bool kShut = false;

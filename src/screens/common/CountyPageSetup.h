@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The page set-up of the county two-column entry screens: pages whose cells
-// carry no grade tags, and headings at the page's left edge.
+// The page set-up of the county and charter two-column entry screens: pages
+// whose cells carry no grade tags, and headings at the page's left edge.
 namespace CountyPageSetup {
 
 ScreenPage page(const char* control, const char* className, const char* caption, int help, int height);
