@@ -121,11 +121,12 @@ TEST_F(CertificationPrintTest, PrintsThePagesOfCertifiedPairsAndLogsEveryPairInL
     EXPECT_TRUE(log.startsWith("Certification Printing.. Date and Time ")) << log.toStdString();
     EXPECT_EQ(body, "Certification Group: District Attendance\r\n\r\n"
                     "\tLEA: 100 - Certification Letter Generated\r\n"
-                    "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n\r\n"
+                    "\tLEA: 200 - Print Failed: no certified export information for this form\r\n\r\n"
                     "Certification Group: District Supplement\r\n\r\n"
-                    "\tLEA: 100 - Print Failed due to Error(s) in Certification Process\r\n"
+                    "\tLEA: 100 - Print Failed: no certified export information for this form\r\n"
                     "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n\r\n"
-                    "\r\nPrint Operation Completed.");
+                    "\r\nPrint Operation Completed.")
+        << body.toStdString();
     EXPECT_EQ(model.rsDist->AbsolutePosition(), rowBefore);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
