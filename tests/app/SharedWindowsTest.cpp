@@ -5,6 +5,7 @@
 #include "app/frmMessageBox.h"
 #include "app/frmStatus.h"
 #include "app/frmWait.h"
+#include "platform/WindowTitle.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -265,6 +266,25 @@ TEST(WaitWindow, ShowsTheLatestTextAndGoesAwayOnEmptyText)
     ShowWaitMsg("");
     EXPECT_EQ(frmWait::shown(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(WaitWindow, IsWideEnoughForItsTitleAndCentredOverTheWindowThatShowedIt)
+{
+    QWidget opener;
+    opener.setGeometry(40, 60, 1000, 700);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    ShowWaitMsg("Printing Certificate...");
+    ASSERT_NE(frmWait::shown(), nullptr);
+    const frmWait& wait = *frmWait::shown();
+    EXPECT_GE(wait.width(), WindowTitle::widthFor(wait.windowTitle(), QGuiApplication::primaryScreen()));
+    const QPoint offset = wait.frameGeometry().center() - opener.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    // A later text keeps the window where it stands.
+    const QPoint at = wait.pos();
+    ShowWaitMsg("Printing Blank Certification");
+    EXPECT_EQ(frmWait::shown()->pos(), at);
+    ShowWaitMsg("");
 }
 
 TEST(Help, PagesFoundByKeywordAndTopicElseContents)
