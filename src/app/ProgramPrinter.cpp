@@ -25,13 +25,14 @@ QString& lastPdfFolder()
 }
 
 // A file name from a caption: no folder separators or characters a file
-// name cannot carry, blanks squeezed.
+// name cannot carry, blanks squeezed, no separator left after an empty last part.
 QString fileNameOf(const QString& document)
 {
     QString name = document;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/]")), QStringLiteral("-"));
     name.remove(QRegularExpression(QStringLiteral("[:*?\"<>|]")));
     name = name.simplified();
+    name.remove(QRegularExpression(QStringLiteral("( -)+$")));
     return name.isEmpty() ? QStringLiteral("Report") : name;
 }
 

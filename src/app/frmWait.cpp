@@ -1,8 +1,10 @@
 #include "app/frmWait.h"
 
 #include "app/ControlRoutines.h"
+#include "platform/WindowPlacement.h"
+#include "platform/WindowTitle.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -19,9 +21,10 @@ frmWait::frmWait(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::CustomizeWind
     setObjectName("frmWait");
     setWindowTitle("Please Wait ... ");
     setFixedSize(341, 87);
+    WindowTitle::fit(*this);
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setGeometry(0, 16, 341, 53);
+    lblMsg->setGeometry(0, 16, width(), 53);
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setWordWrap(true);
     QFont f(QStringLiteral("Courier New"));
@@ -55,10 +58,12 @@ void ShowWaitMsg(const QString& text)
         ScreenMouseEnabled(true);
         return;
     }
-    if (!w)
+    if (!w) {
         w = new frmWait;
+        WindowPlacement::centreOver(*w, QApplication::activeWindow());
+    }
     w->setMessage(text);
     w->show();
     ScreenMouseEnabled(false);
-    QCoreApplication::processEvents();
+    QApplication::processEvents();
 }

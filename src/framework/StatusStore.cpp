@@ -268,20 +268,31 @@ QVariant StatusStore::numRecord(const LeaKey& key)
                       rowOf(key).statusValues());
 }
 
+namespace {
+bool isNull(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+// An edit check ran at or after the last change; a row without a
+// modification date counts as unchanged.
+bool checkedSinceChange(const Recordset& row)
+{
+    const QVariant checked = row.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
+    const QVariant modified = row.value(QStringLiteral("LAST_MODIFIED_DATE"));
+    return !isNull(checked) && (isNull(modified) || checked.toDateTime() >= modified.toDateTime());
+}
+} // namespace
+
 bool StatusStore::passedEditCheck(const Recordset& row)
 {
-    auto null = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
-    const QVariant checked = row.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
     const QVariant errors = row.value(QStringLiteral("NUM_ERROR"));
-    const QVariant modified = row.value(QStringLiteral("LAST_MODIFIED_DATE"));
-    return !null(checked) && !null(errors) && errors.toInt() <= 0 &&
-           (null(modified) || checked.toDateTime() >= modified.toDateTime());
+    return checkedSinceChange(row) && !isNull(errors) && errors.toInt() <= 0;
 }
 
 bool StatusStore::awaitsEditCheck(const Recordset& row)
 {
-    const QVariant checked = row.value(QStringLiteral("LAST_EDIT_CHECK_DATE"));
-    return row.value(QStringLiteral("NUM_ERROR")).toLongLong() == 0 && (!checked.isValid() || checked.isNull());
+    return row.value(QStringLiteral("NUM_ERROR")).toLongLong() == 0 && !checkedSinceChange(row);
 }
 
 Recordset StatusStore::recordCounts(const Scope& scope, const std::vector<int>& formNumbers)

@@ -74,8 +74,9 @@ public:
     // NUM_ERROR, LAST_MODIFIED_DATE) had an edit check without errors since
     // its last change; a row without a modification date counts as unchanged.
     static bool passedEditCheck(const Recordset& row);
-    // Whether the current row of a status read shows no error and never had
-    // an edit check: the form waits for a Check/Save, not a correction.
+    // Whether the current row of a status read shows no error and no edit
+    // check since its last change (never checked, or saved after a check that
+    // found none): the form waits for a Check/Save, not a correction.
     static bool awaitsEditCheck(const Recordset& row);
 
     // The row's NUM_RECORD, PY_FORMS_CORRECTED and CERTIFIED: 1 when it has

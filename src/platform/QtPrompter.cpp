@@ -1,11 +1,11 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/WindowPlacement.h"
 #include "platform/WindowTitle.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -93,7 +93,7 @@ QString shownText(QString text)
 Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon, Buttons buttons,
                                      std::optional<Answer> defaultButton)
 {
-    QMessageBox box(qtIcon(icon), title, shownText(text), qtButtons(buttons), QApplication::activeWindow());
+    CentredOverParent<QMessageBox> box(qtIcon(icon), title, shownText(text), qtButtons(buttons), QApplication::activeWindow());
     if (defaultButton)
         box.setDefaultButton(qtButton(*defaultButton));
     // Escape and the close box leave a Yes/No question unanswered (Cancel)
@@ -103,13 +103,7 @@ Prompter::Answer QtPrompter::message(const QString& text, const QString& title, 
         unanswered->hide();
         box.setEscapeButton(unanswered);
     }
-    // The box sizes itself to its layout when shown: a row as wide as the title keeps it whole.
-    box.setWindowTitle(WindowTitle::shown(title, box.screen()));
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const QMargins margins = grid->contentsMargins();
-        const int width = WindowTitle::widthFor(box.windowTitle(), box.screen()) - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
-    }
+    WindowTitle::fitLayout(box);
     const int result = box.exec();
     if (result == QMessageBox::Escape || box.clickedButton() == nullptr)
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -118,12 +112,16 @@ Prompter::Answer QtPrompter::message(const QString& text, const QString& title, 
 
 std::optional<QString> QtPrompter::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, shownText(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    CentredOverParent<QInputDialog> dialog(QApplication::activeWindow());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(shownText(prompt));
+    dialog.setTextValue(defaultText);
+    dialog.okButtonText(); // builds the layout, which the prompt otherwise builds only when shown
+    WindowTitle::fitLayout(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<QString> QtPrompter::openFile(const QString& title, const QString& folder, const QString& filter)

@@ -1,6 +1,7 @@
 #include "platform/WindowTitle.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -45,4 +46,18 @@ int WindowTitle::fit(QWidget& window)
     else
         window.resize(wanted, window.height());
     return added;
+}
+
+void WindowTitle::fitLayout(QWidget& dialog)
+{
+    dialog.setWindowTitle(shown(dialog.windowTitle(), dialog.screen()));
+    QLayout* layout = dialog.layout();
+    if (!layout)
+        return;
+    const QMargins margins = layout->contentsMargins();
+    auto* row = new QSpacerItem(widthFor(dialog.windowTitle(), dialog.screen()) - margins.left() - margins.right(), 0);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout->addItem(row);
 }

@@ -18,4 +18,8 @@ public:
     // Widens the window so that its title fits and cuts a title that still
     // does not; returns the width added.
     static int fit(QWidget& window);
+    // The same for a dialog that sizes itself to its layout when shown
+    // (message boxes, input prompts): the layout gets an empty row as wide as
+    // the title needs.
+    static void fitLayout(QWidget& dialog);
 };

@@ -32,6 +32,19 @@ QString countyName(Database& db, int county, int year)
     return ReportFormat::text(rs.value(0));
 }
 
+// A county office (district numbered 10...) reads the county office
+// wording, every other LEA the district wording; a form that has only one of
+// the two prints that one for every LEA.
+int wordingFor(const PrintLea& lea, Recordset& texts)
+{
+    const int wanted = QString::number(lea.district).startsWith(QStringLiteral("10")) ? 2 : 1;
+    texts.MoveFirst();
+    if (texts.Find(QStringLiteral("SNO = %1").arg(wanted)))
+        return wanted;
+    texts.MoveFirst();
+    return texts.value(QStringLiteral("SNO")).toInt();
+}
+
 void fillHeader(Report& r, Database& db, const PrintLea& lea, bool noLea)
 {
     const clsGlobalParam& g = gGlobal();
@@ -68,7 +81,7 @@ QString BlankCertification::run(Database& db, const std::vector<PrintProgram>& p
         texts.MoveFirst();
         QString block = texts.value(QStringLiteral("FORM_DISPLAY_NAME")).toString() + QStringLiteral("\r\n");
         for (const PrintLea& lea : leas) {
-            const int wording = QString::number(lea.district).startsWith(QStringLiteral("10")) ? 2 : 1;
+            const int wording = wordingFor(lea, texts);
             report.setDataSource(clsDataAccess::read(
                 db, kTexts + QStringLiteral(" AND C.SNO = ? ORDER BY C.LINE_NO"), {program.formNo, wording}));
             fillHeader(report, db, lea, noLea);

@@ -106,12 +106,18 @@ void setCaption(Report& r, const QString& control, const QString& text)
     r.control(kTitle, control).setCaption(text);
 }
 
+// The two programs printed on the small high school ROC/P lines.
+bool smallHighSchoolRocp(const QString& formName)
+{
+    return QStringList{"ROCPSCHOOL", "ROCPSCHOOLREVLOCAL"}.contains(formName.toUpper());
+}
+
 // The programs whose blank layout replaces their report: their header names
 // the district alone and the school without its charter number.
 bool dedicated(const QString& formName)
 {
     return QStringList{"BRL_SD_NSCHS_ADA", "BRL_SD_NSHS_ADA", "BRL_SD_NSES_ADA", "BRL_SD_CSP_NEW"}.contains(formName)
-           || QStringList{"ROCPSCHOOL", "ROCPSCHOOLREVLOCAL"}.contains(formName.toUpper());
+           || smallHighSchoolRocp(formName);
 }
 
 void fillHeader(Report& r, Recordset& row, const BlankReports::Program& p, bool noLea, const clsGlobalParam& window)
@@ -201,7 +207,8 @@ QString turn(Database& db, const BlankReports::Program& p, const BlankReports::L
         for (const ReportControl& c : report->section(QStringLiteral("Section3")).controls())
             if (c.kind == ReportControl::Kind::Field)
                 report->control(QStringLiteral("Section3"), c.name).setVisible(false);
-    if (p.formName == QLatin1String("RocpSchool"))
+    // The small high school's id is a row key the blank row does not have.
+    if (smallHighSchoolRocp(p.formName))
         report->control(QStringLiteral("Section3"), QStringLiteral("Text3")).setVisible(false);
     report->setOrientation(p.formName == QLatin1String("BRL_SD_CSP_NEW") ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!reportOutput().print(*report))

@@ -33,6 +33,7 @@ QString letter(Database& db, const PrintProgram& program, const PrintLea& lea, c
     case CertificatePage::Outcome::NoStatement:
         return failedBecause(RunLog::noStatement());
     case CertificatePage::Outcome::NoExport:
+        return failedBecause(RunLog::noExportInformation());
     case CertificatePage::Outcome::NotPrinted:
         break;
     }

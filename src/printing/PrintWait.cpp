@@ -1,8 +1,9 @@
 #include "printing/PrintWait.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 
 PrintWait::PrintWait(const QString& message) : owner_(QApplication::activeWindow())
 {
@@ -30,8 +31,7 @@ void PrintWait::setMessage(const QString& message)
     }
     window_->setText(message);
     window_->adjustSize();
-    const QRect over = owner_ ? owner_->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    window_->move(over.center() - window_->rect().center());
+    WindowPlacement::centreOver(*window_, owner_);
     window_->show();
     QApplication::processEvents();
 }

@@ -12,6 +12,7 @@ public:
     // Why a form's certification page was not printed.
     static QString notChecked() { return QStringLiteral("the form has not been checked (Check/Save first)"); }
     static QString noStatement() { return QStringLiteral("no certification statement for this form"); }
+    static QString noExportInformation() { return QStringLiteral("no certified export information for this form"); }
     // A printed form's outcome: "Number of Record(s) Printed = " and the
     // count, or "Not Printed" when its pages reached no printer or file.
     static QString printed(bool printed, const QString& count);

@@ -5,6 +5,7 @@
 #include "app/frmMessageBox.h"
 #include "app/frmStatus.h"
 #include "app/frmWait.h"
+#include "platform/WindowTitle.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
@@ -30,6 +31,14 @@ void whenModal(std::function<void(QWidget*)> action)
         ASSERT_NE(modal, nullptr);
         action(modal);
     });
+}
+
+// The printer set-up chose the PDF file printer, with a file in the folder.
+void printToPdfIn(const QTemporaryDir& dir)
+{
+    ProgramPrinter::reset();
+    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter::printer().setOutputFileName(dir.filePath("form.pdf"));
 }
 }
 
@@ -135,9 +144,7 @@ TEST(StatusWindow, TwoPrintsToPdfProposeTheLogsNameAndAskBeforeReplacing)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    ProgramPrinter::reset();
-    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
-    ProgramPrinter::printer().setOutputFileName(dir.filePath("form.pdf"));
+    printToPdfIn(dir);
     auto pdfText = [](const QString& pdf) {
         QProcess text;
         text.start("pdftotext", {"-layout", pdf, "-"});
@@ -167,13 +174,39 @@ TEST(StatusWindow, TwoPrintsToPdfProposeTheLogsNameAndAskBeforeReplacing)
     ProgramPrinter::reset();
 }
 
+// After a logout the caption has no LEA part, and the name leaves out its separator.
+TEST(StatusWindow, ThePdfNameEndsWithTheLastPartTheCaptionHas)
+{
+    TestProgram program(TestProgram::Data::SchemaOnly);
+    QTemporaryDir dir;
+    printToPdfIn(dir);
+    clsGlobalParam gp;
+    gp.FiscalYearText = "FY 2003-04";
+    gp.PeriodText = "P-2";
+    gp.LogonUserGroup = 3;
+    gp.LogonCountyName = "Marrow County";
+    gp.LogonDistrictName = "Tamsin Valley Unified";
+    const std::pair<bool, const char*> cases[] = {
+        {true, "Status - FY 2003-04 - P-2 - Marrow County - Tamsin Valley Unified.pdf"},
+        {false, "Status - FY 2003-04 - P-2.pdf"},
+    };
+    for (const auto& [loggedOn, name] : cases) {
+        frmStatus w;
+        w.setWindowTitle(frmStatus::caption(gp, loggedOn));
+        program.prompts().clear();
+        program.prompts().answerText(std::nullopt);
+        w.cmdPrint_Click();
+        ASSERT_EQ(program.prompts().shown().size(), 1u);
+        EXPECT_EQ(program.prompts().shown()[0].text, dir.filePath(QString::fromLatin1(name)));
+    }
+    ProgramPrinter::reset();
+}
+
 TEST(StatusWindow, PrintToAPdfThatCannotBeWrittenTellsTheFileAndTheCause)
 {
     TestProgram program(TestProgram::Data::SchemaOnly);
     QTemporaryDir dir;
-    ProgramPrinter::reset();
-    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
-    ProgramPrinter::printer().setOutputFileName(dir.filePath("form.pdf"));
+    printToPdfIn(dir);
     frmStatus w;
     w.setLogText("Printed 3 reports");
     const QString target = dir.filePath("missing/status.pdf");
@@ -233,6 +266,25 @@ TEST(WaitWindow, ShowsTheLatestTextAndGoesAwayOnEmptyText)
     ShowWaitMsg("");
     EXPECT_EQ(frmWait::shown(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(WaitWindow, IsWideEnoughForItsTitleAndCentredOverTheWindowThatShowedIt)
+{
+    QWidget opener;
+    opener.setGeometry(40, 60, 1000, 700);
+    opener.show();
+    QApplication::setActiveWindow(&opener);
+    ShowWaitMsg("Printing Certificate...");
+    ASSERT_NE(frmWait::shown(), nullptr);
+    const frmWait& wait = *frmWait::shown();
+    EXPECT_GE(wait.width(), WindowTitle::widthFor(wait.windowTitle(), QGuiApplication::primaryScreen()));
+    const QPoint offset = wait.frameGeometry().center() - opener.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    // A later text keeps the window where it stands.
+    const QPoint at = wait.pos();
+    ShowWaitMsg("Printing Blank Certification");
+    EXPECT_EQ(frmWait::shown()->pos(), at);
+    ShowWaitMsg("");
 }
 
 TEST(Help, PagesFoundByKeywordAndTopicElseContents)

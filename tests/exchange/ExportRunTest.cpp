@@ -182,7 +182,7 @@ TEST_F(ExportRunTest, CheckWritesOneLinePerTestedPairAndExportsTheCertifiedOnes)
               "\t\tLEA: 68932\t\t-- Number of Records Exported = 1\r\n"
               "\r\n\r\nExport Group: Test Form\r\n"
               "\t\tLEA: 68841\t\t-- Number of Records Exported = 1\r\n"
-              "\t\tLEA: 69005\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
+              "\t\tLEA: 69005\t\t-- Export Failed: the form has not been checked (Check/Save first).\r\n"
               "\t\tLEA: 68858\t\t-- No Records to Export.\r\n"
               "\t\tLEA: 68932\t\t-- No Records to Export.\r\n");
 
@@ -378,7 +378,7 @@ TEST_F(ExportRunTest, NothingCertifiedGivesReportWithoutFile)
     EXPECT_EQ(result.outcome, ExportRun::Outcome::NothingExported);
     EXPECT_EQ(result.report, "Export Date & Time: Jan-15-2004  14:05:09\r\n\r\n"
                              "Export Group: Test Form\r\n"
-                             "\t\tLEA: 69005\t\t-- Export Failed due to Error(s) in Edit Check.\r\n"
+                             "\t\tLEA: 69005\t\t-- Export Failed: the form has not been checked (Check/Save first).\r\n"
                              "\t\tLEA: 68858\t\t-- No Records to Export.\r\n"
                              "\r\nNo records were exported and no file was written.");
     EXPECT_TRUE(exportFolder().isEmpty());

@@ -229,3 +229,29 @@ TEST_F(BlankReportsTest, TurnsThatCannotPrintLetTheRunGoOn)
     ASSERT_EQ(pdf->texts.size(), 1);
     EXPECT_TRUE(PdfText::squeezed(pdf->text).contains("District: Alder Elementary")) << pdf->text.toStdString();
 }
+
+// The small high school's id is a row key of the ROC/P lines: both forms
+// printed on them leave its cell empty, like the ROC/P and district cells.
+TEST_F(BlankReportsTest, TheSmallHighSchoolRocpFormsLeaveTheSchoolCellBlank)
+{
+    program.db().executeScript(
+        "INSERT INTO VKW_DARV_FORMS (FORM_NO, FORM_NAME, FORM_DISPLAY_NAME, FORM_TITLE1, CATEGORY, SCHD, COE, CHARTER,"
+        " SELPA, REPORTING_PERIOD, FY_2003, PROGRAM_TYPE, SELECTED) VALUES (95, 'ROCPSCHOOL',"
+        " 'Small High School ROC/P ADA', 'ROC/P ADA of Small High Schools', 'A', 'Y', 'N', 'N', 'N',"
+        " 'P-1,P-2,Annual', 'Y', 3, 'No'), (96, 'ROCPSCHOOLREVLOCAL',"
+        " 'Small High School ROC/P Revenue', 'ROC/P Revenue of Small High Schools', 'A', 'Y', 'N', 'N', 'N',"
+        " 'P-1,P-2,Annual', 'Y', 3, 'No');"
+        "INSERT INTO LEA_FORMS_STATUS (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID, FORM_NO,"
+        " PY_REASON_CODE, PY_FORMS_CORRECTED) VALUES (2003, 1, 41, 100, 0, 95, 0, 'No'), (2003, 1, 41, 100, 0, 96, 0, 'No');");
+    model.Form_Load();
+    selectLea(100);
+    selectForm(95);
+    selectForm(96);
+    const QString log = run("mnuNew_BlankReports");
+    const QStringList texts = pageTexts();
+    ASSERT_EQ(texts.size(), 2) << log.toStdString();
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains("District: Alder Elementary")) << text.toStdString();
+        EXPECT_TRUE(text.contains("ROC/P School District Small High School Prior Year")) << text.toStdString();
+    }
+}

@@ -66,7 +66,8 @@ TEST_F(CertificationPrintTest, TheRuleReadsTheStatusRow)
         {"import after the export", "LAST_IMPORT_DATE = '2003-01-11 10:00:01'", Verdict::Failed},
         {"no rows", "NUM_RECORD = 0", Verdict::Failed},
         {"an error", "NUM_ERROR = 1", Verdict::Failed},
-        {"changed after the check", "LAST_MODIFIED_DATE = '2003-01-10 09:00:01'", Verdict::Failed},
+        {"changed after a check without errors", "LAST_MODIFIED_DATE = '2003-01-10 09:00:01'", Verdict::NotChecked},
+        {"changed after a check with errors", "LAST_MODIFIED_DATE = '2003-01-10 09:00:01', NUM_ERROR = 2", Verdict::Failed},
         {"exported before the check", "LAST_EXPORT_DATE = '2003-01-10 08:59:59'", Verdict::Failed},
         {"null record count", "NUM_RECORD = NULL", Verdict::Failed},
         {"null error count", "NUM_ERROR = NULL", Verdict::Failed},
@@ -121,14 +122,35 @@ TEST_F(CertificationPrintTest, PrintsThePagesOfCertifiedPairsAndLogsEveryPairInL
     EXPECT_TRUE(log.startsWith("Certification Printing.. Date and Time ")) << log.toStdString();
     EXPECT_EQ(body, "Certification Group: District Attendance\r\n\r\n"
                     "\tLEA: 100 - Certification Letter Generated\r\n"
-                    "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n\r\n"
+                    "\tLEA: 200 - Print Failed: no certified export information for this form\r\n\r\n"
                     "Certification Group: District Supplement\r\n\r\n"
-                    "\tLEA: 100 - Print Failed due to Error(s) in Certification Process\r\n"
+                    "\tLEA: 100 - Print Failed: no certified export information for this form\r\n"
                     "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n\r\n"
-                    "\r\nPrint Operation Completed.");
+                    "\r\nPrint Operation Completed.")
+        << body.toStdString();
     EXPECT_EQ(model.rsDist->AbsolutePosition(), rowBefore);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
+}
+
+// A save after a check without errors leaves the form waiting for its next
+// check; after a check that found errors the errors stand.
+TEST_F(CertificationPrintTest, AFormChangedSinceACleanCheckIsToldToBeCheckedFirst)
+{
+    logOn(2, 10413);
+    certify(100, 0, 1, 5);
+    certify(200, 0, 1, 6);
+    program.db().execute("UPDATE LEA_FORMS_STATUS SET LAST_MODIFIED_DATE = '2003-01-10 09:30:00',"
+                         " NUM_ERROR = CASE SCHOOL_DISTRICT_ID WHEN 200 THEN 2 ELSE 0 END WHERE PERIOD_ID = 1 AND FORM_NO = 1");
+    selectLea(100);
+    selectLea(200);
+    selectForm(1);
+    const QString log = run("mnuNew_Certification");
+    EXPECT_TRUE(pdf->texts.isEmpty());
+    EXPECT_TRUE(log.contains("Certification Group: District Attendance\r\n\r\n"
+                             "\tLEA: 100 - Print Failed: the form has not been checked (Check/Save first)\r\n"
+                             "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n"))
+        << log.toStdString();
 }
 
 TEST_F(CertificationPrintTest, OtherLogonsPrintTheDistrictWordingAndACharterItsSchoolCode)

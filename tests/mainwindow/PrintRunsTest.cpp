@@ -105,6 +105,35 @@ TEST_F(PrintRunsTest, BlankCertificationPrintsAPagePerLeaAndABarePageWithoutLeas
     EXPECT_EQ(model.mintBlankNoLEA, 0);
 }
 
+// A form with one wording prints it for every LEA, the county office's
+// numbering included, rather than a page without a statement.
+TEST_F(PrintRunsTest, BlankCertificationOfAFormWithOneWordingPrintsItForEveryLea)
+{
+    const struct {
+        const char* dropped;
+        const char* kept;
+    } cases[] = {{"2", "District Wording Signed by the district."}, {"1", "County Wording Signed by the county office."}};
+    selectLea(100);
+    selectLea(200);
+    selectForm(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        program.db().execute(QStringLiteral("DELETE FROM DARV_FORM_GROUP_CERT WHERE FORM_GROUP = 'ATT_SD' AND SNO = %1")
+                                 .arg(QString::fromLatin1(c.dropped)));
+        pdf->texts.clear();
+        const QString log = run("mnunew_BlankCert");
+        ASSERT_EQ(pdf->texts.size(), 2);
+        for (const QString& page : pdf->texts)
+            EXPECT_TRUE(PdfText::squeezed(page).contains(QString::fromLatin1(c.kept))) << page.toStdString();
+        EXPECT_EQ(log.mid(log.indexOf("\r\n\r\n") + 4),
+                  "District Attendance\r\n\tLEA: 100\tLEA: 200\r\n\r\n\r\n Print Operation Completed.");
+        program.db().execute("INSERT INTO DARV_FORM_GROUP_CERT (FORM_GROUP, SNO, LINE_NO, FORM_TITLE1, CERT_CONTENT) VALUES"
+                             " ('ATT_SD', 1, 1, 'District Wording', 'Signed by the district.'),"
+                             " ('ATT_SD', 2, 1, 'County Wording', 'Signed by the county office.')"
+                             " ON CONFLICT DO NOTHING");
+    }
+}
+
 TEST_F(PrintRunsTest, CountyOfficeCertificationPrintsNothingAndKeepsTheRow)
 {
     QStringList waits;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinter>
@@ -104,6 +105,45 @@ TEST(QtPrompter, AMessageBoxIsWideEnoughForItsTitleOrCutsItAtItsEnd)
         }
         EXPECT_GE(width, WindowTitle::widthFor(title, QGuiApplication::primaryScreen()));
         EXPECT_LE(width, screenWidth);
+    }
+}
+
+// A message box and an input prompt with a long title are widened for it and
+// stand centred over the window that asked.
+TEST(QtPrompter, BoxesAndPromptsAreWideEnoughForTheirTitleAndCentredOverTheirOpener)
+{
+    QWidget opener;
+    opener.setGeometry(40, 60, 1000, 700);
+    opener.show();
+    const QString title = "Notes for School District ADA \\ FY 2003-04 \\ P-2 \\ Marrow County \\ Alder Elementary";
+    for (const bool input : {false, true}) {
+        SCOPED_TRACE(input ? "input prompt" : "message box");
+        QApplication::setActiveWindow(&opener);
+        QtPrompter p;
+        QString shownTitle;
+        int width = 0;
+        QPoint centre;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            shownTitle = dialog->windowTitle();
+            width = dialog->width();
+            centre = dialog->frameGeometry().center();
+            if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
+                prompt->setTextValue("Dana");
+                prompt->accept();
+            } else {
+                static_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
+            }
+        });
+        if (input)
+            EXPECT_EQ(p.input("Enter the contact name", title, ""), "Dana");
+        else
+            p.message("Saved", title, Prompter::Icon::Information, Prompter::Buttons::Ok);
+        EXPECT_EQ(shownTitle, title);
+        EXPECT_GE(width, WindowTitle::widthFor(title, QGuiApplication::primaryScreen()));
+        const QPoint offset = centre - opener.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
     }
 }
 
