@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindowModel.h"
 
 #include "app/Product.h"
-#include "app/ProgramTexts.h"
 #include "app/Settings.h"
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
@@ -9,45 +8,9 @@
 #include "mainwindow/MainWindowModelText.h"
 #include "mainwindow/MainWindowServices.h"
 
-#include <QCoreApplication>
-
 using MainWindowModelText::kPleaseWait;
 
 MainWindowModel::MainWindowModel() = default;
-
-int& MainWindowModel::FYIndex()
-{
-    static int index = 0;
-    return index;
-}
-
-Database& MainWindowModel::db()
-{
-    return clsMyAdoUtils::shared()->Conn();
-}
-
-int MainWindowModel::positionOf(const Recordset* rs)
-{
-    if (!rs || rs->RecordCount() == 0)
-        return -1;
-    if (rs->IsBOF())
-        return -2;
-    if (rs->IsEOF())
-        return -3;
-    return rs->AbsolutePosition();
-}
-
-void MainWindowModel::yield()
-{
-    QCoreApplication::processEvents();
-}
-
-void MainWindowModel::showWait(const QString& text)
-{
-    controls.waitText = text;
-    if (mainWindowServices().showWaitMsg)
-        mainWindowServices().showWaitMsg(text);
-}
 
 void MainWindowModel::recoverFromFailure()
 {
@@ -83,37 +46,6 @@ void MainWindowModel::Form_Load()
     RefreshLEAs();
     RefreshTitle();
     MenuRules::toggleMenu(menu, g.LogonUserGroup);
-    emit changed();
-}
-
-void MainWindowModel::RefreshTitle()
-{
-    const clsGlobalParam& g = gGlobal();
-    const QString correction = correctedMode() ? QStringLiteral(" Correction") : QString();
-    controls.caption = kProductTitle + " MAIN MENU \\ " + g.FiscalYearText + " \\ " + g.PeriodText + correction;
-    MenuRules::modeRules(menu, g.ForecastingMode, g.ReconciliationMode, FYIndex(), g.LogonUserGroup);
-    if (g.ForecastingMode) {
-        if (FYIndex() >= 0 && FYIndex() <= 3)
-            controls.panels[3] = QStringLiteral("Forecasting %1-%2").arg(2003 + FYIndex()).arg(2004 + FYIndex());
-    } else if (g.ReconciliationMode) {
-        controls.panels[3] = QStringLiteral("Reconciliation");
-    } else {
-        controls.panels[3] = QStringLiteral("Certification");
-        programTexts().ModeCaption.clear();
-    }
-    controls.panels[2] = g.FiscalYearText + "  " + g.PeriodText + correction;
-    controls.panels[1] = g.Username;
-    emit changed();
-}
-
-void MainWindowModel::EnableMouse(bool enable)
-{
-    controls.windowEnabled = enable;
-}
-
-void MainWindowModel::setWindowEnabled(bool enable)
-{
-    EnableMouse(enable);
     emit changed();
 }
 

@@ -1,49 +1,24 @@
 #pragma once
 
-#include "app/clsGlobalParam.h"
-#include "data/Recordset.h"
-#include "mainwindow/MenuRules.h"
-#include "mainwindow/MenuState.h"
+#include "mainwindow/MainWindowFrame.h"
 
-#include <QHash>
-#include <QObject>
 #include <QStringList>
-#include <array>
 #include <memory>
 #include <vector>
-
-class Database;
-
-// The state of the main window's controls that its rules set.
-struct MainWindowControls {
-    QString caption;
-    std::array<QString, 4> panels; // status bar panels 1 to 4
-    QString leaListCaption = QStringLiteral("LEA List");
-    bool windowEnabled = true;
-    bool formsGridEnabled = true;
-    std::array<bool, 4> selectionEnabled{true, true, true, true};
-    std::array<bool, 4> selectionVisible{true, true, true, true};
-    QHash<QString, int> leaWidths;  // column -> width in twips (0 hides)
-    QHash<QString, int> formWidths; // column -> width in twips (0 hides)
-    QString waitText;               // the wait window's text; empty when down
-};
 
 // The main window's rules without the window: the LEA list and the forms list
 // of the LEA in work with their queries, the current LEA, selection, the LEA
 // views, the menu rules, the period and the title. frmMain binds its widgets
 // to this state and forwards its events here.
+// The state all jobs share is the frame (MainWindowFrame) this model is.
 // One file a job: MainWindowModel.cpp (start, logout, wait),
 // MainWindowLeaList.cpp, MainWindowFormsList.cpp, MainWindowSelection.cpp
 // and MainWindowLeaViews.cpp (the LEA menu's views and the period).
-class MainWindowModel : public QObject {
+class MainWindowModel : public MainWindowFrame {
     Q_OBJECT
 public:
     MainWindowModel();
 
-    // The window's own copy of the global parameter object.
-    clsGlobalParam GParam;
-    MenuState menu;
-    MainWindowControls controls;
     std::shared_ptr<Recordset> rsDist;
     std::shared_ptr<Recordset> rsForm;
     bool mblnLEABathMode = false;
@@ -60,20 +35,12 @@ public:
     std::vector<QStringList> mstrSelectedPrograms; // rows of columns
     int mintLEACount = 0, mintProgramCount = 0, mintBlankNoLEA = 0;
 
-    // The forecasting year chosen last; lives as long as the program.
-    static int& FYIndex();
-
     // Frame
     void Form_Load();
     void mnuNew_Logout_Click();
     // The window's end: resets the selections; a logout shows the logon again.
     void Form_Unload(bool logout);
-    void RefreshTitle();
     void ShowPleaseWait();
-    void EnableMouse(bool enable);
-    // Enables or disables the whole window and shows it at once.
-    void setWindowEnabled(bool enable);
-    void showWait(const QString& text);
     // After a handler failed part-way: the window usable again and no wait shown.
     void recoverFromFailure();
 
@@ -133,15 +100,7 @@ public:
     std::vector<QStringList> GetSelected();
     std::vector<QStringList> GetSelectedProgram();
 
-    Database& db();
-    // The position of a recordset's current row as saved: negative without one.
-    static int positionOf(const Recordset* rs);
-
 signals:
-    // The rules changed controls, menus or lists; the window shows them anew.
-    void changed();
-    void leaListReplaced();
-    void formsListReplaced();
     void unloaded(bool logout);
 
 private:
@@ -163,6 +122,4 @@ private:
         QString keys;
     };
     static SelectionChange selectionChange(Recordset& rs, bool forms, const QString& value);
-    bool correctedMode() const { return MenuRules::correctedMode(menu); }
-    void yield();
 };
