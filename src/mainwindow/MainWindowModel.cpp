@@ -5,22 +5,21 @@
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/FrameworkHooks.h"
-#include "mainwindow/MainWindowModelText.h"
 #include "mainwindow/MainWindowServices.h"
 
-using MainWindowModelText::kPleaseWait;
-
-MainWindowModel::MainWindowModel() = default;
+MainWindowModel::MainWindowModel()
+    : forms(*this, [this] { return leas.rsDist && !leas.rsDist->IsEOF() && !leas.rsDist->IsBOF(); }),
+      leas(*this, forms), selection(*this, leas, forms), views(*this, leas, forms)
+{
+}
 
 void MainWindowModel::recoverFromFailure()
 {
-    mblnLEABathMode = false;
+    leas.mblnLEABathMode = false;
     controls.windowEnabled = true;
     showWait({});
     emit changed();
 }
-
-// ---- Frame ----
 
 void MainWindowModel::Form_Load()
 {
@@ -29,7 +28,7 @@ void MainWindowModel::Form_Load()
     controls = MainWindowControls();
     controls.panels[0] = kProductTitle + "  -  Version  " + versionText();
     MenuRules::formLoad(menu, g.LogonUserGroup, g.ReportPeriod);
-    mblnLEABathMode = false;
+    leas.mblnLEABathMode = false;
     GParam = clsGlobalParam();
     g.CopyTo(GParam);
     // The main window's part of the form-open routine.
@@ -43,21 +42,10 @@ void MainWindowModel::Form_Load()
     g.PeriodText = periodText(periodChoice(kind).period);
     GParam.PeriodText = g.PeriodText;
 
-    RefreshLEAs();
+    leas.RefreshLEAs();
     RefreshTitle();
     MenuRules::toggleMenu(menu, g.LogonUserGroup);
     emit changed();
-}
-
-void MainWindowModel::ShowPleaseWait()
-{
-    controls.formsGridEnabled = false;
-    controls.selectionEnabled[0] = controls.selectionEnabled[1] = false;
-    showWait(kPleaseWait);
-    EnableMouse(false);
-    RefreshTitle();
-    MenuRules::menuUnCheck(menu);
-    MenuRules::enableDisableMenu(menu, leaRows() > 0, gGlobal().ReconciliationMode);
 }
 
 void MainWindowModel::mnuNew_Logout_Click()
@@ -81,8 +69,8 @@ void MainWindowModel::Form_Unload(bool logout)
     yield();
     d.execute("UPDATE VKW_DARV_FORMS SET SELECTED = 'No'");
     yield();
-    rsDist.reset();
-    rsForm.reset();
+    leas.rsDist.reset();
+    forms.rsForm.reset();
     emit leaListReplaced();
     emit formsListReplaced();
     emit unloaded(logout);
@@ -96,19 +84,18 @@ void MainWindowModel::Form_Unload(bool logout)
         mainWindowServices().endProgram();
 }
 
-
 void MainWindowModel::bindFrameworkHooks()
 {
     FrameworkHooks& h = frameworkHooks();
     h.setMainEnabled = [this](bool on) { setWindowEnabled(on); };
-    h.refreshForms = [this](const QList<int>& forms, const QString& category) { refreshForms(forms, category); };
-    h.refreshLEAs = [this] { RefreshLEAs(); };
-    h.refreshFormsGrid = [this] { refresh_dgForms(); };
-    h.refreshTopAndBottomGrid = [this](bool waitShown) { RefreshTopandBottomGrid(waitShown); };
-    h.requeryForms = [this] { Refresh_Forms_By_Category(); };
-    h.syncSavedValues = [this] { SyncRS2SavedValues(); };
-    h.restoreLeaRow = [this] { restoreLeaRow(); };
-    h.leaCell = [this](const QString& column) { return leaCell(column); };
+    h.refreshForms = [this](const QList<int>& formNos, const QString& category) { forms.refreshForms(formNos, category); };
+    h.refreshLEAs = [this] { leas.RefreshLEAs(); };
+    h.refreshFormsGrid = [this] { forms.refresh_dgForms(); };
+    h.refreshTopAndBottomGrid = [this](bool waitShown) { leas.RefreshTopandBottomGrid(waitShown); };
+    h.requeryForms = [this] { forms.Refresh_Forms_By_Category(); };
+    h.syncSavedValues = [this] { leas.SyncRS2SavedValues(); };
+    h.restoreLeaRow = [this] { leas.restoreLeaRow(); };
+    h.leaCell = [this](const QString& column) { return leas.leaCell(column); };
     h.menuChecked = [this](const QString& item) { return menu.checked(item); };
     h.mainParam = [this]() -> clsGlobalParam& { return GParam; };
 }
