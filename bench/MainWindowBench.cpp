@@ -70,7 +70,7 @@ void StartUp(benchmark::State& state, BenchData data)
         logOn(contact);
         frmMain window;
         openPainted(window);
-        benchmark::DoNotOptimize(window.model().leaRows() + window.model().formRows());
+        benchmark::DoNotOptimize(window.model().leas.leaRows() + window.model().forms.formRows());
     }
 }
 BENCHMARK_DEMO_AND_STATE(StartUp);
@@ -81,12 +81,12 @@ void RefreshGrids(benchmark::State& state, BenchData data)
     frmMain window;
     openPainted(window);
     for (auto _ : state) {
-        window.model().RefreshTopandBottomGrid(false);
+        window.model().leas.RefreshTopandBottomGrid(false);
         QCoreApplication::processEvents();
         window.repaint();
     }
-    state.counters["districts"] = window.model().leaRows();
-    state.counters["forms"] = window.model().formRows();
+    state.counters["districts"] = window.model().leas.leaRows();
+    state.counters["forms"] = window.model().forms.formRows();
 }
 BENCHMARK_DEMO_AND_STATE(RefreshGrids);
 
@@ -97,12 +97,12 @@ void SelectAllLeas(benchmark::State& state, BenchData data)
     openPainted(window);
     for (auto _ : state) {
         for (int button : {2, 3}) {
-            window.model().cmdSelection_Click(button);
+            window.model().selection.cmdSelection_Click(button);
             QCoreApplication::processEvents();
             window.repaint();
         }
     }
-    state.counters["districts"] = window.model().leaRows();
+    state.counters["districts"] = window.model().leas.leaRows();
 }
 BENCHMARK_DEMO_AND_STATE(SelectAllLeas);
 

@@ -14,8 +14,8 @@ void restore(MainWindowModel& m, int leaPosition)
 {
     m.controls.leaWidths["CORRECTED"] = MenuRules::correctedMode(m.menu) ? 1100 : 0;
     m.setWindowEnabled(true);
-    if (leaPosition > 0 && leaPosition <= m.leaRows())
-        m.moveLEA(leaPosition - 1);
+    if (leaPosition > 0 && leaPosition <= m.leas.leaRows())
+        m.leas.moveLEA(leaPosition - 1);
     MenuRules::hideNeverOffered(m.menu);
     emit m.changed();
 }
@@ -32,8 +32,8 @@ std::vector<ExportLea> leasOf(const std::vector<QStringList>& selected)
 void AsciiExportCommand::mnuNew_ExportASCII_Click(MainWindowModel& m)
 {
     const QDateTime start = QDateTime::currentDateTime();
-    const int leaPosition = MainWindowModel::positionOf(m.rsDist.get());
-    if (!m.ValidateSelection(true, true)) {
+    const int leaPosition = MainWindowModel::positionOf(m.leas.rsDist.get());
+    if (!m.selection.ValidateSelection(true, true)) {
         restore(m, leaPosition);
         return;
     }
@@ -41,15 +41,15 @@ void AsciiExportCommand::mnuNew_ExportASCII_Click(MainWindowModel& m)
         prompter().critical(QStringLiteral("Operation not valid. Cannot continue"), kProductTitle);
         return;
     }
-    m.SavedFormPosition = MainWindowModel::positionOf(m.rsForm.get());
-    m.SavedLEAPosition = leaPosition;
-    m.mintLEACount = m.mintProgramCount = 0;
+    m.forms.SavedFormPosition = MainWindowModel::positionOf(m.forms.rsForm.get());
+    m.leas.SavedLEAPosition = leaPosition;
+    m.selection.mintLEACount = m.selection.mintProgramCount = 0;
     m.setWindowEnabled(false);
-    const std::vector<QStringList> leas = m.GetSelected();
-    const std::vector<QStringList> programs = m.GetSelectedProgram();
-    if (m.mintProgramCount != 1) {
-        prompter().inform(m.mintProgramCount == 0 ? QStringLiteral("Select a program and try again")
-                                                  : QStringLiteral("Only one program can be selected for export. Try again"),
+    const std::vector<QStringList> leas = m.selection.GetSelected();
+    const std::vector<QStringList> programs = m.selection.GetSelectedProgram();
+    if (m.selection.mintProgramCount != 1) {
+        prompter().inform(m.selection.mintProgramCount == 0 ? QStringLiteral("Select a program and try again")
+                                                            : QStringLiteral("Only one program can be selected for export. Try again"),
                           kProductTitle);
         restore(m, leaPosition);
         return;

@@ -7,16 +7,16 @@
 
 void FormsGridClick::dgForms_Click()
 {
-    const int row = m_.dgFormsRowValue;
-    if (!m_.rsForm || row < 0 || row >= m_.formRows())
+    const int row = m_.forms.dgFormsRowValue;
+    if (!m_.forms.rsForm || row < 0 || row >= m_.forms.formRows())
         return;
     if (!FormDispatcher::clickAllowed()) {
         m_.showWait({});
         return;
     }
-    m_.rsForm->setAbsolutePosition(row + 1);
-    m_.SavedFormPosition = row + 1;
-    switch (m_.dgFormsColValue) {
+    m_.forms.rsForm->setAbsolutePosition(row + 1);
+    m_.forms.SavedFormPosition = row + 1;
+    switch (m_.forms.dgFormsColValue) {
     case -1: dispatch(); break;
     case 0: toggle(); break;
     case 2: correction(); break;
@@ -26,16 +26,16 @@ void FormsGridClick::dgForms_Click()
 
 void FormsGridClick::dispatch()
 {
-    m_.RememberedLEAPosition = MainWindowModel::positionOf(m_.rsDist.get());
+    m_.leas.RememberedLEAPosition = MainWindowModel::positionOf(m_.leas.rsDist.get());
     // The dispatch reloads the grids; the clicked list stays alive until it ends.
-    const auto forms = m_.rsForm;
+    const auto forms = m_.forms.rsForm;
     FormDispatcher::dispatch(*forms);
 }
 
 void FormsGridClick::toggle()
 {
     QCoreApplication::processEvents();
-    const auto forms = m_.rsForm;
+    const auto forms = m_.forms.rsForm;
     FormDispatcher::toggleSelection(*forms);
     forms->acceptChanges();
 }
@@ -43,6 +43,6 @@ void FormsGridClick::toggle()
 void FormsGridClick::correction()
 {
     QCoreApplication::processEvents();
-    const auto forms = m_.rsForm;
+    const auto forms = m_.forms.rsForm;
     FormDispatcher::correctionClick(*forms);
 }

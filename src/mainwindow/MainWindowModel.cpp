@@ -1,63 +1,25 @@
 #include "mainwindow/MainWindowModel.h"
 
 #include "app/Product.h"
-#include "app/ProgramTexts.h"
 #include "app/Settings.h"
 #include "data/Database.h"
 #include "data/clsMyAdoUtils.h"
 #include "framework/FrameworkHooks.h"
-#include "mainwindow/MainWindowModelText.h"
 #include "mainwindow/MainWindowServices.h"
 
-#include <QCoreApplication>
-
-using MainWindowModelText::kPleaseWait;
-
-MainWindowModel::MainWindowModel() = default;
-
-int& MainWindowModel::FYIndex()
+MainWindowModel::MainWindowModel()
+    : forms(*this, [this] { return leas.rsDist && !leas.rsDist->IsEOF() && !leas.rsDist->IsBOF(); }),
+      leas(*this, forms), selection(*this, leas, forms), views(*this, leas, forms)
 {
-    static int index = 0;
-    return index;
-}
-
-Database& MainWindowModel::db()
-{
-    return clsMyAdoUtils::shared()->Conn();
-}
-
-int MainWindowModel::positionOf(const Recordset* rs)
-{
-    if (!rs || rs->RecordCount() == 0)
-        return -1;
-    if (rs->IsBOF())
-        return -2;
-    if (rs->IsEOF())
-        return -3;
-    return rs->AbsolutePosition();
-}
-
-void MainWindowModel::yield()
-{
-    QCoreApplication::processEvents();
-}
-
-void MainWindowModel::showWait(const QString& text)
-{
-    controls.waitText = text;
-    if (mainWindowServices().showWaitMsg)
-        mainWindowServices().showWaitMsg(text);
 }
 
 void MainWindowModel::recoverFromFailure()
 {
-    mblnLEABathMode = false;
+    leas.mblnLEABathMode = false;
     controls.windowEnabled = true;
     showWait({});
     emit changed();
 }
-
-// ---- Frame ----
 
 void MainWindowModel::Form_Load()
 {
@@ -66,7 +28,7 @@ void MainWindowModel::Form_Load()
     controls = MainWindowControls();
     controls.panels[0] = kProductTitle + "  -  Version  " + versionText();
     MenuRules::formLoad(menu, g.LogonUserGroup, g.ReportPeriod);
-    mblnLEABathMode = false;
+    leas.mblnLEABathMode = false;
     GParam = clsGlobalParam();
     g.CopyTo(GParam);
     // The main window's part of the form-open routine.
@@ -80,52 +42,10 @@ void MainWindowModel::Form_Load()
     g.PeriodText = periodText(periodChoice(kind).period);
     GParam.PeriodText = g.PeriodText;
 
-    RefreshLEAs();
+    leas.RefreshLEAs();
     RefreshTitle();
     MenuRules::toggleMenu(menu, g.LogonUserGroup);
     emit changed();
-}
-
-void MainWindowModel::RefreshTitle()
-{
-    const clsGlobalParam& g = gGlobal();
-    const QString correction = correctedMode() ? QStringLiteral(" Correction") : QString();
-    controls.caption = kProductTitle + " MAIN MENU \\ " + g.FiscalYearText + " \\ " + g.PeriodText + correction;
-    MenuRules::modeRules(menu, g.ForecastingMode, g.ReconciliationMode, FYIndex(), g.LogonUserGroup);
-    if (g.ForecastingMode) {
-        if (FYIndex() >= 0 && FYIndex() <= 3)
-            controls.panels[3] = QStringLiteral("Forecasting %1-%2").arg(2003 + FYIndex()).arg(2004 + FYIndex());
-    } else if (g.ReconciliationMode) {
-        controls.panels[3] = QStringLiteral("Reconciliation");
-    } else {
-        controls.panels[3] = QStringLiteral("Certification");
-        programTexts().ModeCaption.clear();
-    }
-    controls.panels[2] = g.FiscalYearText + "  " + g.PeriodText + correction;
-    controls.panels[1] = g.Username;
-    emit changed();
-}
-
-void MainWindowModel::EnableMouse(bool enable)
-{
-    controls.windowEnabled = enable;
-}
-
-void MainWindowModel::setWindowEnabled(bool enable)
-{
-    EnableMouse(enable);
-    emit changed();
-}
-
-void MainWindowModel::ShowPleaseWait()
-{
-    controls.formsGridEnabled = false;
-    controls.selectionEnabled[0] = controls.selectionEnabled[1] = false;
-    showWait(kPleaseWait);
-    EnableMouse(false);
-    RefreshTitle();
-    MenuRules::menuUnCheck(menu);
-    MenuRules::enableDisableMenu(menu, leaRows() > 0, gGlobal().ReconciliationMode);
 }
 
 void MainWindowModel::mnuNew_Logout_Click()
@@ -149,8 +69,8 @@ void MainWindowModel::Form_Unload(bool logout)
     yield();
     d.execute("UPDATE VKW_DARV_FORMS SET SELECTED = 'No'");
     yield();
-    rsDist.reset();
-    rsForm.reset();
+    leas.rsDist.reset();
+    forms.rsForm.reset();
     emit leaListReplaced();
     emit formsListReplaced();
     emit unloaded(logout);
@@ -164,19 +84,18 @@ void MainWindowModel::Form_Unload(bool logout)
         mainWindowServices().endProgram();
 }
 
-
 void MainWindowModel::bindFrameworkHooks()
 {
     FrameworkHooks& h = frameworkHooks();
     h.setMainEnabled = [this](bool on) { setWindowEnabled(on); };
-    h.refreshForms = [this](const QList<int>& forms, const QString& category) { refreshForms(forms, category); };
-    h.refreshLEAs = [this] { RefreshLEAs(); };
-    h.refreshFormsGrid = [this] { refresh_dgForms(); };
-    h.refreshTopAndBottomGrid = [this](bool waitShown) { RefreshTopandBottomGrid(waitShown); };
-    h.requeryForms = [this] { Refresh_Forms_By_Category(); };
-    h.syncSavedValues = [this] { SyncRS2SavedValues(); };
-    h.restoreLeaRow = [this] { restoreLeaRow(); };
-    h.leaCell = [this](const QString& column) { return leaCell(column); };
+    h.refreshForms = [this](const QList<int>& formNos, const QString& category) { forms.refreshForms(formNos, category); };
+    h.refreshLEAs = [this] { leas.RefreshLEAs(); };
+    h.refreshFormsGrid = [this] { forms.refresh_dgForms(); };
+    h.refreshTopAndBottomGrid = [this](bool waitShown) { leas.RefreshTopandBottomGrid(waitShown); };
+    h.requeryForms = [this] { forms.Refresh_Forms_By_Category(); };
+    h.syncSavedValues = [this] { leas.SyncRS2SavedValues(); };
+    h.restoreLeaRow = [this] { leas.restoreLeaRow(); };
+    h.leaCell = [this](const QString& column) { return leas.leaCell(column); };
     h.menuChecked = [this](const QString& item) { return menu.checked(item); };
     h.mainParam = [this]() -> clsGlobalParam& { return GParam; };
 }

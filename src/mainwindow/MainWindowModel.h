@@ -1,168 +1,40 @@
 #pragma once
 
-#include "app/clsGlobalParam.h"
-#include "data/Recordset.h"
-#include "mainwindow/MenuRules.h"
-#include "mainwindow/MenuState.h"
+#include "mainwindow/FormsList.h"
+#include "mainwindow/LeaList.h"
+#include "mainwindow/LeaSelection.h"
+#include "mainwindow/LeaViews.h"
+#include "mainwindow/MainWindowFrame.h"
 
-#include <QHash>
-#include <QObject>
-#include <QStringList>
-#include <array>
-#include <memory>
-#include <vector>
-
-class Database;
-
-// The state of the main window's controls that its rules set.
-struct MainWindowControls {
-    QString caption;
-    std::array<QString, 4> panels; // status bar panels 1 to 4
-    QString leaListCaption = QStringLiteral("LEA List");
-    bool windowEnabled = true;
-    bool formsGridEnabled = true;
-    std::array<bool, 4> selectionEnabled{true, true, true, true};
-    std::array<bool, 4> selectionVisible{true, true, true, true};
-    QHash<QString, int> leaWidths;  // column -> width in twips (0 hides)
-    QHash<QString, int> formWidths; // column -> width in twips (0 hides)
-    QString waitText;               // the wait window's text; empty when down
-};
-
-// The main window's rules without the window: the LEA list and the forms list
-// of the LEA in work with their queries, the current LEA, selection, the LEA
-// views, the menu rules, the period and the title. frmMain binds its widgets
-// to this state and forwards its events here.
-// One file a job: MainWindowModel.cpp (start, logout, wait),
-// MainWindowLeaList.cpp, MainWindowFormsList.cpp, MainWindowSelection.cpp
-// and MainWindowLeaViews.cpp (the LEA menu's views and the period).
-class MainWindowModel : public QObject {
+// The main window's rules without the window. frmMain binds its widgets to
+// this state and forwards its events here. The shared state (parameter copy,
+// menus, controls, title, wait text, signals) is the frame this model is;
+// each job is a part that owns its state:
+// FormsList (the forms list of the LEA in work), LeaList (the LEA list, the
+// LEA in work and the refresh of both lists), LeaSelection (selection and its
+// checks) and LeaViews (the LEA menu's views and the period). A part reaches
+// the others it needs only through the references it is built with; this
+// file keeps start, logout and the recovery after a failure.
+class MainWindowModel : public MainWindowFrame {
     Q_OBJECT
 public:
     MainWindowModel();
 
-    // The window's own copy of the global parameter object.
-    clsGlobalParam GParam;
-    MenuState menu;
-    MainWindowControls controls;
-    std::shared_ptr<Recordset> rsDist;
-    std::shared_ptr<Recordset> rsForm;
-    bool mblnLEABathMode = false;
-    int dgLEARowValue = 0, dgLEAColValue = 0;
-    int dgFormsRowValue = 0, dgFormsColValue = 0;
-    // 1-based positions saved before long commands; negative: no current row.
-    int SavedLEAPosition = 0, SavedFormPosition = 0;
-    // The LEA row current when an entry screen opened; restoreLeaRow goes back to it.
-    int RememberedLEAPosition = 0;
-    bool ExportInProgress = false;
+    FormsList forms;
+    LeaList leas;
+    LeaSelection selection;
+    LeaViews views;
 
-    // Selection readers' results.
-    std::vector<QStringList> mstrSelectedLEAs;     // rows of columns
-    std::vector<QStringList> mstrSelectedPrograms; // rows of columns
-    int mintLEACount = 0, mintProgramCount = 0, mintBlankNoLEA = 0;
-
-    // The forecasting year chosen last; lives as long as the program.
-    static int& FYIndex();
-
-    // Frame
     void Form_Load();
     void mnuNew_Logout_Click();
     // The window's end: resets the selections; a logout shows the logon again.
     void Form_Unload(bool logout);
-    void RefreshTitle();
-    void ShowPleaseWait();
-    void EnableMouse(bool enable);
-    // Enables or disables the whole window and shows it at once.
-    void setWindowEnabled(bool enable);
-    void showWait(const QString& text);
     // After a handler failed part-way: the window usable again and no wait shown.
     void recoverFromFailure();
-
-    // LEA list
-    void RefreshLEAs();
-    void SelpaRefreshGrid();
-    // Makes a row of the LEA list current (0-based); the LEA in work follows.
-    void moveLEA(int row);
-    void rsDist_MoveComplete();
-    int leaRows() const { return rsDist ? rsDist->RecordCount() : 0; }
-    // A cell of the LEA list's current row as the grid shows it (column name
-    // in any case); empty text without a current row or such a column.
-    QString leaCell(const QString& column) const;
-    // The number formats of the LEA grid's columns, by column name.
-    static const QHash<QString, QString>& leaFormats();
-    // Makes the remembered LEA row current again when the list still has it.
-    void restoreLeaRow();
-
-    // Forms list
-    void refreshForms(const QList<int>& formNos = {}, const QString& category = {});
-    void refresh_dgForms();
-    void Refresh_Forms_By_Category();
-    void dgForms_MouseDown(int row, int column);
-    int formRows() const { return rsForm ? rsForm->RecordCount() : 0; }
 
     // Sets what the framework asks of the main window to this model.
     void bindFrameworkHooks();
 
-    // Refresh and synchronisation
-    void RefreshTopandBottomGrid(bool bNoShowMessage);
-    bool SyncRS2SavedValues();
-    void DisconnectTopandBottomGrid() {}
-    void ConnectTopandBottomGrid() {}
-
-    // Selection (row: 0-based display row, -1 none; column: -1 row selector)
-    void dgLEA_MouseDown(int row, int column);
-    // The row selector selects the pressed row, the first column toggles it.
-    void dgLEA_Click();
-    void cmdSelection_Click(int index);
-    // The entry screens serve the LEA in work only while its row is selected.
-    bool entryScreensActive() const;
-
-    // LEA views
-    void mnuLEA_COE_Attendance_Click();
-    void mnuLEA_COE_Revenue_Click();
-    void mnuLEA_SD_Attendance_Click();
-    void mnuLEA_SD_Revenue_Click();
-    void mnuLEA_Charter_Attendance_Click();
-    void mnuSelpa_Click();
-    void mnuTAX_SD_Click();
-
-    // Period
-    void choosePeriod(PeriodKind kind);
-
-    // Selected LEAs and programs
-    bool ValidateSelection(bool checkLEAs, bool checkPrograms);
-    std::vector<QStringList> GetSelected();
-    std::vector<QStringList> GetSelectedProgram();
-
-    Database& db();
-    // The position of a recordset's current row as saved: negative without one.
-    static int positionOf(const Recordset* rs);
-
 signals:
-    // The rules changed controls, menus or lists; the window shows them anew.
-    void changed();
-    void leaListReplaced();
-    void formsListReplaced();
     void unloaded(bool logout);
-
-private:
-    void openLEAs();
-    void applyLeaColumns();
-    void switchView(int userGroup, const char* item, bool hideNeverOffered);
-    void switchTaxOrSelpa(int userGroup, const char* item);
-    void recomputeCorrectedMarks();
-    void writeLeaSelected(const QString& value);
-    // What a click that selects the row does beyond writing SELECTED.
-    void activateLea();
-    // The forms grid, its selection buttons and the LEA's school follow SELECTED of the LEA in work.
-    void followLeaSelection();
-    void writeSelection(bool forms, const QString& value);
-    // The rows of a grid whose SELECTED a Select All or Deselect All changes:
-    // their 1-based positions and their keys as a JSON array for one statement.
-    struct SelectionChange {
-        std::vector<int> positions;
-        QString keys;
-    };
-    static SelectionChange selectionChange(Recordset& rs, bool forms, const QString& value);
-    bool correctedMode() const { return MenuRules::correctedMode(menu); }
-    void yield();
 };

@@ -20,7 +20,7 @@
 namespace {
 bool positionKnown(const MainWindowModel& m)
 {
-    if (MainWindowModel::positionOf(m.rsDist.get()) >= 0)
+    if (MainWindowModel::positionOf(m.leas.rsDist.get()) >= 0)
         return true;
     prompter().critical(QStringLiteral("Operation not valid. Cannot continue"), kProductTitle);
     return false;
@@ -39,9 +39,9 @@ QVariant cell(const Recordset& r, const char* field)
 std::vector<BlankReports::Lea> blankLeas(const MainWindowModel& m, bool noLea)
 {
     std::vector<BlankReports::Lea> leas;
-    if (!m.rsDist || m.rsDist->RecordCount() == 0)
+    if (!m.leas.rsDist || m.leas.rsDist->RecordCount() == 0)
         return leas;
-    Recordset list = *m.rsDist;
+    Recordset list = *m.leas.rsDist;
     list.forEachRow([&](Recordset& r) {
         if ((noLea && leas.empty()) || (!noLea && selected(r)))
             leas.push_back({cell(r, "COUNTY_ID").toInt(), cell(r, "COUNTY_NAME").toString(), cell(r, "DISTRICT_ID").toInt(),
@@ -54,9 +54,9 @@ std::vector<BlankReports::Lea> blankLeas(const MainWindowModel& m, bool noLea)
 std::vector<BlankReports::Program> blankPrograms(const MainWindowModel& m)
 {
     std::vector<BlankReports::Program> programs;
-    if (!m.rsForm || m.rsForm->RecordCount() == 0)
+    if (!m.forms.rsForm || m.forms.rsForm->RecordCount() == 0)
         return programs;
-    Recordset list = *m.rsForm;
+    Recordset list = *m.forms.rsForm;
     list.forEachRow([&](Recordset& r) {
         if (selected(r))
             programs.push_back({cell(r, "FORM_DISPLAY_NAME").toString(), cell(r, "FORM_NO").toInt(), cell(r, "FORM_NAME").toString(),
@@ -72,11 +72,11 @@ struct Selection {
 
 Selection selection(MainWindowModel& m)
 {
-    m.mintLEACount = m.mintProgramCount = 0;
+    m.selection.mintLEACount = m.selection.mintProgramCount = 0;
     Selection s;
-    s.leas = PrintLea::all(m.GetSelected());
-    const std::vector<QStringList> programs = m.GetSelectedProgram();
-    s.programs = PrintProgram::of(programs, m.mintProgramCount);
+    s.leas = PrintLea::all(m.selection.GetSelected());
+    const std::vector<QStringList> programs = m.selection.GetSelectedProgram();
+    s.programs = PrintProgram::of(programs, m.selection.mintProgramCount);
     return s;
 }
 } // namespace
@@ -115,7 +115,7 @@ void PrintCommands::mnuNew_BlankReports_Click(MainWindowModel& m)
     if (!frame.accepted(true, true))
         return;
     const QDateTime start = QDateTime::currentDateTime();
-    const bool noLea = m.mintBlankNoLEA == 1;
+    const bool noLea = m.selection.mintBlankNoLEA == 1;
     frame.busy(QStringLiteral("Printing Blank Reports..."));
     QString log;
     try {
@@ -127,11 +127,11 @@ void PrintCommands::mnuNew_BlankReports_Click(MainWindowModel& m)
         prompter().inform(QString::fromUtf8(e.what()), kProductTitle);
         prompter().message(QStringLiteral("Print job cannot be completed"), kProductTitle, Prompter::Icon::Warning,
                            Prompter::Buttons::Ok);
-        m.SyncRS2SavedValues();
+        m.leas.SyncRS2SavedValues();
         return;
     }
     frame.showLog(log);
-    m.SyncRS2SavedValues();
+    m.leas.SyncRS2SavedValues();
 }
 
 void PrintCommands::mnunew_BlankCert_Click(MainWindowModel& m)
@@ -144,7 +144,7 @@ void PrintCommands::mnunew_BlankCert_Click(MainWindowModel& m)
     if (s.programs.empty())
         return;
     frame.busy(QStringLiteral("Printing Blank Certification"));
-    frame.showLog(BlankCertification::run(m.db(), s.programs, s.leas, m.mintBlankNoLEA == 1, start));
+    frame.showLog(BlankCertification::run(m.db(), s.programs, s.leas, m.selection.mintBlankNoLEA == 1, start));
 }
 
 void PrintCommands::mnu_Coe_Certification_Click(MainWindowModel& m)

@@ -7,11 +7,11 @@
 #include <exception>
 
 PrintFrame::PrintFrame(MainWindowModel& m, const QString& blankMark)
-    : m_(m), mark_(blankMark), leaPosition_(MainWindowModel::positionOf(m.rsDist.get()))
+    : m_(m), mark_(blankMark), leaPosition_(MainWindowModel::positionOf(m.leas.rsDist.get()))
 {
-    m_.mintBlankNoLEA = 0;
-    m_.SavedFormPosition = MainWindowModel::positionOf(m_.rsForm.get());
-    m_.SavedLEAPosition = leaPosition_;
+    m_.selection.mintBlankNoLEA = 0;
+    m_.forms.SavedFormPosition = MainWindowModel::positionOf(m_.forms.rsForm.get());
+    m_.leas.SavedLEAPosition = leaPosition_;
     if (!mark_.isEmpty()) {
         m_.menu.check(mark_);
         emit m_.changed();
@@ -23,10 +23,10 @@ PrintFrame::~PrintFrame()
     m_.showWait({});
     if (!mark_.isEmpty())
         m_.menu.uncheck(mark_);
-    m_.mintBlankNoLEA = 0;
+    m_.selection.mintBlankNoLEA = 0;
     try {
-        if (leaPosition_ > 0 && leaPosition_ <= m_.leaRows())
-            m_.moveLEA(leaPosition_ - 1);
+        if (leaPosition_ > 0 && leaPosition_ <= m_.leas.leaRows())
+            m_.leas.moveLEA(leaPosition_ - 1);
     } catch (const std::exception&) {
         // The list keeps the row it is on; the window is usable all the same.
     }
@@ -37,7 +37,7 @@ bool PrintFrame::accepted(bool checkLEAs, bool checkPrograms)
 {
     if (!PrintItems::printerInstalled())
         return false;
-    return m_.ValidateSelection(checkLEAs, checkPrograms);
+    return m_.selection.ValidateSelection(checkLEAs, checkPrograms);
 }
 
 void PrintFrame::busy(const QString& waitText)

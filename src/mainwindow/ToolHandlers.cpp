@@ -39,18 +39,18 @@ bool ToolHandlers::withoutAction(const QString& item)
 
 void ToolHandlers::saveGridPositions()
 {
-    m_.SavedFormPosition = MainWindowModel::positionOf(m_.rsForm.get());
-    m_.SavedLEAPosition = MainWindowModel::positionOf(m_.rsDist.get());
+    m_.forms.SavedFormPosition = MainWindowModel::positionOf(m_.forms.rsForm.get());
+    m_.leas.SavedLEAPosition = MainWindowModel::positionOf(m_.leas.rsDist.get());
 }
 
 void ToolHandlers::reloadAfterImport()
 {
     m_.setWindowEnabled(false);
-    m_.RefreshTopandBottomGrid(false);
-    if (m_.formRows() > 0)
-        m_.rsForm->MoveFirst();
-    if (m_.leaRows() > 0)
-        m_.moveLEA(0);
+    m_.leas.RefreshTopandBottomGrid(false);
+    if (m_.forms.formRows() > 0)
+        m_.forms.rsForm->MoveFirst();
+    if (m_.leas.leaRows() > 0)
+        m_.leas.moveLEA(0);
     m_.setWindowEnabled(true);
 }
 
@@ -70,7 +70,7 @@ void ToolHandlers::mnuNew_ImportASCII_Click()
 {
     if (!logonCountyCheck(m_.GParam) || !available(services().importAscii, "Import ASCII File"))
         return;
-    const int noted = MainWindowModel::positionOf(m_.rsDist.get());
+    const int noted = MainWindowModel::positionOf(m_.leas.rsDist.get());
     saveGridPositions();
     m_.setWindowEnabled(false);
     services().importAscii();
@@ -79,8 +79,8 @@ void ToolHandlers::mnuNew_ImportASCII_Click()
         oneSecondPause();
         m_.setWindowEnabled(true);
     }
-    if (noted > 0 && noted <= m_.leaRows())
-        m_.moveLEA(noted - 1);
+    if (noted > 0 && noted <= m_.leas.leaRows())
+        m_.leas.moveLEA(noted - 1);
     MenuRules::hideNeverOffered(m_.menu);
     emit m_.changed();
 }
@@ -116,7 +116,7 @@ void ToolHandlers::mnuSchoolFundingModel_Click()
     m_.setWindowEnabled(true);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    m_.RefreshTopandBottomGrid(true);
+    m_.leas.RefreshTopandBottomGrid(true);
 }
 
 void ToolHandlers::AB602_Click()

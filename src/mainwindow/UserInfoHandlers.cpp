@@ -34,12 +34,12 @@ void UserInfoHandlers::mnuTools_UserInfo_Click()
 
 void UserInfoHandlers::mnuTools_ContactInfo_Click()
 {
-    if (MainWindowModel::positionOf(m_.rsDist.get()) < 1)
+    if (MainWindowModel::positionOf(m_.leas.rsDist.get()) < 1)
         return;
     if (!logonCountyCheck(m_.GParam))
         return;
     programTexts().ContactWindowMode = QStringLiteral("ImportContact");
-    const Recordset& lea = *m_.rsDist;
+    const Recordset& lea = *m_.leas.rsDist;
     const clsGlobalParam& g = gGlobal();
     ContactValues contact;
     bool found = false;
@@ -54,7 +54,7 @@ void UserInfoHandlers::mnuTools_ContactInfo_Click()
         if (!found)
             return;
         rs.MoveFirst();
-        contact = {text(rs, "CONTACT"), QString::number(g.UserGroup), m_.leaCell("county_name"),
+        contact = {text(rs, "CONTACT"), QString::number(g.UserGroup), m_.leas.leaCell("county_name"),
                    text(rs, "SCHOOL_DISTRICT_NAME"), text(rs, "SCHOOL_NAME"), text(rs, "PHONE"),
                    text(rs, "FAX"), text(rs, "EMAIL")};
     });

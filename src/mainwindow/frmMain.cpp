@@ -100,7 +100,7 @@ void frmMain::bindFrameworkHooks()
 {
     model_.bindFrameworkHooks();
     frameworkHooks().restoreLeaRow = [this] {
-        model_.restoreLeaRow();
+        model_.leas.restoreLeaRow();
         activateWindow();
         dgLEA_->setFocus();
     };
@@ -167,12 +167,12 @@ void frmMain::buildControls()
         b->setObjectName(QStringLiteral("cmdSelection_%1").arg(i));
         b->setGeometry(twipsToPixels(places[size_t(i)][0]), twipsToPixels(places[size_t(i)][1]), twipsToPixels(1215), twipsToPixels(315));
         connect(b, &QPushButton::clicked, this,
-                [this, i] { handle("cmdSelection_Click", [this, i] { model_.cmdSelection_Click(i); }); });
+                [this, i] { handle("cmdSelection_Click", [this, i] { model_.selection.cmdSelection_Click(i); }); });
         cmdSelection_[size_t(i)] = b;
     }
 
     leaModel_ = new RecordsetModel(this);
-    const auto& formats = MainWindowModel::leaFormats();
+    const auto& formats = LeaList::leaFormats();
     for (auto f = formats.begin(); f != formats.end(); ++f)
         leaModel_->setColumnFormat(f.key(), f.value());
     dgLEA_ = makeGrid(central, "dgLEA", leaModel_);
@@ -182,25 +182,25 @@ void frmMain::buildControls()
     dgForms_ = makeGrid(central, "dgForms", formsModel_);
     dgForms_->setGeometry(twipsToPixels(240), twipsToPixels(4920), twipsToPixels(11535), twipsToPixels(2640));
 
-    connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgLEA_MouseDown(i.row(), i.column()); });
-    connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgLEA_Click", [this] { model_.dgLEA_Click(); }); });
+    connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.selection.dgLEA_MouseDown(i.row(), i.column()); });
+    connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgLEA_Click", [this] { model_.selection.dgLEA_Click(); }); });
     // A press on the row selector runs dgLEA_Click alone, which makes the row
     // current; the view's own row selection would move the LEA a second time.
     disconnect(dgLEA_->verticalHeader(), SIGNAL(sectionPressed(int)), dgLEA_, SLOT(selectRow(int)));
     connect(dgLEA_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
         handle("dgLEA_Click", [this, row] {
-            model_.dgLEA_MouseDown(row, -1);
-            model_.moveLEA(row);
-            model_.dgLEA_Click();
+            model_.selection.dgLEA_MouseDown(row, -1);
+            model_.leas.moveLEA(row);
+            model_.selection.dgLEA_Click();
         });
     });
     connect(dgLEA_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!syncing_ && current.isValid())
-                    handle("dgLEA_RowColChange", [this, row = current.row()] { model_.moveLEA(row); });
+                    handle("dgLEA_RowColChange", [this, row = current.row()] { model_.leas.moveLEA(row); });
             });
-    connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.dgForms_MouseDown(i.row(), i.column()); });
-    connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.dgForms_MouseDown(row, -1); });
+    connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.forms.dgForms_MouseDown(i.row(), i.column()); });
+    connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.forms.dgForms_MouseDown(row, -1); });
     connect(dgForms_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgForms_Click", [this] { formsClick_.dgForms_Click(); }); });
     connect(dgForms_->verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int) { handle("dgForms_Click", [this] { formsClick_.dgForms_Click(); }); });
@@ -222,18 +222,18 @@ void frmMain::onMenu(const QString& name)
     static const QHash<QString, std::function<void(frmMain&)>> handlers = {
         {"mnuNew_Logout", [](frmMain& w) { w.model_.mnuNew_Logout_Click(); }},
         {"mnuNew_Exit", [](frmMain& w) { w.model_.Form_Unload(false); }},
-        {"mnuPeriod_P1", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::P1); }},
-        {"mnuPeriod_P2", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::P2); }},
-        {"mnuPeriod_Annual", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::Annual); }},
-        {"mnu_PY_P2", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::CorrectedP2); }},
-        {"mnu_PY_Annual", [](frmMain& w) { w.model_.choosePeriod(PeriodKind::CorrectedAnnual); }},
-        {"mnuLEA_COE_Attendance", [](frmMain& w) { w.model_.mnuLEA_COE_Attendance_Click(); }},
-        {"mnuLEA_COE_Revenue", [](frmMain& w) { w.model_.mnuLEA_COE_Revenue_Click(); }},
-        {"mnuLEA_SD_Attendance", [](frmMain& w) { w.model_.mnuLEA_SD_Attendance_Click(); }},
-        {"mnuLEA_SD_Revenue", [](frmMain& w) { w.model_.mnuLEA_SD_Revenue_Click(); }},
-        {"mnuLEA_Charter_Attendance", [](frmMain& w) { w.model_.mnuLEA_Charter_Attendance_Click(); }},
-        {"mnuTAX_SD", [](frmMain& w) { w.model_.mnuTAX_SD_Click(); }},
-        {"mnuSELPA", [](frmMain& w) { w.model_.mnuSelpa_Click(); }},
+        {"mnuPeriod_P1", [](frmMain& w) { w.model_.views.choosePeriod(PeriodKind::P1); }},
+        {"mnuPeriod_P2", [](frmMain& w) { w.model_.views.choosePeriod(PeriodKind::P2); }},
+        {"mnuPeriod_Annual", [](frmMain& w) { w.model_.views.choosePeriod(PeriodKind::Annual); }},
+        {"mnu_PY_P2", [](frmMain& w) { w.model_.views.choosePeriod(PeriodKind::CorrectedP2); }},
+        {"mnu_PY_Annual", [](frmMain& w) { w.model_.views.choosePeriod(PeriodKind::CorrectedAnnual); }},
+        {"mnuLEA_COE_Attendance", [](frmMain& w) { w.model_.views.mnuLEA_COE_Attendance_Click(); }},
+        {"mnuLEA_COE_Revenue", [](frmMain& w) { w.model_.views.mnuLEA_COE_Revenue_Click(); }},
+        {"mnuLEA_SD_Attendance", [](frmMain& w) { w.model_.views.mnuLEA_SD_Attendance_Click(); }},
+        {"mnuLEA_SD_Revenue", [](frmMain& w) { w.model_.views.mnuLEA_SD_Revenue_Click(); }},
+        {"mnuLEA_Charter_Attendance", [](frmMain& w) { w.model_.views.mnuLEA_Charter_Attendance_Click(); }},
+        {"mnuTAX_SD", [](frmMain& w) { w.model_.views.mnuTAX_SD_Click(); }},
+        {"mnuSELPA", [](frmMain& w) { w.model_.views.mnuSelpa_Click(); }},
         {"mnuFY0", [](frmMain& w) { w.modes_.mnuFY_Click(0); }},
         {"mnuFY1", [](frmMain& w) { w.modes_.mnuFY_Click(1); }},
         {"mnuFY2", [](frmMain& w) { w.modes_.mnuFY_Click(2); }},
@@ -302,16 +302,16 @@ void frmMain::applyWidths(QTableView* view, RecordsetModel* model, const QHash<Q
 void frmMain::syncLeaGrid()
 {
     syncing_ = true;
-    leaModel_->setRecordset(model_.rsDist);
-    if (model_.rsDist)
+    leaModel_->setRecordset(model_.leas.rsDist);
+    if (model_.leas.rsDist)
         applyWidths(dgLEA_, leaModel_, model_.controls.leaWidths);
     syncing_ = false;
 }
 
 void frmMain::syncFormsGrid()
 {
-    formsModel_->setRecordset(model_.rsForm);
-    if (model_.rsForm)
+    formsModel_->setRecordset(model_.forms.rsForm);
+    if (model_.forms.rsForm)
         applyWidths(dgForms_, formsModel_, model_.controls.formWidths);
 }
 
@@ -336,9 +336,9 @@ void frmMain::syncControls()
         if (it.value()->isCheckable())
             it.value()->setChecked(model_.menu.checked(it.key()));
     }
-    if (model_.rsDist && model_.rsDist->AbsolutePosition() > 0) {
+    if (model_.leas.rsDist && model_.leas.rsDist->AbsolutePosition() > 0) {
         syncing_ = true;
-        dgLEA_->selectRow(model_.rsDist->AbsolutePosition() - 1);
+        dgLEA_->selectRow(model_.leas.rsDist->AbsolutePosition() - 1);
         syncing_ = false;
     }
 }

@@ -14,19 +14,19 @@ protected:
         logon(2, 10413);
         gGlobal().UserGroup = 3;
         model.Form_Load();
-        model.cmdSelection_Click(2);
-        model.dgLEA_MouseDown(0, -1);
-        model.dgLEA_Click();
+        model.selection.cmdSelection_Click(2);
+        model.selection.dgLEA_MouseDown(0, -1);
+        model.selection.dgLEA_Click();
         program.db().execute("insert into ATT_SD (FISCAL_YEAR, PERIOD_ID, COUNTY_ID, SCHOOL_DISTRICT_ID, SCHOOL_ID,"
                              " ELEM_REGSCHL_KINDER) values (2003, 1, 41, 100, 0, 12.5)");
     }
     // Marks one program of the forms list as the forms grid's click does.
     void selectForm(const QString& name)
     {
-        for (int row = 0; row < model.formRows(); ++row) {
-            model.rsForm->setAbsolutePosition(row + 1);
-            if (model.rsForm->value("FORM_NAME").toString() == name) {
-                model.rsForm->setValue("SELECTED", "Yes");
+        for (int row = 0; row < model.forms.formRows(); ++row) {
+            model.forms.rsForm->setAbsolutePosition(row + 1);
+            if (model.forms.rsForm->value("FORM_NAME").toString() == name) {
+                model.forms.rsForm->setValue("SELECTED", "Yes");
                 return;
             }
         }
@@ -74,12 +74,12 @@ TEST_F(AsciiExportCommandTest, TheFileGetsTheExtensionItsFilterNames)
 
 TEST_F(AsciiExportCommandTest, RefusesMoreThanOneProgramAndACancelledSave)
 {
-    model.cmdSelection_Click(0);
+    model.selection.cmdSelection_Click(0);
     EXPECT_EQ(run(), "");
     EXPECT_EQ(program.prompts().lastMessage(), "Only one program can be selected for export. Try again");
     EXPECT_TRUE(model.controls.windowEnabled);
 
-    model.cmdSelection_Click(1);
+    model.selection.cmdSelection_Click(1);
     selectForm("ATT_SD");
     program.prompts().clear();
     program.prompts().answerText(std::nullopt);

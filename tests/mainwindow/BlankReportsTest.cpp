@@ -93,7 +93,7 @@ TEST_F(BlankReportsTest, ACharterSchoolPrintsItsSchoolAndCharterNumber)
 TEST_F(BlankReportsTest, WithoutLeasEachProgramPrintsOnceWithABareHeader)
 {
     selectForm(1);
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     const QString log = run("mnuNew_BlankReports");
     EXPECT_FALSE(log.contains("Selected LEA(s)"));
     EXPECT_EQ(log.mid(log.indexOf("\r\n")), "\r\n\r\nSelected Program(s)\r\n\r\n\tDistrict Attendance\r\n\r\nPrint Operation Completed.");
@@ -102,7 +102,7 @@ TEST_F(BlankReportsTest, WithoutLeasEachProgramPrintsOnceWithABareHeader)
     EXPECT_TRUE(text.contains("Attendance County: Fiscal Year: District: CDS CODE Elementary")) << text.toStdString();
     EXPECT_FALSE(text.contains("P-1"));
     EXPECT_FALSE(text.contains("Alder"));
-    EXPECT_EQ(model.mintBlankNoLEA, 0);
+    EXPECT_EQ(model.selection.mintBlankNoLEA, 0);
 }
 
 // A form whose name has no table ends the run after its message.
@@ -128,8 +128,8 @@ TEST_F(BlankReportsTest, AFailingTurnEndsTheRunAndChangesNothing)
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
 
-    model.cmdSelection_Click(1);
-    model.cmdSelection_Click(3);
+    model.selection.cmdSelection_Click(1);
+    model.selection.cmdSelection_Click(3);
     program.prompts().clear();
     EXPECT_EQ(run("mnuNew_BlankReports"), "");
     EXPECT_EQ(program.prompts().lastMessage(), "Select one or more program(s) and try again");

@@ -103,7 +103,7 @@ TEST_F(CertificationPrintTest, PrintsThePagesOfCertifiedPairsAndLogsEveryPairInL
     selectLea(100);
     selectForm(1);
     selectForm(6);
-    const int rowBefore = model.rsDist->AbsolutePosition();
+    const int rowBefore = model.leas.rsDist->AbsolutePosition();
     const QString log = run("mnuNew_Certification");
 
     ASSERT_EQ(pdf->texts.size(), 1) << log.toStdString();
@@ -128,7 +128,7 @@ TEST_F(CertificationPrintTest, PrintsThePagesOfCertifiedPairsAndLogsEveryPairInL
                     "\tLEA: 200 - Print Failed due to Error(s) in Certification Process\r\n\r\n"
                     "\r\nPrint Operation Completed.")
         << body.toStdString();
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), rowBefore);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), rowBefore);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
 }
@@ -212,8 +212,8 @@ TEST_F(CertificationPrintTest, RefusedSelectionsAndNoPrinterPrintNothing)
         {"no printer", 0, true, true, "Cannot print due to a problem with the current printer setup."}};
     for (const auto& [name, printerCount, leas, programs, message] : cases) {
         SCOPED_TRACE(name);
-        model.cmdSelection_Click(1);
-        model.cmdSelection_Click(3);
+        model.selection.cmdSelection_Click(1);
+        model.selection.cmdSelection_Click(3);
         if (leas)
             selectLea(100);
         if (programs)

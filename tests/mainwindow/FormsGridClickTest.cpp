@@ -43,7 +43,7 @@ protected:
     // Rows: 0 ATT_PY (form 27), 1 ATT_SD (form 1).
     void click(int row, int column)
     {
-        model.dgForms_MouseDown(row, column);
+        model.forms.dgForms_MouseDown(row, column);
         FormsGridClick(model).dgForms_Click();
     }
     QString formSelected(int form)
@@ -58,7 +58,7 @@ TEST_F(FormsGridClickTest, RowSelectorOpensTheEntryScreenOfTheRow)
     click(1, -1);
     EXPECT_EQ(opened, QStringList{"ATT_SD"});
     EXPECT_EQ(gGlobal().FormNo, 1);
-    EXPECT_EQ(model.SavedFormPosition, 2);
+    EXPECT_EQ(model.forms.SavedFormPosition, 2);
 }
 
 TEST_F(FormsGridClickTest, FormWithoutAScreenIsUnderProcess)
@@ -72,7 +72,7 @@ TEST_F(FormsGridClickTest, FirstColumnTogglesOtherColumnsAndRowsOutsideDoNothing
 {
     click(1, 0);
     EXPECT_EQ(formSelected(1), "Yes");
-    EXPECT_EQ(model.rsForm->value("SELECTED").toString(), "Yes");
+    EXPECT_EQ(model.forms.rsForm->value("SELECTED").toString(), "Yes");
     click(1, 0);
     EXPECT_EQ(formSelected(1), "No");
     for (const auto& [row, column] : std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {-1, 0}, {5, -1}, {-1, -1}})
@@ -110,8 +110,8 @@ TEST_F(FormsGridClickTest, CorrectionColumnAsksForTheReasonAndMarksTheLea)
     EXPECT_EQ(dbText("SELECT PY_LEA_CORRECTED FROM TKM_LEAS WHERE FISCAL_YEAR = 2003 AND SCHOOL_DISTRICT_ID = 100"
                      " AND SCHOOL_ID = 0"),
               "Yes");
-    EXPECT_EQ(model.rsForm->value("FORM_NO").toInt(), 1);
-    EXPECT_EQ(model.rsForm->value("REASON_CODE").toString(), "Late data");
+    EXPECT_EQ(model.forms.rsForm->value("FORM_NO").toInt(), 1);
+    EXPECT_EQ(model.forms.rsForm->value("REASON_CODE").toString(), "Late data");
 }
 
 TEST_F(FormsGridClickTest, CorrectionColumnOfAFormWithoutRecordsDoesNothing)
@@ -119,7 +119,7 @@ TEST_F(FormsGridClickTest, CorrectionColumnOfAFormWithoutRecordsDoesNothing)
     program.db().execute("UPDATE LEA_FORMS_STATUS SET NUM_RECORD = NULL WHERE FORM_NO = 27");
     int asked = 0;
     frameworkHooks().showCorrectionReason = [&] { ++asked; };
-    model.refreshForms({}, "A");
+    model.forms.refreshForms({}, "A");
     click(0, 2);
     EXPECT_EQ(asked, 0);
 }

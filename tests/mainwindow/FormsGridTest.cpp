@@ -9,7 +9,7 @@ TEST_F(MainWindowFixture, FormsGridListsTheOfferedFormsOfThePeriodWithStatus)
     model.Form_Load();
     EXPECT_EQ(model.controls.leaListCaption, "District(s)");
     EXPECT_EQ(formNames(), (QStringList{"ATT_PY", "ATT_SD"}));
-    Recordset& rs = *model.rsForm;
+    Recordset& rs = *model.forms.rsForm;
     ASSERT_EQ(rs.fieldCount(), 18);
     EXPECT_EQ(rs.field(7).name, "CERTIFICATE_NUMBER");
     EXPECT_EQ(rs.field(17).name, "program_type");
@@ -36,8 +36,8 @@ TEST_F(MainWindowFixture, NegativeCertificateShowsItsTwosComplement)
     program.db().execute("UPDATE LEA_FORMS_STATUS SET CERTIFICATE_NUMBER = -2 WHERE FORM_NO = 1");
     logon(3, 100);
     model.Form_Load();
-    model.rsForm->setAbsolutePosition(2);
-    EXPECT_EQ(model.rsForm->value("CERTIFICATE_NUMBER").toString(), "FFFFFFFE");
+    model.forms.rsForm->setAbsolutePosition(2);
+    EXPECT_EQ(model.forms.rsForm->value("CERTIFICATE_NUMBER").toString(), "FFFFFFFE");
 }
 
 TEST_F(MainWindowFixture, LastOpenedFormIsCurrentAndSingleFormListsKeepTheColumns)
@@ -45,10 +45,10 @@ TEST_F(MainWindowFixture, LastOpenedFormIsCurrentAndSingleFormListsKeepTheColumn
     logon(3, 100);
     gGlobal().formname = "ATT_SD";
     model.Form_Load();
-    EXPECT_EQ(model.rsForm->value("FORM_NAME").toString(), "ATT_SD");
-    model.refreshForms({27}, "R");
+    EXPECT_EQ(model.forms.rsForm->value("FORM_NAME").toString(), "ATT_SD");
+    model.forms.refreshForms({27}, "R");
     EXPECT_EQ(formNames(), QStringList{"ATT_PY"});
-    EXPECT_EQ(model.rsForm->fieldCount(), 18);
+    EXPECT_EQ(model.forms.rsForm->fieldCount(), 18);
 }
 
 TEST_F(MainWindowFixture, MissingStatusRowsAreAskedForBeforeTheListIsRead)
@@ -64,12 +64,12 @@ TEST_F(MainWindowFixture, CorrectedP2LeavesOutForms27And28AndWidensTheCorrection
 {
     logon(3, 100);
     model.Form_Load();
-    model.choosePeriod(PeriodKind::CorrectedP2);
+    model.views.choosePeriod(PeriodKind::CorrectedP2);
     EXPECT_EQ(formNames(), QStringList{"ATT_SD"});
     EXPECT_EQ(model.controls.formWidths.value("CORRECTED"), 1100);
     EXPECT_EQ(model.controls.formWidths.value("REASON_CODE"), 2000);
     EXPECT_EQ(model.controls.leaWidths.value("CORRECTED"), 1100);
-    model.choosePeriod(PeriodKind::CorrectedAnnual);
+    model.views.choosePeriod(PeriodKind::CorrectedAnnual);
     EXPECT_EQ(formNames(), (QStringList{"ATT_ANN", "ATT_PY", "ATT_SD"}));
 }
 
@@ -80,7 +80,7 @@ TEST_F(MainWindowFixture, CorrectedMarksAreRecomputedWithinTheScope)
                          " WHERE SCHOOL_DISTRICT_ID = 100 AND FORM_NO = 1 AND PERIOD_ID = 1");
     logon(3, 100);
     model.Form_Load();
-    model.RefreshTopandBottomGrid(true);
+    model.leas.RefreshTopandBottomGrid(true);
     EXPECT_EQ(dbText("SELECT PY_LEA_CORRECTED FROM TKM_LEAS WHERE SCHOOL_DISTRICT_ID = 100 AND SCHOOL_ID = 0"
                      " AND FISCAL_YEAR = 2003"),
               "Yes");
@@ -95,9 +95,9 @@ TEST_F(MainWindowFixture, RefreshRestoresTheWholeKeySetOfTheLogonLea)
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     gGlobal().CountyID = 36;
-    model.RefreshTopandBottomGrid(true);
+    model.leas.RefreshTopandBottomGrid(true);
     EXPECT_EQ(gGlobal().CountyID, 41);
     EXPECT_EQ(leaKeys(), (QStringList{"100/0", "200/0"}));
 }

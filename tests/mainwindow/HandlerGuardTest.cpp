@@ -57,7 +57,7 @@ TEST_F(HandlerGuardTest, SelectAllOnALockedDatabaseReportsAndTheWindowStaysUsabl
     EXPECT_EQ(selectedLeas(), 0);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_TRUE(window.model().controls.waitText.isEmpty());
-    EXPECT_FALSE(window.model().mblnLEABathMode);
+    EXPECT_FALSE(window.model().leas.mblnLEABathMode);
 
     selectAll->click();
     EXPECT_TRUE(program.prompts().shown().empty());

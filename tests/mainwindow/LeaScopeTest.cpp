@@ -72,8 +72,8 @@ TEST_F(MainWindowFixture, SelectionButtonsFollowTheListSize)
     EXPECT_TRUE(model.controls.selectionEnabled[2]);
     EXPECT_FALSE(model.controls.selectionVisible[2]);
     gGlobal().UserGroup = 2;
-    model.RefreshLEAs();
-    EXPECT_EQ(model.leaRows(), 0);
+    model.leas.RefreshLEAs();
+    EXPECT_EQ(model.leas.leaRows(), 0);
     EXPECT_FALSE(model.controls.selectionEnabled[2]);
     EXPECT_FALSE(model.controls.selectionVisible[3]);
     EXPECT_EQ(model.controls.leaWidths.value("FISCAL_YEAR", -1), 0);
@@ -84,7 +84,7 @@ TEST_F(MainWindowFixture, MovingInTheListMakesTheRowTheLeaInWork)
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     EXPECT_EQ(gGlobal().DistrictID, 200);
     EXPECT_EQ(gGlobal().DistrictType, "UNIF");
     EXPECT_EQ(gGlobal().DistrictName, "Birch Unified");

@@ -82,9 +82,9 @@ void MainWindowFixture::logon(int group, int district, int school)
 QStringList MainWindowFixture::leaKeys()
 {
     QStringList keys;
-    if (!model.rsDist)
+    if (!model.leas.rsDist)
         return keys;
-    Recordset copy = *model.rsDist;
+    Recordset copy = *model.leas.rsDist;
     copy.forEachRow([&](Recordset& r) {
         keys << r.value("DISTRICT_ID").toString() + "/" + r.value("SCHOOL_ID").toString();
     });
@@ -94,9 +94,9 @@ QStringList MainWindowFixture::leaKeys()
 QStringList MainWindowFixture::formNames()
 {
     QStringList names;
-    if (!model.rsForm)
+    if (!model.forms.rsForm)
         return names;
-    Recordset copy = *model.rsForm;
+    Recordset copy = *model.forms.rsForm;
     copy.forEachRow([&](Recordset& r) { names << r.value("FORM_NAME").toString(); });
     return names;
 }

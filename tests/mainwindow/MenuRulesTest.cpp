@@ -94,17 +94,17 @@ TEST_F(MainWindowFixture, ViewSwitchMovesTheCheckMarkAndHidesTheNeverOfferedItem
 {
     logon(2, 10413);
     model.Form_Load();
-    model.mnuLEA_SD_Attendance_Click();
+    model.views.mnuLEA_SD_Attendance_Click();
     EXPECT_EQ(gGlobal().UserGroup, 3);
     EXPECT_EQ(gGlobal().LogonUserGroup, 2);
     EXPECT_TRUE(model.menu.checked("mnuLEA_SD_Attendance"));
     EXPECT_FALSE(model.menu.checked("mnuLEA_COE_Attendance"));
     EXPECT_EQ(leaKeys(), (QStringList{"100/0", "200/0"}));
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), 1);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), 1);
     EXPECT_FALSE(model.controls.formsGridEnabled);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
-    model.mnuTAX_SD_Click();
+    model.views.mnuTAX_SD_Click();
     EXPECT_TRUE(model.menu.checked("mnuTAX_SD"));
     EXPECT_FALSE(model.menu.checked("mnuLEA_SD_Attendance"));
     EXPECT_EQ(model.controls.leaListCaption, "County Auditor");
@@ -114,8 +114,8 @@ TEST_F(MainWindowFixture, ViewHandlersRefuseGroupsTheyDoNotServe)
 {
     logon(3, 100);
     model.Form_Load();
-    model.mnuTAX_SD_Click();
-    model.mnuLEA_COE_Attendance_Click();
+    model.views.mnuTAX_SD_Click();
+    model.views.mnuLEA_COE_Attendance_Click();
     EXPECT_EQ(gGlobal().UserGroup, 3);
     EXPECT_TRUE(model.menu.checked("mnuLEA_SD_Attendance"));
 }
@@ -128,7 +128,7 @@ TEST_F(MainWindowFixture, TitleAndStatusBarShowUserPeriodAndMode)
     EXPECT_EQ(model.controls.panels[1], "Pat Doe");
     EXPECT_EQ(model.controls.panels[2], "FY 2003-04  P-1");
     EXPECT_EQ(model.controls.panels[3], "Certification");
-    model.choosePeriod(PeriodKind::CorrectedAnnual);
+    model.views.choosePeriod(PeriodKind::CorrectedAnnual);
     EXPECT_EQ(model.controls.caption, "Tallyroll MAIN MENU \\ FY 2003-04 \\ Annual Correction");
 }
 }

@@ -19,7 +19,7 @@ TEST_P(PeriodTest, SwitchStoresThePeriodAndRetestsTheComponents)
     const PeriodCase& c = GetParam();
     logon(3, 100);
     model.Form_Load();
-    model.choosePeriod(c.kind);
+    model.views.choosePeriod(c.kind);
     EXPECT_EQ(gGlobal().ReportPeriod, c.period);
     EXPECT_EQ(model.GParam.ReportPeriod, c.period);
     EXPECT_EQ(gGlobal().PeriodText, c.text);
@@ -53,12 +53,12 @@ TEST_F(MainWindowFixture, CorrectedP2IsRefusedInTheTaxView)
 {
     logon(2, 10413);
     model.Form_Load();
-    model.mnuTAX_SD_Click();
-    model.choosePeriod(PeriodKind::CorrectedP2);
+    model.views.mnuTAX_SD_Click();
+    model.views.choosePeriod(PeriodKind::CorrectedP2);
     EXPECT_EQ(program.prompts().lastMessage(), "Corrections not applicable for this Period");
     EXPECT_EQ(gGlobal().ReportPeriod, 1);
     EXPECT_TRUE(componentCalls.empty());
-    model.choosePeriod(PeriodKind::CorrectedAnnual);
+    model.views.choosePeriod(PeriodKind::CorrectedAnnual);
     EXPECT_EQ(gGlobal().ReportPeriod, 3);
 }
 
@@ -66,11 +66,11 @@ TEST_F(MainWindowFixture, CostPoolItemsOfCountyUsersFollowTheAnnualPeriod)
 {
     logon(2, 10413);
     model.Form_Load();
-    model.choosePeriod(PeriodKind::Annual);
+    model.views.choosePeriod(PeriodKind::Annual);
     EXPECT_TRUE(model.menu.visible("mnuECPrep"));
-    model.choosePeriod(PeriodKind::CorrectedP2);
+    model.views.choosePeriod(PeriodKind::CorrectedP2);
     EXPECT_TRUE(model.menu.visible("mnuECPrep"));
-    model.choosePeriod(PeriodKind::P2);
+    model.views.choosePeriod(PeriodKind::P2);
     EXPECT_FALSE(model.menu.visible("mnuECPCalc"));
 }
 }

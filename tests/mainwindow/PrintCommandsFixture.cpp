@@ -21,11 +21,11 @@ PrintCommandsFixture::~PrintCommandsFixture()
 
 void PrintCommandsFixture::selectForm(int formNo)
 {
-    for (int row = 0; row < model.formRows(); ++row) {
-        model.rsForm->setAbsolutePosition(row + 1);
-        if (model.rsForm->value("FORM_NO").toInt() == formNo) {
-            if (model.rsForm->value("SELECTED").toString() != "Yes")
-                FormDispatcher::toggleSelection(*model.rsForm);
+    for (int row = 0; row < model.forms.formRows(); ++row) {
+        model.forms.rsForm->setAbsolutePosition(row + 1);
+        if (model.forms.rsForm->value("FORM_NO").toInt() == formNo) {
+            if (model.forms.rsForm->value("SELECTED").toString() != "Yes")
+                FormDispatcher::toggleSelection(*model.forms.rsForm);
             return;
         }
     }
@@ -34,11 +34,11 @@ void PrintCommandsFixture::selectForm(int formNo)
 
 void PrintCommandsFixture::selectLea(int district, int school)
 {
-    for (int row = 0; row < model.leaRows(); ++row) {
-        model.rsDist->setAbsolutePosition(row + 1);
-        if (model.rsDist->value("DISTRICT_ID").toInt() == district && model.rsDist->value("SCHOOL_ID").toInt() == school) {
-            model.dgLEA_MouseDown(row, 0);
-            model.dgLEA_Click();
+    for (int row = 0; row < model.leas.leaRows(); ++row) {
+        model.leas.rsDist->setAbsolutePosition(row + 1);
+        if (model.leas.rsDist->value("DISTRICT_ID").toInt() == district && model.leas.rsDist->value("SCHOOL_ID").toInt() == school) {
+            model.selection.dgLEA_MouseDown(row, 0);
+            model.selection.dgLEA_Click();
             return;
         }
     }

@@ -41,7 +41,7 @@ TEST_F(PrintRunsTest, ReportsPrintEveryProgramOfEveryLeaAndLeaveTheLeaInWork)
 {
     selectLea(100);
     selectLea(200);
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     const int district = gGlobal().DistrictID;
     const int windowDistrict = model.GParam.DistrictID;
     selectForm(1);
@@ -65,7 +65,7 @@ TEST_F(PrintRunsTest, ReportsPrintEveryProgramOfEveryLeaAndLeaveTheLeaInWork)
 
     EXPECT_EQ(gGlobal().DistrictID, district);
     EXPECT_EQ(model.GParam.DistrictID, windowDistrict);
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), 2);
     EXPECT_FALSE(printState().MultiPrintMode);
     for (const char* item : {"mnuSelpaReports", "mnuCertSELPA", "mnuSELPACalc", "mnuBatchProcess"})
         EXPECT_FALSE(model.menu.visible(item)) << item;
@@ -94,15 +94,15 @@ TEST_F(PrintRunsTest, BlankCertificationPrintsAPagePerLeaAndABarePageWithoutLeas
 
     // No LEA selected: one bare page per program, worded for the logon LEA,
     // however the list moved meanwhile.
-    model.cmdSelection_Click(3);
-    model.moveLEA(1);
+    model.selection.cmdSelection_Click(3);
+    model.leas.moveLEA(1);
     log = run("mnunew_BlankCert");
     const QString bare = PdfText::squeezed(pdf->text);
     EXPECT_TRUE(bare.contains("County Wording Signed by the county office.")) << bare.toStdString();
     EXPECT_TRUE(bare.contains("County: Fiscal Year: 2003-04 District: CDS CODE County Wording")) << bare.toStdString();
     EXPECT_EQ(log.mid(log.indexOf("\r\n\r\n") + 4), "District Attendance\r\n\r\n\r\n Print Operation Completed.");
     EXPECT_FALSE(model.menu.checked("mnunew_BlankCert"));
-    EXPECT_EQ(model.mintBlankNoLEA, 0);
+    EXPECT_EQ(model.selection.mintBlankNoLEA, 0);
 }
 
 // A form with one wording prints it for every LEA, the county office's
@@ -138,7 +138,7 @@ TEST_F(PrintRunsTest, CountyOfficeCertificationPrintsNothingAndKeepsTheRow)
 {
     QStringList waits;
     mainWindowServices().showWaitMsg = [&](const QString& text) { waits << text; };
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     EXPECT_EQ(run("mnu_Coe_Certification"), "");
     EXPECT_EQ(program.prompts().lastMessage(), "Select one or more program(s) and try again");
     selectForm(1);
@@ -147,7 +147,7 @@ TEST_F(PrintRunsTest, CountyOfficeCertificationPrintsNothingAndKeepsTheRow)
     EXPECT_TRUE(waits.contains("Printing COE Certification"));
     EXPECT_EQ(waits.last(), "");
     EXPECT_TRUE(pdf->texts.isEmpty());
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), 2);
     EXPECT_TRUE(model.controls.windowEnabled);
 }
 

@@ -14,12 +14,12 @@ TEST_F(MainWindowFixture, FirstColumnClickTogglesTheRowPressed)
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.dgLEA_MouseDown(1, 0);
-    model.dgLEA_Click();
+    model.selection.dgLEA_MouseDown(1, 0);
+    model.selection.dgLEA_Click();
     EXPECT_EQ(selected(program.db(), 200), "Yes");
     EXPECT_EQ(selected(program.db(), 100), "No");
-    model.dgLEA_MouseDown(-1, 0); // a press outside the rows keeps the row
-    model.dgLEA_Click();
+    model.selection.dgLEA_MouseDown(-1, 0); // a press outside the rows keeps the row
+    model.selection.dgLEA_Click();
     EXPECT_EQ(selected(program.db(), 200), "No");
 }
 
@@ -28,15 +28,15 @@ TEST_F(MainWindowFixture, OtherColumnsChangeNothingAndTheRowSelectorActivates)
     logon(3, 100);
     model.Form_Load();
     EXPECT_FALSE(model.controls.formsGridEnabled);
-    model.dgLEA_MouseDown(0, 3);
-    model.dgLEA_Click();
+    model.selection.dgLEA_MouseDown(0, 3);
+    model.selection.dgLEA_Click();
     EXPECT_EQ(selected(program.db(), 100), "No");
     EXPECT_FALSE(model.controls.formsGridEnabled);
-    model.dgLEA_MouseDown(0, -1);
-    model.dgLEA_Click();
+    model.selection.dgLEA_MouseDown(0, -1);
+    model.selection.dgLEA_Click();
     EXPECT_TRUE(model.controls.formsGridEnabled);
     EXPECT_TRUE(model.controls.selectionEnabled[0]);
-    EXPECT_EQ(model.SavedLEAPosition, 1);
+    EXPECT_EQ(model.leas.SavedLEAPosition, 1);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
 }
 
@@ -45,24 +45,24 @@ TEST_F(MainWindowFixture, SelectAllMarksTheListedRowsOnlyAndKeepsTheLeaInWork)
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.moveLEA(1);
-    model.cmdSelection_Click(2);
+    model.leas.moveLEA(1);
+    model.selection.cmdSelection_Click(2);
     EXPECT_EQ(selected(program.db(), 100), "Yes");
     EXPECT_EQ(selected(program.db(), 200), "Yes");
     EXPECT_EQ(selected(program.db(), 10413), "No");
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), 2);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), 2);
     EXPECT_EQ(gGlobal().DistrictID, 200);
-    EXPECT_FALSE(model.mblnLEABathMode);
+    EXPECT_FALSE(model.leas.mblnLEABathMode);
 
-    const auto leas = model.GetSelected();
+    const auto leas = model.selection.GetSelected();
     ASSERT_EQ(leas.size(), 2u);
     EXPECT_EQ(leas[0][0], "100");
     EXPECT_EQ(leas[0][1], "0000000");
     EXPECT_EQ(leas[1][2], "Birch Unified");
-    EXPECT_EQ(model.mintLEACount, 2);
-    EXPECT_FALSE(model.mblnLEABathMode);
+    EXPECT_EQ(model.selection.mintLEACount, 2);
+    EXPECT_FALSE(model.leas.mblnLEABathMode);
 
-    model.cmdSelection_Click(3);
+    model.selection.cmdSelection_Click(3);
     EXPECT_EQ(selected(program.db(), 200), "No");
 }
 
@@ -70,23 +70,23 @@ TEST_F(MainWindowFixture, WithoutSelectionTheReadersGiveTheFallbacks)
 {
     logon(4, 100, 5001);
     model.Form_Load();
-    const auto leas = model.GetSelected();
+    const auto leas = model.selection.GetSelected();
     ASSERT_EQ(leas.size(), 1u);
     EXPECT_EQ(leas[0], (QStringList{"100", "5001", "", "", "41"}));
-    const auto programs = model.GetSelectedProgram();
+    const auto programs = model.selection.GetSelectedProgram();
     EXPECT_EQ(programs.size(), 1u);
-    EXPECT_EQ(model.mintProgramCount, 0);
+    EXPECT_EQ(model.selection.mintProgramCount, 0);
 }
 
 TEST_F(MainWindowFixture, SelectedProgramsAreReadInListOrder)
 {
     logon(3, 100);
     model.Form_Load();
-    model.cmdSelection_Click(0);
+    model.selection.cmdSelection_Click(0);
     EXPECT_EQ(dbText("SELECT SELECTED FROM VKW_DARV_FORMS WHERE FORM_NO = 1"), "Yes");
     EXPECT_EQ(dbText("SELECT SELECTED FROM VKW_DARV_FORMS WHERE FORM_NO = 2"), "No");
-    const auto programs = model.GetSelectedProgram();
-    ASSERT_EQ(model.mintProgramCount, 2);
+    const auto programs = model.selection.GetSelectedProgram();
+    ASSERT_EQ(model.selection.mintProgramCount, 2);
     EXPECT_EQ(programs[0], (QStringList{"Prior Year Attendance", "27", "ATT_PY", "No", "1"}));
 }
 
@@ -106,15 +106,15 @@ TEST_P(ValidationTest, TellsWhatIsMissing)
     logon(3, 100);
     model.Form_Load();
     if (c.leaSelected)
-        model.cmdSelection_Click(2);
+        model.selection.cmdSelection_Click(2);
     if (c.programSelected)
-        model.cmdSelection_Click(0);
+        model.selection.cmdSelection_Click(0);
     if (*c.markedItem)
         model.menu.check(c.markedItem);
-    const int position = model.rsDist->AbsolutePosition();
-    EXPECT_EQ(model.ValidateSelection(c.checkLEAs, c.checkPrograms), c.result);
+    const int position = model.leas.rsDist->AbsolutePosition();
+    EXPECT_EQ(model.selection.ValidateSelection(c.checkLEAs, c.checkPrograms), c.result);
     EXPECT_EQ(program.prompts().lastMessage(), QString::fromLatin1(c.message));
-    EXPECT_EQ(model.rsDist->AbsolutePosition(), position);
+    EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), position);
 }
 
 INSTANTIATE_TEST_SUITE_P(

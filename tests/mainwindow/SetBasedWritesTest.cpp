@@ -135,10 +135,10 @@ TEST_P(CorrectedMarksTest, GiveTheMarksOfTheRowRuleAndRewriteNothingUnchanged)
         params << c.school;
     const QStringList expected = marksByTheRowRule(scope, params);
 
-    model.RefreshTopandBottomGrid(true);
+    model.leas.RefreshTopandBottomGrid(true);
     EXPECT_EQ(leaColumn(program.db(), "PY_LEA_CORRECTED"), expected);
     const int before = totalChanges();
-    model.RefreshTopandBottomGrid(true);
+    model.leas.RefreshTopandBottomGrid(true);
     EXPECT_EQ(totalChanges(), before);
 }
 
@@ -194,29 +194,29 @@ TEST_F(SetBasedWritesTest, SelectAllAndDeselectAllSetTheRowsOfTheRowRuleInDataba
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.moveLEA(3);
-    const QStringList listed = listedKeys(*model.rsDist);
+    model.leas.moveLEA(3);
+    const QStringList listed = listedKeys(*model.leas.rsDist);
     // The open districts of 2003 by county name, then district name.
     ASSERT_EQ(listed, (QStringList{"2003/41/100/0", "2003/41/200/0", "2003/41/500/0", "2003/41/400/0"}));
     for (const char* value : {"Yes", "No", "No"}) {
         const QStringList expected = selectedByTheRowRule(leaColumn(program.db(), "SELECTED"), listed, value);
-        model.cmdSelection_Click(QString(value) == "Yes" ? 2 : 3);
+        model.selection.cmdSelection_Click(QString(value) == "Yes" ? 2 : 3);
         EXPECT_EQ(leaColumn(program.db(), "SELECTED"), expected) << value;
-        EXPECT_EQ(model.rsDist->AbsolutePosition(), 4);
+        EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), 4);
         EXPECT_EQ(gGlobal().DistrictID, 400);
-        EXPECT_FALSE(model.rsDist->hasPendingChanges());
+        EXPECT_FALSE(model.leas.rsDist->hasPendingChanges());
     }
-    EXPECT_EQ(gridColumn(*model.rsDist, "SELECTED"), (QStringList{"No", "No", "", "No"}));
+    EXPECT_EQ(gridColumn(*model.leas.rsDist, "SELECTED"), (QStringList{"No", "No", "", "No"}));
 
     program.db().execute("UPDATE VKW_DARV_FORMS SET SELECTED = 'YES' WHERE FORM_NO = 27");
     logon(3, 100);
     model.Form_Load();
-    model.cmdSelection_Click(0);
+    model.selection.cmdSelection_Click(0);
     EXPECT_EQ(dbText("SELECT group_concat(FORM_NO || '=' || SELECTED, ',') FROM"
                      " (SELECT FORM_NO, SELECTED FROM VKW_DARV_FORMS ORDER BY FORM_NO)"),
               "1=Yes,2=No,3=No,4=No,5=No,27=YES");
-    EXPECT_EQ(gridColumn(*model.rsForm, "SELECTED"), QStringList({"YES", "Yes"}));
-    EXPECT_EQ(model.rsForm->AbsolutePosition(), 1);
+    EXPECT_EQ(gridColumn(*model.forms.rsForm, "SELECTED"), QStringList({"YES", "Yes"}));
+    EXPECT_EQ(model.forms.rsForm->AbsolutePosition(), 1);
 }
 
 TEST_F(SetBasedWritesTest, ARefusedWriteLeavesDatabaseGridAndWindowAsTheyWere)
@@ -224,10 +224,10 @@ TEST_F(SetBasedWritesTest, ARefusedWriteLeavesDatabaseGridAndWindowAsTheyWere)
     logon(2, 10413);
     gGlobal().UserGroup = 3;
     model.Form_Load();
-    model.dgLEA_MouseDown(0, -1);
-    model.dgLEA_Click(); // activates the LEA, which lists its forms
-    model.moveLEA(1);
-    ASSERT_GT(model.formRows(), 0);
+    model.selection.dgLEA_MouseDown(0, -1);
+    model.selection.dgLEA_Click(); // activates the LEA, which lists its forms
+    model.leas.moveLEA(1);
+    ASSERT_GT(model.forms.formRows(), 0);
     int replaced = 0;
     QObject::connect(&model, &MainWindowModel::leaListReplaced, [&] { ++replaced; });
     QObject::connect(&model, &MainWindowModel::formsListReplaced, [&] { ++replaced; });
@@ -238,16 +238,16 @@ TEST_F(SetBasedWritesTest, ARefusedWriteLeavesDatabaseGridAndWindowAsTheyWere)
     const QStringList leasBefore = leaColumn(program.db(), "SELECTED");
     const QString formsBefore = dbText("SELECT group_concat(SELECTED) FROM VKW_DARV_FORMS");
     for (int index : {2, 0}) {
-        const Recordset& grid = index == 2 ? *model.rsDist : *model.rsForm;
+        const Recordset& grid = index == 2 ? *model.leas.rsDist : *model.forms.rsForm;
         const QStringList gridBefore = gridColumn(grid, "SELECTED");
         const int position = grid.AbsolutePosition();
-        EXPECT_THROW(model.cmdSelection_Click(index), DbError) << index;
+        EXPECT_THROW(model.selection.cmdSelection_Click(index), DbError) << index;
         EXPECT_EQ(gridColumn(grid, "SELECTED"), gridBefore) << index;
         EXPECT_EQ(grid.AbsolutePosition(), position) << index;
         EXPECT_FALSE(grid.hasPendingChanges()) << index;
         EXPECT_TRUE(model.controls.windowEnabled) << index;
         EXPECT_TRUE(model.controls.waitText.isEmpty()) << index;
-        EXPECT_FALSE(model.mblnLEABathMode) << index;
+        EXPECT_FALSE(model.leas.mblnLEABathMode) << index;
     }
     EXPECT_EQ(replaced, 0);
     EXPECT_EQ(gGlobal().DistrictID, 200);
@@ -255,8 +255,8 @@ TEST_F(SetBasedWritesTest, ARefusedWriteLeavesDatabaseGridAndWindowAsTheyWere)
     other.executeScript("ROLLBACK");
     EXPECT_EQ(leaColumn(program.db(), "SELECTED"), leasBefore);
     EXPECT_EQ(dbText("SELECT group_concat(SELECTED) FROM VKW_DARV_FORMS"), formsBefore);
-    model.cmdSelection_Click(2);
-    EXPECT_EQ(gridColumn(*model.rsDist, "SELECTED"), (QStringList{"Yes", "Yes", "", "yes"}));
+    model.selection.cmdSelection_Click(2);
+    EXPECT_EQ(gridColumn(*model.leas.rsDist, "SELECTED"), (QStringList{"Yes", "Yes", "", "yes"}));
 }
 
 } // namespace

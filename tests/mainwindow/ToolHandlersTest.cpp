@@ -17,9 +17,9 @@ protected:
         logon(2, 10413);
         gGlobal().UserGroup = 3;
         model.Form_Load();
-        model.dgLEA_MouseDown(1, -1);
-        model.moveLEA(1);
-        model.dgLEA_Click();
+        model.selection.dgLEA_MouseDown(1, -1);
+        model.leas.moveLEA(1);
+        model.selection.dgLEA_Click();
         mainWindowServices().timeProcess = [this] { ++pauses; };
         mainWindowServices().showWaitMsg = [this](const QString& t) { waits << t; };
     }
@@ -58,7 +58,7 @@ protected:
         for (const QString& item : kNeverOffered)
             EXPECT_FALSE(model.menu.visible(item)) << item.toStdString();
     }
-    QString currentDistrict() { return model.rsDist->value("DISTRICT_ID").toString(); }
+    QString currentDistrict() { return model.leas.rsDist->value("DISTRICT_ID").toString(); }
 
     ToolHandlers tools{model};
     QStringList opened;
@@ -117,14 +117,14 @@ TEST_F(ToolHandlersTest, ToolNotBuiltYetIsReportedAfterItsChecksAndChangesNothin
         SCOPED_TRACE(h.name);
         program.prompts().clear();
         hideNothing();
-        const int leaPosition = model.rsDist->AbsolutePosition();
+        const int leaPosition = model.leas.rsDist->AbsolutePosition();
         h.run(tools);
         ASSERT_EQ(program.prompts().shown().size(), 1u);
         EXPECT_TRUE(program.prompts().lastMessage().endsWith("is not available in this version."));
         EXPECT_TRUE(model.controls.windowEnabled);
         EXPECT_TRUE(model.controls.formsGridEnabled);
         EXPECT_TRUE(model.menu.visible("mnuSELPACalc"));
-        EXPECT_EQ(model.rsDist->AbsolutePosition(), leaPosition);
+        EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), leaPosition);
     }
     gGlobal().CountyID = 36;
     program.prompts().clear();
@@ -140,9 +140,9 @@ TEST_F(ToolHandlersTest, CertifiedImportReloadsOnTheFirstRowsAndLeavesTheFormsTo
     EXPECT_EQ(opened, QStringList{"import"});
     EXPECT_EQ(handed, &model.GParam);
     EXPECT_FALSE(enabledWhileOpen);
-    EXPECT_EQ(model.SavedLEAPosition, 2); // saved before the window opened
+    EXPECT_EQ(model.leas.SavedLEAPosition, 2); // saved before the window opened
     EXPECT_EQ(currentDistrict(), "100");
-    EXPECT_EQ(model.rsForm->AbsolutePosition(), 1);
+    EXPECT_EQ(model.forms.rsForm->AbsolutePosition(), 1);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_FALSE(model.controls.formsGridEnabled);
     EXPECT_FALSE(model.controls.selectionEnabled[0]);
@@ -170,7 +170,7 @@ TEST_F(ToolHandlersTest, TextImportThatEmptiesTheFormsGridEndsWithTheLeaGridPosi
 {
     mainWindowServices().importAscii = [this] { program.db().execute("DELETE FROM LEA_FORMS_STATUS"); };
     tools.mnuNew_ImportASCII_Click();
-    EXPECT_EQ(model.formRows(), 0);
+    EXPECT_EQ(model.forms.formRows(), 0);
     EXPECT_EQ(currentDistrict(), "200");
     EXPECT_TRUE(model.controls.windowEnabled);
 }
@@ -201,7 +201,7 @@ TEST_F(ToolHandlersTest, FundingModelPausesEnablesAndReloadsWithoutTheWaitMessag
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_EQ(model.GParam.DistrictName, "Changed by the tool");
     EXPECT_FALSE(waits.contains("Please wait..."));
-    Recordset copy = *model.rsDist;
+    Recordset copy = *model.leas.rsDist;
     QStringList names;
     copy.forEachRow([&](Recordset& r) { names << r.value("DISTRICT_NAME").toString(); });
     EXPECT_TRUE(names.contains("Birch Renamed"));

@@ -41,7 +41,7 @@ TEST_F(UserInfoTest, UserInformationEditsTheOwnRecordInTheLogonCountyOnly)
 
 TEST_F(UserInfoTest, ContactInformationShowsTheImportedContactOfTheHighlightedLea)
 {
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     handlers.mnuTools_ContactInfo_Click();
     EXPECT_EQ(windows, QStringList{"contact:ImportContact"});
     EXPECT_EQ(shown.ContactName, "Robin Vale");
@@ -61,7 +61,7 @@ TEST_F(UserInfoTest, ContactInformationShowsTheImportedContactOfTheHighlightedLe
 
 TEST_F(UserInfoTest, ContactOfAnotherPeriodOnlyIsNotAvailable)
 {
-    model.moveLEA(0);
+    model.leas.moveLEA(0);
     handlers.mnuTools_ContactInfo_Click();
     EXPECT_TRUE(windows.isEmpty());
     EXPECT_EQ(program.prompts().messages(), QStringList{"Contact Information is not available for the selected LEA."});
@@ -70,15 +70,15 @@ TEST_F(UserInfoTest, ContactOfAnotherPeriodOnlyIsNotAvailable)
 
 TEST_F(UserInfoTest, ContactInformationRefusesAnotherCountyAndIsSilentWithoutARow)
 {
-    model.moveLEA(1);
+    model.leas.moveLEA(1);
     gGlobal().CountyID = 36;
     handlers.mnuTools_ContactInfo_Click();
     EXPECT_TRUE(windows.isEmpty());
     EXPECT_EQ(program.prompts().messages(), QStringList{"Keep your Highlighted County to Logon County and try again."});
 
     program.prompts().clear();
-    model.rsDist->MoveLast();
-    model.rsDist->MoveNext();
+    model.leas.rsDist->MoveLast();
+    model.leas.rsDist->MoveNext();
     handlers.mnuTools_ContactInfo_Click();
     EXPECT_TRUE(windows.isEmpty());
     EXPECT_TRUE(program.prompts().shown().empty());

@@ -55,7 +55,7 @@ TEST_F(MainWindowFixture, StatusBarPanelsShowTheirWholeText)
     frmMain window;
     window.show();
     window.model().Form_Load();
-    window.model().choosePeriod(PeriodKind::CorrectedP2);
+    window.model().views.choosePeriod(PeriodKind::CorrectedP2);
     QApplication::processEvents();
     QStringList texts;
     for (QLabel* panel : window.findChild<QStatusBar*>("StBarMain")->findChildren<QLabel*>()) {

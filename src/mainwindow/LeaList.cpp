@@ -1,53 +1,56 @@
-#include "mainwindow/MainWindowModel.h"
+#include "mainwindow/LeaList.h"
 
 #include "app/Product.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/RecordsetModel.h"
 #include "data/clsDataAccess.h"
+#include "mainwindow/FormsList.h"
 #include "mainwindow/LeaScope.h"
+#include "mainwindow/MainWindowFrame.h"
 #include "mainwindow/MainWindowModelText.h"
 #include "platform/Prompter.h"
 
+using MainWindowModelText::isSelected;
 using MainWindowModelText::kPleaseWait;
 using MainWindowModelText::text;
 
-// ---- LEA list ----
+LeaList::LeaList(MainWindowFrame& frame, FormsList& forms) : frame_(frame), forms_(forms) {}
 
-void MainWindowModel::RefreshLEAs()
+void LeaList::RefreshLEAs()
 {
     const clsGlobalParam& g = gGlobal();
-    const QString caption = MenuRules::refreshLEAs(menu, g.UserGroup, g.LogonUserGroup);
+    const QString caption = MenuRules::refreshLEAs(frame_.menu, g.UserGroup, g.LogonUserGroup);
     if (!caption.isEmpty())
-        controls.leaListCaption = caption;
+        frame_.controls.leaListCaption = caption;
     openLEAs();
 }
 
-void MainWindowModel::openLEAs()
+void LeaList::openLEAs()
 {
-    const SqlQuery q = LeaScope::build(db(), gGlobal(), GParam);
-    rsDist = std::make_shared<Recordset>(clsDataAccess::read(db(), q.sql, q.params));
+    const SqlQuery q = LeaScope::build(frame_.db(), gGlobal(), frame_.GParam);
+    rsDist = std::make_shared<Recordset>(clsDataAccess::read(frame_.db(), q.sql, q.params));
     if (rsDist->RecordCount() > 0)
         rsDist->MoveFirst();
     applyLeaColumns();
     const int rows = rsDist->RecordCount();
-    controls.selectionEnabled[2] = controls.selectionEnabled[3] = rows > 0;
-    controls.selectionVisible[2] = controls.selectionVisible[3] = rows > 1;
+    frame_.controls.selectionEnabled[2] = frame_.controls.selectionEnabled[3] = rows > 0;
+    frame_.controls.selectionVisible[2] = frame_.controls.selectionVisible[3] = rows > 1;
     SelpaRefreshGrid();
-    emit leaListReplaced();
+    emit frame_.leaListReplaced();
     rsDist_MoveComplete();
 }
 
-void MainWindowModel::applyLeaColumns()
+void LeaList::applyLeaColumns()
 {
     for (const char* c : {"FISCAL_YEAR", "LOCATION_COUNTY_ID", "lea_type"})
-        controls.leaWidths[c] = 0;
-    controls.leaWidths["CORRECTED"] = correctedMode() ? 1100 : 0;
+        frame_.controls.leaWidths[c] = 0;
+    frame_.controls.leaWidths["CORRECTED"] = frame_.correctedMode() ? 1100 : 0;
 }
 
-void MainWindowModel::SelpaRefreshGrid()
+void LeaList::SelpaRefreshGrid()
 {
-    QHash<QString, int>& w = controls.leaWidths;
+    QHash<QString, int>& w = frame_.controls.leaWidths;
     if (gGlobal().UserGroup == 5) {
         w["HIGHEST_GRADE"] = 0;
         w["LOWEST_GRADE"] = 0;
@@ -73,23 +76,23 @@ void MainWindowModel::SelpaRefreshGrid()
     }
 }
 
-void MainWindowModel::moveLEA(int row)
+void LeaList::moveLEA(int row)
 {
     if (!rsDist || row < 0 || row >= rsDist->RecordCount())
         return;
     rsDist->setAbsolutePosition(row + 1);
     rsDist_MoveComplete();
-    emit changed();
+    emit frame_.changed();
 }
 
-const QHash<QString, QString>& MainWindowModel::leaFormats()
+const QHash<QString, QString>& LeaList::leaFormats()
 {
     static const QHash<QString, QString> formats{
         {"COUNTY_ID", "00"}, {"SCHOOL_ID", "0000000"}, {"SELPA_COUNTY", "00"}};
     return formats;
 }
 
-QString MainWindowModel::leaCell(const QString& column) const
+QString LeaList::leaCell(const QString& column) const
 {
     if (!rsDist || rsDist->IsBOF() || rsDist->IsEOF() || !rsDist->hasField(column))
         return {};
@@ -98,21 +101,21 @@ QString MainWindowModel::leaCell(const QString& column) const
     return format.isEmpty() ? (v.isValid() ? v.toString() : QString()) : RecordsetModel::formatted(v, format);
 }
 
-void MainWindowModel::restoreLeaRow()
+void LeaList::restoreLeaRow()
 {
     if (RememberedLEAPosition > 0 && RememberedLEAPosition <= leaRows())
         moveLEA(RememberedLEAPosition - 1);
 }
 
-void MainWindowModel::rsDist_MoveComplete()
+void LeaList::rsDist_MoveComplete()
 {
     if (mblnLEABathMode)
         return;
     followLeaSelection();
     if (!rsDist || rsDist->IsEOF() || rsDist->IsBOF())
         return;
-    yield();
-    yield();
+    frame_.yield();
+    frame_.yield();
     clsGlobalParam& g = gGlobal();
     const Recordset& r = *rsDist;
     const int group = g.UserGroup;
@@ -123,18 +126,35 @@ void MainWindowModel::rsDist_MoveComplete()
         const QString type = text(r, "District_type");
         g.DistrictType = group == 3 ? type.left(4) : type;
     }
-    Refresh_Forms_By_Category();
+    forms_.Refresh_Forms_By_Category();
     g.DistrictName = text(r, "DISTRICT_NAME");
     g.LocCountyID = r.value("LOCation_COUNTY_ID").toInt();
 }
 
+bool LeaList::entryScreensActive() const
+{
+    return rsDist && !rsDist->IsBOF() && !rsDist->IsEOF() && isSelected(rsDist->value("SELECTED"));
+}
+
+void LeaList::followLeaSelection()
+{
+    const bool active = entryScreensActive();
+    frame_.controls.formsGridEnabled = active;
+    frame_.controls.selectionEnabled[0] = frame_.controls.selectionEnabled[1] = active;
+    if (!active)
+        return;
+    clsGlobalParam& g = gGlobal();
+    g.LocCountyID = rsDist->value("LOCATION_COUNTY_ID").toInt();
+    g.SchoolId = rsDist->value("school_id").toInt();
+    g.SchoolName = g.SchoolId == 0 ? QString() : text(*rsDist, "school_name");
+}
 
 // ---- Refresh and synchronisation ----
 
 // Set-based over the scope, writing only the marks that change: a state's
 // county holds a thousand LEA rows and few corrected forms. ?1 year, ?2 county,
 // ?3 period, ?4 district, ?5 school.
-void MainWindowModel::recomputeCorrectedMarks()
+void LeaList::recomputeCorrectedMarks()
 {
     const clsGlobalParam& g = gGlobal();
     QString scope = QStringLiteral(" WHERE FISCAL_YEAR = ?1 AND COUNTY_ID = ?2");
@@ -151,67 +171,67 @@ void MainWindowModel::recomputeCorrectedMarks()
         params << g.DistrictID;
         break;
     }
-    Transaction t(db());
-    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'Yes'" + scope +
-                     " AND PY_LEA_CORRECTED IS NOT 'Yes' COLLATE BINARY AND (SCHOOL_DISTRICT_ID, SCHOOL_ID) IN"
-                     " (SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ?1"
-                     " AND PERIOD_ID = ?3 AND COUNTY_ID = ?2 AND PY_FORMS_CORRECTED = 'Yes')",
-                 params);
-    db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'No'" + scope +
-                     " AND PY_LEA_CORRECTED IS NOT 'No' COLLATE BINARY AND NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s"
-                     " WHERE s.FISCAL_YEAR = ?1 AND s.PERIOD_ID = ?3 AND s.COUNTY_ID = ?2"
-                     " AND s.SCHOOL_DISTRICT_ID = TKM_LEAS.SCHOOL_DISTRICT_ID AND s.SCHOOL_ID = TKM_LEAS.SCHOOL_ID"
-                     " AND s.PY_FORMS_CORRECTED = 'Yes')",
-                 params);
+    Transaction t(frame_.db());
+    frame_.db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'Yes'" + scope +
+                            " AND PY_LEA_CORRECTED IS NOT 'Yes' COLLATE BINARY AND (SCHOOL_DISTRICT_ID, SCHOOL_ID) IN"
+                            " (SELECT SCHOOL_DISTRICT_ID, SCHOOL_ID FROM LEA_FORMS_STATUS WHERE FISCAL_YEAR = ?1"
+                            " AND PERIOD_ID = ?3 AND COUNTY_ID = ?2 AND PY_FORMS_CORRECTED = 'Yes')",
+                        params);
+    frame_.db().execute("UPDATE TKM_LEAS SET PY_LEA_CORRECTED = 'No'" + scope +
+                            " AND PY_LEA_CORRECTED IS NOT 'No' COLLATE BINARY AND NOT EXISTS (SELECT 1 FROM LEA_FORMS_STATUS s"
+                            " WHERE s.FISCAL_YEAR = ?1 AND s.PERIOD_ID = ?3 AND s.COUNTY_ID = ?2"
+                            " AND s.SCHOOL_DISTRICT_ID = TKM_LEAS.SCHOOL_DISTRICT_ID AND s.SCHOOL_ID = TKM_LEAS.SCHOOL_ID"
+                            " AND s.PY_FORMS_CORRECTED = 'Yes')",
+                        params);
     t.commit();
 }
 
-void MainWindowModel::RefreshTopandBottomGrid(bool bNoShowMessage)
+void LeaList::RefreshTopandBottomGrid(bool bNoShowMessage)
 {
     if (!bNoShowMessage)
-        showWait(kPleaseWait);
+        frame_.showWait(kPleaseWait);
     clsGlobalParam& g = gGlobal();
-    g.CountyID = GParam.CountyID;
-    g.DistrictID = GParam.DistrictID;
-    g.SchoolId = GParam.SchoolId;
+    g.CountyID = frame_.GParam.CountyID;
+    g.DistrictID = frame_.GParam.DistrictID;
+    g.SchoolId = frame_.GParam.SchoolId;
     recomputeCorrectedMarks();
-    yield();
+    frame_.yield();
     RefreshLEAs();
     const int group = g.UserGroup;
-    if (group == 3 && menu.checked("mnuLEA_SD_Attendance"))
-        refreshForms({}, "A");
-    else if (group == 3 && menu.checked("mnuLEA_SD_Revenue"))
-        refreshForms({}, "R");
+    if (group == 3 && frame_.menu.checked("mnuLEA_SD_Attendance"))
+        forms_.refreshForms({}, "A");
+    else if (group == 3 && frame_.menu.checked("mnuLEA_SD_Revenue"))
+        forms_.refreshForms({}, "R");
     if (group == 4)
-        refreshForms({}, "CA");
-    if (group == 2 && menu.checked("mnuLEA_COE_Attendance"))
-        refreshForms({}, "A");
-    else if (group == 2 && menu.checked("mnuLEA_COE_Revenue"))
-        refreshForms({}, "R");
-    else if (group == 7 && menu.checked("mnuTAX_SD"))
-        refreshForms({}, "T");
-    else if (group == 5 && menu.checked("mnuSELPA"))
-        refreshForms({}, "S");
+        forms_.refreshForms({}, "CA");
+    if (group == 2 && frame_.menu.checked("mnuLEA_COE_Attendance"))
+        forms_.refreshForms({}, "A");
+    else if (group == 2 && frame_.menu.checked("mnuLEA_COE_Revenue"))
+        forms_.refreshForms({}, "R");
+    else if (group == 7 && frame_.menu.checked("mnuTAX_SD"))
+        forms_.refreshForms({}, "T");
+    else if (group == 5 && frame_.menu.checked("mnuSELPA"))
+        forms_.refreshForms({}, "S");
     if (SavedLEAPosition > 0 && rsDist && !rsDist->IsBOF() && !rsDist->IsEOF() &&
         SavedLEAPosition <= rsDist->RecordCount())
         moveLEA(SavedLEAPosition - 1);
     if (!ExportInProgress)
-        showWait({});
-    emit changed();
+        frame_.showWait({});
+    emit frame_.changed();
 }
 
-bool MainWindowModel::SyncRS2SavedValues()
+bool LeaList::SyncRS2SavedValues()
 {
     QString message;
     if (SavedLEAPosition < 0)
         message = QStringLiteral("Select one or more LEA(s) and try again");
-    if (SavedFormPosition < 0) {
-        if (formRows() == 0) {
+    if (forms_.SavedFormPosition < 0) {
+        if (forms_.formRows() == 0) {
             if (!message.isEmpty())
                 message += '\r';
             message += QStringLiteral("Select one or more program(s) and try again");
         } else {
-            SavedFormPosition = 1;
+            forms_.SavedFormPosition = 1;
         }
     }
     if (!message.isEmpty()) {
@@ -219,14 +239,14 @@ bool MainWindowModel::SyncRS2SavedValues()
         return false;
     }
     try {
-        if (!rsForm || !rsDist)
+        if (!forms_.rsForm || !rsDist)
             return false;
-        rsForm->setAbsolutePosition(SavedFormPosition);
+        forms_.rsForm->setAbsolutePosition(forms_.SavedFormPosition);
         rsDist->setAbsolutePosition(SavedLEAPosition);
         rsDist_MoveComplete();
     } catch (const DbError&) {
         return false;
     }
-    emit changed();
+    emit frame_.changed();
     return true;
 }

@@ -1,8 +1,9 @@
-#include "mainwindow/MainWindowModel.h"
+#include "mainwindow/FormsList.h"
 
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
 #include "mainwindow/FormsQuery.h"
+#include "mainwindow/MainWindowFrame.h"
 #include "mainwindow/MainWindowServices.h"
 
 namespace {
@@ -14,27 +15,30 @@ bool yearColumnExists(Database& db, int year)
 }
 }
 
-// ---- Forms list ----
+FormsList::FormsList(MainWindowFrame& frame, std::function<bool()> leaInWork)
+    : frame_(frame), leaInWork_(std::move(leaInWork))
+{
+}
 
-void MainWindowModel::refreshForms(const QList<int>& formNos, const QString& category)
+void FormsList::refreshForms(const QList<int>& formNos, const QString& category)
 {
     const clsGlobalParam& g = gGlobal();
-    controls.leaListCaption = FormsQuery::offer(g.LogonUserGroup, g.UserGroup, g.DistrictID).caption;
-    if (!rsDist || rsDist->IsEOF() || rsDist->IsBOF()) {
+    frame_.controls.leaListCaption = FormsQuery::offer(g.LogonUserGroup, g.UserGroup, g.DistrictID).caption;
+    if (!leaInWork_()) {
         rsForm.reset();
-        emit formsListReplaced();
+        emit frame_.formsListReplaced();
         return;
     }
     FormsQuery::Options o;
     o.formNos = formNos;
     o.category = category;
-    o.correctedP2 = menu.checked("mnu_PY_P2");
-    o.yearOffered = yearColumnExists(db(), g.ReportYear);
+    o.correctedP2 = frame_.menu.checked("mnu_PY_P2");
+    o.yearOffered = yearColumnExists(frame_.db(), g.ReportYear);
     const SqlQuery pre = FormsQuery::preQuery(g, o);
-    if (db().scalar(pre.sql, pre.params).isValid() && mainWindowServices().initializeFormsStatus)
+    if (frame_.db().scalar(pre.sql, pre.params).isValid() && mainWindowServices().initializeFormsStatus)
         mainWindowServices().initializeFormsStatus();
     const SqlQuery q = FormsQuery::list(g, o);
-    rsForm = std::make_shared<Recordset>(clsDataAccess::read(db(), q.sql, q.params));
+    rsForm = std::make_shared<Recordset>(clsDataAccess::read(frame_.db(), q.sql, q.params));
     if (rsForm->RecordCount() > 0)
         rsForm->MoveFirst();
     refresh_dgForms();
@@ -46,32 +50,32 @@ void MainWindowModel::refreshForms(const QList<int>& formNos, const QString& cat
             break;
 }
 
-void MainWindowModel::refresh_dgForms()
+void FormsList::refresh_dgForms()
 {
-    QHash<QString, int>& w = controls.formWidths;
+    QHash<QString, int>& w = frame_.controls.formWidths;
     w["FORM_DISPLAY_NAME"] = 5000;
-    const bool corrected = correctedMode();
+    const bool corrected = frame_.correctedMode();
     w["CORRECTED"] = corrected ? 1100 : 0;
     w["REASON_CODE"] = corrected ? 2000 : 0;
     for (const char* c : {"program_type", "FORM_TITLE1", "FORM_NAME", "FORM_NO", "PY_CORRECTION_NOTE", "PY_REASON_CODE"})
         w[c] = 0;
-    emit formsListReplaced();
+    emit frame_.formsListReplaced();
 }
 
-void MainWindowModel::Refresh_Forms_By_Category()
+void FormsList::Refresh_Forms_By_Category()
 {
     static const std::pair<const char*, const char*> kCategories[] = {
         {"mnuLEA_Charter_Attendance", "CA"}, {"mnuLEA_COE_Attendance", "A"}, {"mnuLEA_SD_Attendance", "A"},
         {"mnuLEA_SD_Revenue", "R"},          {"mnuTAX_SD", "T"},             {"mnuLEA_COE_Revenue", "R"},
         {"mnuSELPA", "S"}};
     for (const auto& [item, category] : kCategories)
-        if (menu.checked(item)) {
+        if (frame_.menu.checked(item)) {
             refreshForms({}, category);
             return;
         }
 }
 
-void MainWindowModel::dgForms_MouseDown(int row, int column)
+void FormsList::dgForms_MouseDown(int row, int column)
 {
     dgFormsRowValue = row;
     dgFormsColValue = column;

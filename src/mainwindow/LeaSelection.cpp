@@ -1,8 +1,11 @@
-#include "mainwindow/MainWindowModel.h"
+#include "mainwindow/LeaSelection.h"
 
 #include "app/Product.h"
 #include "data/Database.h"
 #include "data/RecordsetModel.h"
+#include "mainwindow/FormsList.h"
+#include "mainwindow/LeaList.h"
+#include "mainwindow/MainWindowFrame.h"
 #include "mainwindow/MainWindowModelText.h"
 #include "platform/Prompter.h"
 
@@ -13,132 +16,117 @@ using MainWindowModelText::isSelected;
 using MainWindowModelText::kPleaseWait;
 using MainWindowModelText::text;
 
-// ---- Selection ----
+LeaSelection::LeaSelection(MainWindowFrame& frame, LeaList& leas, FormsList& forms)
+    : frame_(frame), leas_(leas), forms_(forms)
+{
+}
 
-void MainWindowModel::dgLEA_MouseDown(int row, int column)
+void LeaSelection::dgLEA_MouseDown(int row, int column)
 {
     if (row >= 0)
         dgLEARowValue = row;
     dgLEAColValue = column;
 }
 
-void MainWindowModel::writeLeaSelected(const QString& value)
+void LeaSelection::writeLeaSelected(const QString& value)
 {
-    Recordset& r = *rsDist;
-    db().execute("UPDATE TKM_LEAS SET SELECTED = ? WHERE FISCAL_YEAR = ? AND COUNTY_ID = ?"
-                 " AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?",
-                 {value, r.value("FISCAL_YEAR"), r.value("COUNTY_ID"), r.value("DISTRICT_ID"), r.value("SCHOOL_ID")});
+    Recordset& r = *leas_.rsDist;
+    frame_.db().execute("UPDATE TKM_LEAS SET SELECTED = ? WHERE FISCAL_YEAR = ? AND COUNTY_ID = ?"
+                        " AND SCHOOL_DISTRICT_ID = ? AND SCHOOL_ID = ?",
+                        {value, r.value("FISCAL_YEAR"), r.value("COUNTY_ID"), r.value("DISTRICT_ID"), r.value("SCHOOL_ID")});
     r.setValue("SELECTED", value);
     r.acceptChanges();
 }
 
-void MainWindowModel::dgLEA_Click()
+void LeaSelection::dgLEA_Click()
 {
-    controls.leaWidths["lea_type"] = 0;
-    if (!rsDist || rsDist->IsBOF() || rsDist->IsEOF() || dgLEARowValue < 0)
+    frame_.controls.leaWidths["lea_type"] = 0;
+    if (!leas_.rsDist || leas_.rsDist->IsBOF() || leas_.rsDist->IsEOF() || dgLEARowValue < 0)
         return;
-    if (rsDist->RecordCount() == 0 || rsDist->AbsolutePosition() < 1)
+    if (leas_.rsDist->RecordCount() == 0 || leas_.rsDist->AbsolutePosition() < 1)
         return;
     if (dgLEAColValue > 0)
         return;
-    showWait(kPleaseWait);
-    if (rsDist->AbsolutePosition() != dgLEARowValue + 1)
-        moveLEA(dgLEARowValue);
-    if (!rsDist->IsEOF()) {
+    frame_.showWait(kPleaseWait);
+    if (leas_.rsDist->AbsolutePosition() != dgLEARowValue + 1)
+        leas_.moveLEA(dgLEARowValue);
+    if (!leas_.rsDist->IsEOF()) {
         // The row selector selects the row; the first column toggles it.
-        const QVariant v = rsDist->value("SELECTED");
+        const QVariant v = leas_.rsDist->value("SELECTED");
         const bool isYes = v.isValid() && v.toString() == "Yes";
         const bool select = dgLEAColValue == -1 || !isYes;
         if (select != isYes) {
-            Transaction t(db());
+            Transaction t(frame_.db());
             writeLeaSelected(select ? QStringLiteral("Yes") : QStringLiteral("No"));
             t.commit();
-            applyLeaColumns();
-            SelpaRefreshGrid();
-            emit leaListReplaced();
+            leas_.applyLeaColumns();
+            leas_.SelpaRefreshGrid();
+            emit frame_.leaListReplaced();
         }
         if (select)
             activateLea();
-        followLeaSelection();
+        leas_.followLeaSelection();
     }
-    showWait({});
-    RefreshTitle();
+    frame_.showWait({});
+    frame_.RefreshTitle();
 }
 
-void MainWindowModel::activateLea()
+void LeaSelection::activateLea()
 {
-    SavedLEAPosition = rsDist->AbsolutePosition();
-    if (formRows() > 0)
-        rsForm->MoveFirst();
+    leas_.SavedLEAPosition = leas_.rsDist->AbsolutePosition();
+    if (forms_.formRows() > 0)
+        forms_.rsForm->MoveFirst();
     for (const char* item : {"mnuPeriod", "mnuNew_Import", "mnuNew_Export", "mnuNew_Print"})
-        menu.enable(item);
-}
-
-bool MainWindowModel::entryScreensActive() const
-{
-    return rsDist && !rsDist->IsBOF() && !rsDist->IsEOF() && isSelected(rsDist->value("SELECTED"));
-}
-
-void MainWindowModel::followLeaSelection()
-{
-    const bool active = entryScreensActive();
-    controls.formsGridEnabled = active;
-    controls.selectionEnabled[0] = controls.selectionEnabled[1] = active;
-    if (!active)
-        return;
-    clsGlobalParam& g = gGlobal();
-    g.LocCountyID = rsDist->value("LOCATION_COUNTY_ID").toInt();
-    g.SchoolId = rsDist->value("school_id").toInt();
-    g.SchoolName = g.SchoolId == 0 ? QString() : text(*rsDist, "school_name");
+        frame_.menu.enable(item);
 }
 
 // The changed rows are written by one statement and the grid takes the new
 // values only after the commit: a refused write leaves the grid, its current
 // row and the window as they were, and the error goes to the caller.
-void MainWindowModel::cmdSelection_Click(int index)
+void LeaSelection::cmdSelection_Click(int index)
 {
     const bool forms = index < 2;
     const auto done = [this] {
-        mblnLEABathMode = false;
-        controls.windowEnabled = true;
-        showWait({});
+        leas_.mblnLEABathMode = false;
+        frame_.controls.windowEnabled = true;
+        frame_.showWait({});
     };
-    controls.windowEnabled = false;
-    showWait(kPleaseWait);
+    frame_.controls.windowEnabled = false;
+    frame_.showWait(kPleaseWait);
     try {
         writeSelection(forms, index == 0 || index == 2 ? QStringLiteral("Yes") : QStringLiteral("No"));
     } catch (...) {
         done();
         throw;
     }
-    SelpaRefreshGrid();
+    leas_.SelpaRefreshGrid();
     done();
-    followLeaSelection();
-    emit forms ? formsListReplaced() : leaListReplaced();
-    emit changed();
+    leas_.followLeaSelection();
+    emit forms ? frame_.formsListReplaced() : frame_.leaListReplaced();
+    emit frame_.changed();
 }
 
-void MainWindowModel::writeSelection(bool forms, const QString& value)
+void LeaSelection::writeSelection(bool forms, const QString& value)
 {
-    const std::shared_ptr<Recordset> rs = forms ? rsForm : rsDist;
+    const std::shared_ptr<Recordset> rs = forms ? forms_.rsForm : leas_.rsDist;
     if (!rs || rs->RecordCount() == 0)
         return;
     const int kept = rs->AbsolutePosition();
     if (!forms)
-        mblnLEABathMode = true;
+        leas_.mblnLEABathMode = true;
     const SelectionChange change = selectionChange(*rs, forms, value);
     if (kept > 0)
         rs->setAbsolutePosition(kept);
     if (!change.positions.empty()) {
-        Transaction t(db());
+        Transaction t(frame_.db());
         if (forms)
-            db().execute("UPDATE VKW_DARV_FORMS SET SELECTED = ?1 WHERE FORM_NO IN (SELECT value FROM json_each(?2))",
-                         {value, change.keys});
+            frame_.db().execute("UPDATE VKW_DARV_FORMS SET SELECTED = ?1 WHERE FORM_NO IN (SELECT value FROM json_each(?2))",
+                                {value, change.keys});
         else
-            db().execute("UPDATE TKM_LEAS SET SELECTED = ?1 FROM (SELECT value ->> 0 AS y, value ->> 1 AS c,"
-                         " value ->> 2 AS d, value ->> 3 AS s FROM json_each(?2)) k WHERE FISCAL_YEAR = k.y"
-                         " AND COUNTY_ID = k.c AND SCHOOL_DISTRICT_ID = k.d AND SCHOOL_ID = k.s",
-                         {value, change.keys});
+            frame_.db().execute("UPDATE TKM_LEAS SET SELECTED = ?1 FROM (SELECT value ->> 0 AS y, value ->> 1 AS c,"
+                                " value ->> 2 AS d, value ->> 3 AS s FROM json_each(?2)) k WHERE FISCAL_YEAR = k.y"
+                                " AND COUNTY_ID = k.c AND SCHOOL_DISTRICT_ID = k.d AND SCHOOL_ID = k.s",
+                                {value, change.keys});
         t.commit();
         const int selected = rs->fieldIndex(QStringLiteral("SELECTED"));
         for (int position : change.positions) {
@@ -151,11 +139,11 @@ void MainWindowModel::writeSelection(bool forms, const QString& value)
     if (!forms) {
         if (kept > 1)
             rs->setAbsolutePosition(kept);
-        applyLeaColumns();
+        leas_.applyLeaColumns();
     }
 }
 
-MainWindowModel::SelectionChange MainWindowModel::selectionChange(Recordset& rs, bool forms, const QString& value)
+LeaSelection::SelectionChange LeaSelection::selectionChange(Recordset& rs, bool forms, const QString& value)
 {
     const QString upper = value.toUpper();
     SelectionChange change;
@@ -186,7 +174,7 @@ MainWindowModel::SelectionChange MainWindowModel::selectionChange(Recordset& rs,
 
 // ---- Selected LEAs and programs ----
 
-bool MainWindowModel::ValidateSelection(bool checkLEAs, bool checkPrograms)
+bool LeaSelection::ValidateSelection(bool checkLEAs, bool checkPrograms)
 {
     auto anySelected = [](const std::shared_ptr<Recordset>& rs) {
         if (!rs || rs->RecordCount() == 0)
@@ -196,10 +184,10 @@ bool MainWindowModel::ValidateSelection(bool checkLEAs, bool checkPrograms)
         copy.forEachRow([&](Recordset& r) { found = found || isSelected(r.value("SELECTED")); });
         return found;
     };
-    const bool leaFound = checkLEAs && anySelected(rsDist);
-    const bool programFound = checkPrograms && anySelected(rsForm);
-    const bool blankReports = menu.checked("mnuNew_BlankReports");
-    const bool blankCert = menu.checked("mnunew_BlankCert");
+    const bool leaFound = checkLEAs && anySelected(leas_.rsDist);
+    const bool programFound = checkPrograms && anySelected(forms_.rsForm);
+    const bool blankReports = frame_.menu.checked("mnuNew_BlankReports");
+    const bool blankCert = frame_.menu.checked("mnunew_BlankCert");
     auto refuse = [](const char* message) {
         prompter().inform(QString::fromLatin1(message), kProductTitle);
         return false;
@@ -212,21 +200,21 @@ bool MainWindowModel::ValidateSelection(bool checkLEAs, bool checkPrograms)
         return refuse("Select one or more program(s) and try again");
     if (checkLEAs && !leaFound)
         return refuse("Select one or more LEA(s) and try again");
-    if (checkPrograms && !programFound && menu.checked("mnuNew_ExportASCII"))
+    if (checkPrograms && !programFound && frame_.menu.checked("mnuNew_ExportASCII"))
         return refuse("Select a program and try again");
     if (checkPrograms && !programFound)
         return refuse("Select one or more program(s) and try again");
     return true;
 }
 
-std::vector<QStringList> MainWindowModel::GetSelected()
+std::vector<QStringList> LeaSelection::GetSelected()
 {
     const clsGlobalParam& g = gGlobal();
     std::vector<QStringList> rows;
-    mblnLEABathMode = true;
-    if (rsDist && rsDist->RecordCount() > 0) {
-        for (rsDist->MoveFirst(); !rsDist->IsEOF(); rsDist->MoveNext()) {
-            const Recordset& r = *rsDist;
+    leas_.mblnLEABathMode = true;
+    if (leas_.rsDist && leas_.rsDist->RecordCount() > 0) {
+        for (leas_.rsDist->MoveFirst(); !leas_.rsDist->IsEOF(); leas_.rsDist->MoveNext()) {
+            const Recordset& r = *leas_.rsDist;
             if (isSelected(r.value("SELECTED"))) {
                 rows.push_back({text(r, "DISTRICT_ID"), RecordsetModel::formatted(r.value("SCHOOL_ID"), "0000000"),
                                 text(r, "DISTRICT_NAME"), text(r, "SCHOOL_NAME"), text(r, "COUNTY_ID"),
@@ -234,7 +222,7 @@ std::vector<QStringList> MainWindowModel::GetSelected()
                                 g.UserGroup == 5 && r.hasField("SELPA_COUNTY") ? text(r, "SELPA_COUNTY") : QString()});
                 ++mintLEACount;
             }
-            yield();
+            frame_.yield();
         }
     }
     if (rows.empty()) {
@@ -244,17 +232,17 @@ std::vector<QStringList> MainWindowModel::GetSelected()
                         QString(), QString(), QString::number(g.lnglogonCounty)});
         ++mintLEACount;
     }
-    mblnLEABathMode = false;
+    leas_.mblnLEABathMode = false;
     return rows;
 }
 
-std::vector<QStringList> MainWindowModel::GetSelectedProgram()
+std::vector<QStringList> LeaSelection::GetSelectedProgram()
 {
     mintProgramCount = 0;
     std::vector<QStringList> rows;
-    if (rsForm && rsForm->RecordCount() > 0) {
-        for (rsForm->MoveFirst(); !rsForm->IsEOF(); rsForm->MoveNext()) {
-            const Recordset& r = *rsForm;
+    if (forms_.rsForm && forms_.rsForm->RecordCount() > 0) {
+        for (forms_.rsForm->MoveFirst(); !forms_.rsForm->IsEOF(); forms_.rsForm->MoveNext()) {
+            const Recordset& r = *forms_.rsForm;
             if (isSelected(r.value("SELECTED"))) {
                 rows.push_back({text(r, "FORM_DISPLAY_NAME"), text(r, "FORM_NO"), text(r, "FORM_NAME"),
                                 text(r, "CORRECTED"), text(r, "program_type")});
@@ -262,7 +250,7 @@ std::vector<QStringList> MainWindowModel::GetSelectedProgram()
             }
         }
     }
-    mblnLEABathMode = false;
+    leas_.mblnLEABathMode = false;
     if (rows.empty())
         rows.push_back({QString()});
     return rows;
