@@ -31,17 +31,30 @@ void requireFits(Database& db, std::initializer_list<std::pair<const char*, QStr
 
 // Contacts join the county names first reduced to one row per county and
 // name (a county under two names lists its contacts twice), not every LEA row.
+// The named pairs are walked along TKM_LEAS (COUNTY_NAME, COUNTY_ID), one seek
+// per pair, rather than read from every LEA row; unnamed rows come first, as
+// they do in that index.
 Recordset ContactsTable::logonList()
 {
     // CROSS JOIN keeps the contacts as the outer loop: each looks its county up
-    // in the few distinct county rows, rather than an index over every contact
-    // being built for each county.
+    // in the few county rows, rather than an index over every contact being
+    // built for each county.
     return clsDataAccess::read(
-        db_, QStringLiteral("SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, "
-                            "C.CONTACT AS CONTACT, C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, "
-                            "C.FAX AS FAX, C.EMAIL AS EMAIL, C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP "
-                            "FROM CONTACTS C CROSS JOIN (SELECT DISTINCT COUNTY_ID, COUNTY_NAME FROM TKM_LEAS) L "
-                            "ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
+        db_, QStringLiteral(
+                 "WITH RECURSIVE NAMED(COUNTY_NAME, COUNTY_ID) AS ("
+                 " SELECT * FROM (SELECT COUNTY_NAME, COUNTY_ID FROM TKM_LEAS"
+                 " WHERE COUNTY_NAME IS NOT NULL ORDER BY COUNTY_NAME, COUNTY_ID LIMIT 1)"
+                 " UNION ALL SELECT T.COUNTY_NAME, T.COUNTY_ID FROM NAMED P JOIN TKM_LEAS T ON T.rowid = coalesce("
+                 " (SELECT N.rowid FROM TKM_LEAS N WHERE N.COUNTY_NAME = P.COUNTY_NAME AND N.COUNTY_ID > P.COUNTY_ID"
+                 " ORDER BY N.COUNTY_ID LIMIT 1),"
+                 " (SELECT N.rowid FROM TKM_LEAS N WHERE N.COUNTY_NAME > P.COUNTY_NAME"
+                 " ORDER BY N.COUNTY_NAME, N.COUNTY_ID LIMIT 1)))"
+                 " SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT,"
+                 " C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, C.FAX AS FAX, C.EMAIL AS EMAIL,"
+                 " C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP FROM CONTACTS C CROSS JOIN"
+                 " (SELECT DISTINCT COUNTY_NAME, COUNTY_ID FROM TKM_LEAS WHERE COUNTY_NAME IS NULL"
+                 " UNION ALL SELECT * FROM NAMED) L"
+                 " ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
 }
 
 std::optional<Contact> ContactsTable::byId(int id)

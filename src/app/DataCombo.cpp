@@ -1,20 +1,21 @@
 #include "app/DataCombo.h"
 
-DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {}
+#include "app/RecordsetListModel.h"
 
-void DataCombo::setRowSource(const Recordset& rows)
+DataCombo::DataCombo(QWidget* parent) : QComboBox(parent), list_(new RecordsetListModel(this))
 {
-    rows_ = rows;
-    clear();
-    // One insertion for the whole list: a state's contacts number thousands.
-    QStringList items;
-    if (rows_.isOpen())
-        rows_.forEachRow([&](Recordset& r) {
-            const QVariant v = r.value(listField_);
-            items << (v.isValid() ? v.toString() : QString());
-        });
-    addItems(items);
+    setModel(list_);
+}
+
+void DataCombo::setRowSource(Recordset rows)
+{
+    list_->setRows(std::move(rows), listField_);
     setCurrentIndex(-1);
+}
+
+const Recordset& DataCombo::rowSource() const
+{
+    return list_->rows();
 }
 
 void DataCombo::setText(const QString& text)
@@ -23,19 +24,22 @@ void DataCombo::setText(const QString& text)
     setCurrentIndex(index);
 }
 
+int DataCombo::selectedPosition(const Recordset& rows) const
+{
+    const int index = currentIndex();
+    return index < 0 || index >= rows.RecordCount() ? 0 : index + 1;
+}
+
 QVariant DataCombo::boundValue() const
 {
-    Recordset rows = rows_;
-    if (!moveToSelected(rows))
-        return {};
-    return rows.value(boundColumn_);
+    const int position = selectedPosition(rowSource());
+    return position > 0 ? rowSource().valueAt(position, boundColumn_) : QVariant();
 }
 
 bool DataCombo::moveToSelected(Recordset& rows) const
 {
-    const int index = currentIndex();
-    if (index < 0 || index >= rows.RecordCount())
-        return false;
-    rows.setAbsolutePosition(index + 1);
-    return true;
+    const int position = selectedPosition(rows);
+    if (position > 0)
+        rows.setAbsolutePosition(position);
+    return position > 0;
 }

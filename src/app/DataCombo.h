@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QVariant>
 
+class RecordsetListModel;
+
 // A pick list over a recordset: shows one column and keeps another as the
 // bound value of the chosen row.
 class DataCombo : public QComboBox {
@@ -14,9 +16,9 @@ public:
 
     void setListField(const QString& field) { listField_ = field; }
     void setBoundColumn(const QString& field) { boundColumn_ = field; }
-    // Fills the list from the rows; nothing is chosen afterwards.
-    void setRowSource(const Recordset& rows);
-    const Recordset& rowSource() const { return rows_; }
+    // Lists the rows; nothing is chosen afterwards.
+    void setRowSource(Recordset rows);
+    const Recordset& rowSource() const;
 
     // Chooses the first row whose shown text equals the text (case ignored);
     // empty or unknown text chooses nothing.
@@ -28,7 +30,10 @@ public:
     bool moveToSelected(Recordset& rows) const;
 
 private:
+    // The chosen row's 1-based position in the rows; 0 when nothing is chosen.
+    int selectedPosition(const Recordset& rows) const;
+
     QString listField_;
     QString boundColumn_;
-    Recordset rows_;
+    RecordsetListModel* list_;
 };

@@ -115,8 +115,7 @@ void frmLogon::Form_Load()
     ErrorBox::guard("frmLogon", "Form_Load", [this] {
         dcmUser->setListField("CONTACT");
         dcmUser->setBoundColumn("COUNTY_ID");
-        contacts_ = ContactsTable(clsMyAdoUtils::shared()->Conn()).logonList();
-        dcmUser->setRowSource(contacts_);
+        dcmUser->setRowSource(ContactsTable(clsMyAdoUtils::shared()->Conn()).logonList());
         ProgramTexts& texts = programTexts();
         if (!texts.NewContactName.trimmed().isEmpty()) {
             dcmUser->setText(texts.NewContactName);
@@ -139,6 +138,11 @@ void frmLogon::Form_Load()
     });
 }
 
+const Recordset& frmLogon::contactList() const
+{
+    return dcmUser->rowSource();
+}
+
 void frmLogon::cmdLogon_Click()
 {
     if (dcmUser->boundValue().toString().trimmed().isEmpty()) {
@@ -146,10 +150,11 @@ void frmLogon::cmdLogon_Click()
         dcmUser->setFocus();
         return;
     }
-    dcmUser->moveToSelected(contacts_);
+    Recordset contact = contactList();
+    dcmUser->moveToSelected(contact);
     clsGlobalParam filled = gGlobal();
     try {
-        LogonProcess(clsMyAdoUtils::shared()->Conn()).fill(filled, contacts_);
+        LogonProcess(clsMyAdoUtils::shared()->Conn()).fill(filled, contact);
     } catch (const DbError& e) {
         prompter().critical(QStringLiteral("Logon failed because the database could not be read:\r\n%1")
                                 .arg(QString::fromUtf8(e.what())),

@@ -26,13 +26,12 @@ public:
     void cmdGetLatest_Click();
     void cmdExit_Click();
 
-    const Recordset& contactList() const { return contacts_; }
+    const Recordset& contactList() const;
 
 private:
     void build();
     void Form_Load();
 
-    Recordset contacts_;
     QWidget* Picture3 = nullptr;
     QLabel* Label7 = nullptr;
     QLabel* lblFiscalYear = nullptr;
