@@ -4,6 +4,7 @@
 #include "app/Product.h"
 #include "data/RecordsetModel.h"
 #include "framework/FrameworkHooks.h"
+#include "mainwindow/GridPress.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/MenuRules.h"
 #include "mainwindow/MenuTree.h"
@@ -182,7 +183,7 @@ void frmMain::buildControls()
     dgForms_ = makeGrid(central, "dgForms", formsModel_);
     dgForms_->setGeometry(twipsToPixels(240), twipsToPixels(4920), twipsToPixels(11535), twipsToPixels(2640));
 
-    connect(dgLEA_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.selection.dgLEA_MouseDown(i.row(), i.column()); });
+    new GridPress(dgLEA_, [this](int row, int column) { model_.selection.dgLEA_MouseDown(row, column); });
     connect(dgLEA_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgLEA_Click", [this] { model_.selection.dgLEA_Click(); }); });
     // A press on the row selector runs dgLEA_Click alone, which makes the row
     // current; the view's own row selection would move the LEA a second time.
@@ -199,7 +200,7 @@ void frmMain::buildControls()
                 if (!syncing_ && current.isValid())
                     handle("dgLEA_RowColChange", [this, row = current.row()] { model_.leas.moveLEA(row); });
             });
-    connect(dgForms_, &QTableView::pressed, this, [this](const QModelIndex& i) { model_.forms.dgForms_MouseDown(i.row(), i.column()); });
+    new GridPress(dgForms_, [this](int row, int column) { model_.forms.dgForms_MouseDown(row, column); });
     connect(dgForms_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) { model_.forms.dgForms_MouseDown(row, -1); });
     connect(dgForms_, &QTableView::clicked, this, [this](const QModelIndex&) { handle("dgForms_Click", [this] { formsClick_.dgForms_Click(); }); });
     connect(dgForms_->verticalHeader(), &QHeaderView::sectionClicked, this,
