@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExportInfoRow.h"
+#include "exchange/ImportCertificates.h"
 #include "exchange/ImportRowIndex.h"
 #include "exchange/ImportSource.h"
 
@@ -14,6 +15,7 @@
 class Database;
 class ImportScope;
 class ImportTableWriter;
+class ImportWrittenRows;
 class clsGlobalParam;
 
 // Merges a validated import file into the working database, program by
@@ -78,13 +80,23 @@ private:
 
     std::vector<size_t> sourceRows(const SourceTable& t, const ExportInfoRow& row);
     bool localRowsBefore(const ExportInfoRow& row);
-    QStringList matchColumns(const QString& group, const SourceTable& t, size_t sourceRow) const;
-    bool existsLocally(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow);
+    // The columns by which a form group's rows find the working rows they overwrite.
+    struct RowMatch {
+        QStringList columns;
+        QStringList totalsRow; // of the class-size form's grades 4-8 totals row
+        int grade = -1;        // the class-size form's GRADE column
+        const QStringList& of(const SourceTable& t, size_t sourceRow) const;
+    };
+    RowMatch rowMatch(const QString& group, const SourceTable& t);
     void writeRow(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow,
-                  Counts* counts);
+                  Counts* counts, ImportWrittenRows* written = nullptr);
     void mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, Counts& counts);
     void copyChildRows(const ExportInfoRow& row, size_t parentRow, Counts& counts);
-    void writeStatusRow(const ExportInfoRow& row, bool localRowsHeld);
+    // The group's certificate number and record count: from the rows written
+    // where they are all the LEA's rows, else read back.
+    ImportCertificates::Result certificate(const ExportInfoRow& row, const SourceTable& t,
+                                           const ImportWrittenRows& written);
+    void writeStatusRow(const ExportInfoRow& row, bool localRowsHeld, const ImportCertificates::Result& cert);
     void takeFormNote(const ExportInfoRow& row);
     ImportTableWriter& writer(const QString& table);
     std::vector<ExportInfoRow> exportInfo() const;

@@ -476,3 +476,59 @@ INSTANTIATE_TEST_SUITE_P(
                     " FISCAL_YEAR, PERIOD_ID, SCHOOL_ID) VALUES (41771, 68841, 'Marrow Regional Occupational Program',"
                     " 41, 41771, 'Marrow Regional Occupational Program', 2003, 2, 0)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Class-size rows of one district that the working database does not hold
+// yet: the import knows them from what it wrote, and their certificate number
+// and record count are those the entry screens compute over the rows read back.
+struct ClassRow {
+    int school;
+    const char* grade;
+    int fullPeriod;
+    QVariant certKey;
+};
+
+struct WrittenRowsCase {
+    const char* name;
+    std::vector<ClassRow> rows;
+    int stored;
+};
+
+class WrittenRowsCertificate : public ::testing::TestWithParam<WrittenRowsCase> {};
+
+TEST_P(WrittenRowsCertificate, IsTheNumberOverTheRowsReadBack)
+{
+    ImportFixture f;
+    for (const ClassRow& r : GetParam().rows)
+        insertRow(f.file(), "BRL_SD_CSP_NEW",
+                  {{"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 68841}, {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2},
+                   {"SCHOOL_ID", r.school}, {"GRADE", r.grade}, {"FULL_PERIOD", r.fullPeriod},
+                   {"AVG_CLASS_ENROLL_SIZE", 25}, {"NO_CLASSES_SIZE", 2}, {"FRACTION_IN_SESSION", 1.0},
+                   {"CERT_KEY", r.certKey}});
+    ImportFixture::putStatus(f.file(), 41, 68841, 0, 24);
+    f.putInfo("BRL_SD_CSP_NEW", 41, 68841, 0);
+    const auto outcome = f.runImport();
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+
+    Recordset rows = clsDataAccess::read(f.working(), "SELECT * FROM BRL_SD_CSP_NEW WHERE SCHOOL_DISTRICT_ID = 68841");
+    ASSERT_EQ(rows.RecordCount(), GetParam().stored);
+    const auto status = [&](const char* column) {
+        return f.working().scalar(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").arg(column));
+    };
+    EXPECT_EQ(status("NUM_RECORD").toInt(), GetParam().stored);
+    EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(),
+              CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder(gGlobal(), "BRL_SD_CSP_NEW")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportRun, WrittenRowsCertificate,
+    ::testing::Values(
+        WrittenRowsCase{"OneRow", {{6001001, "K", 1, 11}}, 1},
+        // File order is not key order, and grades sort without regard to case.
+        WrittenRowsCase{"KeyOrderIgnoresCase",
+                        {{6001001, "O", 0, 21}, {6001019, "O", 1, 31}, {6001001, "k", 1, 22}, {6001001, "k", 0, 23}},
+                        4},
+        WrittenRowsCase{"EmptyRecordKey", {{6001019, "K", 1, QVariant()}, {6001001, "K", 1, 12}}, 2},
+        // The grades 4-8 totals row is one per school: the second is written over the first.
+        WrittenRowsCase{"TotalsRowWrittenTwice", {{6001001, "F", 0, 41}, {6001001, "F", 1, 42}, {6001001, "K", 1, 43}},
+                        2}),
+    [](const auto& info) { return std::string(info.param.name); });
