@@ -95,8 +95,8 @@ bool ImportClosing::takesContact(const ImportScope& scope, int group, const clsG
     }
 }
 
-void ImportClosing::run(Database& db, const ImportSource& source, const clsGlobalParam& global,
-                        const clsGlobalParam& window)
+void ImportClosing::run(Database& db, const ImportSource& source, const ImportScope& scope,
+                        const clsGlobalParam& global, const clsGlobalParam& window)
 {
     Transaction tx(db);
     const QStringList answerKeys = kLeaKeys + QStringList{"TYPE"};
@@ -104,7 +104,6 @@ void ImportClosing::run(Database& db, const ImportSource& source, const clsGloba
     copyRows(db, answers, answerKeys, nonKeyColumns(answers, answerKeys));
     if (source.has("COUNTYMODEL"))
         copyRows(db, source.table("COUNTYMODEL"), kLeaKeys, {"FundingModel"});
-    const ImportScope scope = ImportScope::forUser(db, global, window);
     const SourceTable& contacts = source.table("ImportContactInfo");
     copyRows(db, contacts, kLeaKeys, nonKeyColumns(contacts, kLeaKeys), [&](size_t r) {
         return takesContact(scope, global.LogonUserGroup, window, contacts.value(r, "COUNTY_ID").toInt(),

@@ -13,7 +13,7 @@ class clsGlobalParam;
 // user's scope taken over.
 class ImportClosing {
 public:
-    static void run(Database& db, const ImportSource& source, const clsGlobalParam& global,
+    static void run(Database& db, const ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                     const clsGlobalParam& window);
 
     // Clears the edit-check date of every status row with records of the

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -65,9 +66,9 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-ImportRun::ImportRun(Database& working, ImportSource& source, const clsGlobalParam& global,
+ImportRun::ImportRun(Database& working, ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                      const clsGlobalParam& window, const QDateTime& runTime, Ask ask)
-    : db_(working), source_(source), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask))
+    : db_(working), source_(source), scope_(scope), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask))
 {
 }
 
@@ -324,13 +325,17 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
 {
     std::optional<Transaction> batch;
     std::vector<Step*> held; // merged since the last commit
+    bool closingHeld = false;
     // When the batch is lost (the database rolled it back, or its commit
-    // failed), its groups are merged again, each in a transaction of its own.
+    // failed), its groups are merged again, each in a transaction of its own,
+    // and so are the closing steps it held.
     const auto mergeHeldAlone = [&] {
         batch.reset();
         for (Step* step : held)
             mergeStep(info[step->info], *step);
         held.clear();
+        if (std::exchange(closingHeld, false))
+            close();
     };
     const auto commitHeld = [&] {
         try {
@@ -341,7 +346,12 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
         }
         batch.reset();
         held.clear();
+        closingHeld = false;
         yield();
+    };
+    const auto keepOrMergeAgain = [&] {
+        if (sqlite3_get_autocommit(db_.handle()))
+            mergeHeldAlone();
     };
     for (Block& block : blocks)
         for (Step& step : block.steps) {
@@ -349,12 +359,28 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
                 batch.emplace(db_);
             mergeStep(info[step.info], step);
             held.push_back(&step);
-            if (sqlite3_get_autocommit(db_.handle()))
-                mergeHeldAlone();
-            else if (held.size() >= kGroupsPerCommit)
+            keepOrMergeAgain();
+            if (held.size() >= kGroupsPerCommit)
                 commitHeld();
         }
+    // The closing steps land with the last groups, under a savepoint of their own.
+    if (!batch)
+        batch.emplace(db_);
+    close();
+    closingHeld = true;
+    keepOrMergeAgain();
     commitHeld();
+}
+
+void ImportRun::close()
+{
+    closingFailure_.clear();
+    try {
+        ImportClosing::run(db_, source_, scope_, global_, window_);
+    } catch (const std::exception& e) {
+        closingFailure_ = QString::fromUtf8(e.what());
+    }
+    tally_.closed = closingFailure_.isEmpty();
 }
 
 QString ImportRun::groupBlock(const Block& block, const std::vector<ExportInfoRow>& info)
@@ -394,11 +420,7 @@ QString ImportRun::ImportCertified()
     QString log;
     for (const Block& block : blocks)
         log += groupBlock(block, info);
-    try {
-        ImportClosing::run(db_, source_, global_, window_);
-    } catch (const std::exception& e) {
-        tally_.closed = false;
-        log += "Closing steps not completed: " + QString::fromUtf8(e.what()) + kCrLf;
-    }
+    if (!tally_.closed)
+        log += "Closing steps not completed: " + closingFailure_ + kCrLf;
     return log;
 }

@@ -25,7 +25,8 @@ class clsGlobalParam;
 // own: its rows, child rows, status row, form note and the resets of its
 // dependent forms land together or not at all; a failure is told in the report
 // and the run goes on with the next. Merged groups are committed a batch at a
-// time, so a killed run leaves whole groups only.
+// time, so a killed run leaves whole groups only; the closing steps, under a
+// savepoint of their own, are committed with the last batch.
 class ImportRun {
 public:
     // The overwrite question's answers, as the product message box gives them.
@@ -34,8 +35,9 @@ public:
     // transaction is open.
     using Ask = std::function<int(const QString& prompt)>;
 
-    ImportRun(Database& working, ImportSource& source, const clsGlobalParam& global, const clsGlobalParam& window,
-              const QDateTime& runTime, Ask ask);
+    // scope: the user's, as the file was validated against it.
+    ImportRun(Database& working, ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
+              const clsGlobalParam& window, const QDateTime& runTime, Ask ask);
     ~ImportRun();
 
     // The whole run; returns the log text, one block per form group.
@@ -74,7 +76,11 @@ private:
 
     // The steps to merge, with every overwrite question asked.
     std::vector<Block> plan(const std::vector<ExportInfoRow>& info);
+    // Merges the steps, then the closing steps.
     void merge(const std::vector<ExportInfoRow>& info, std::vector<Block>& blocks);
+    // The closing steps in a transaction of their own, or under a savepoint
+    // of the open batch; a failure is kept for the log.
+    void close();
     // Merges one step in a transaction of its own, or under a savepoint of the open batch.
     void mergeStep(const ExportInfoRow& row, Step& step);
 
@@ -106,6 +112,7 @@ private:
 
     Database& db_;
     ImportSource& source_;
+    const ImportScope& scope_;
     const clsGlobalParam& global_;
     const clsGlobalParam& window_;
     QDateTime runTime_;
@@ -114,4 +121,5 @@ private:
     std::map<QString, std::vector<int>> formNumbers_;
     ImportRowIndex index_;
     Tally tally_;
+    QString closingFailure_;
 };

@@ -370,6 +370,39 @@ TEST(ImportClosing, AnswersNotesAndContactsComeOver)
               "Maren Oakes,Maren Oakes");
 }
 
+// Closing steps that fail (a failed statement, or one that takes the open
+// transaction with it) are told and leave their tables as they were; the
+// groups merged before them stay imported.
+class ClosingFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ClosingFailure, KeepsTheGroupsAndIsTold)
+{
+    ImportFixture f;
+    ImportFixture::putAttSd(f.file(), 41, 68841, 0, 9);
+    ImportFixture::putStatus(f.file(), 41, 68841, 0, 21);
+    f.putInfo("ATT_SD", 41, 68841, 0);
+    insertRow(f.file(), "DarvLeaNotes", {{"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 68841}, {"SCHOOL_ID", 0},
+                                         {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"TYPE", "DISTRICT"}, {"Qn1", 1}});
+    insertRow(f.file(), "ImportContactInfo", {{"county_id", 41}, {"school_district_id", 68841}, {"school_id", 0},
+                                              {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"CONTACT", "Maren Oakes"}});
+    f.working().executeScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ImportContactInfo"
+                                             " BEGIN SELECT RAISE(%1, 'disk is full'); END;")
+                                  .arg(GetParam()));
+
+    const auto outcome = f.runImport();
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    EXPECT_EQ(kinder(f, 0), 9.0);
+    EXPECT_EQ(f.working().scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 21 AND SCHOOL_ID = 0").toInt(), 1);
+    EXPECT_EQ(outcome.tally.imported, 1);
+    EXPECT_FALSE(outcome.tally.closed);
+    EXPECT_TRUE(outcome.log.contains("Closing steps not completed: ")) << outcome.log.toStdString();
+    EXPECT_TRUE(outcome.log.contains("disk is full"));
+    EXPECT_EQ(f.working().scalar("SELECT count(*) FROM DarvLeaNotes").toInt(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(f.working().handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportRun, ClosingFailure, ::testing::Values("ABORT", "ROLLBACK"));
+
 TEST(CertifiedImport, ReportNamesTheChosenFileAndEndsTheRunOnlyWhenNothingFailed)
 {
     const QDateTime at(QDate(2004, 1, 20), QTime(9, 5, 7));
