@@ -39,7 +39,7 @@ const std::vector<DependentRule>& dependentRules()
 void copyRows(Database& db, const SourceTable& t, const QStringList& keys, const QStringList& columns,
               const std::function<bool(size_t)>& takes = {})
 {
-    ImportTableWriter w(db, t.name);
+    ImportTableWriter w(db, t.name, t.columns);
     for (size_t r = 0; r < t.rows.size(); ++r) {
         if (takes && !takes(r))
             continue;

@@ -77,8 +77,14 @@ ImportRun::~ImportRun() = default;
 ImportTableWriter& ImportRun::writer(const QString& table)
 {
     auto& w = writers_[table.toUpper()];
-    if (!w)
+    if (w)
+        return *w;
+    if (source_.has(table)) {
+        const SourceTable& t = source_.table(table);
+        w = std::make_unique<ImportTableWriter>(db_, t.name, t.columns);
+    } else {
         w = std::make_unique<ImportTableWriter>(db_, table);
+    }
     return *w;
 }
 

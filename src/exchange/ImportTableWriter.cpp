@@ -41,8 +41,13 @@ QString updateSql(const QString& table, const QStringList& columns)
 } // namespace
 
 ImportTableWriter::ImportTableWriter(Database& db, const QString& table)
-    : db_(db), table_(db.requireTable(table)), columns_(clsTableCols::columnsOf(db, table_).toStringList()),
-      keys_(clsTableCols::keysOf(db, table_).toStringList())
+    : ImportTableWriter(db, db.requireTable(table), {})
+{
+    columns_ = clsTableCols::columnsOf(db, table_).toStringList();
+}
+
+ImportTableWriter::ImportTableWriter(Database& db, const QString& table, const QStringList& columns)
+    : db_(db), table_(table), columns_(columns), keys_(clsTableCols::keysOf(db, table_).toStringList())
 {
 }
 

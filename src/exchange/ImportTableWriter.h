@@ -17,6 +17,8 @@ class Statement;
 class ImportTableWriter {
 public:
     ImportTableWriter(Database& db, const QString& table);
+    // A table whose name and columns (in their order) are already read from the catalogue.
+    ImportTableWriter(Database& db, const QString& table, const QStringList& columns);
     ~ImportTableWriter();
 
     const QString& table() const { return table_; }
