@@ -68,7 +68,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 ImportRun::ImportRun(Database& working, ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                      const clsGlobalParam& window, const QDateTime& runTime, Ask ask)
-    : db_(working), source_(source), scope_(scope), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask))
+    : db_(working), source_(source), scope_(scope), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask)),
+      dependents_(working)
 {
 }
 
@@ -277,7 +278,7 @@ void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t
     copyChildRows(row, rows.back(), counts);
     writeStatusRow(row, ImportGroups::GetFormECtype(row.group) == 2 && localRows, certificate(row, t, written));
     takeFormNote(row);
-    ImportClosing::resetDependents(db_, row);
+    dependents_.after(row);
 }
 
 void ImportRun::mergeStep(const ExportInfoRow& row, Step& step)

@@ -2,6 +2,7 @@
 
 #include "exchange/ExportInfoRow.h"
 #include "exchange/ImportCertificates.h"
+#include "exchange/ImportDependentResets.h"
 #include "exchange/ImportRowIndex.h"
 #include "exchange/ImportSource.h"
 
@@ -120,6 +121,7 @@ private:
     std::map<QString, std::unique_ptr<ImportTableWriter>> writers_;
     std::map<QString, std::vector<int>> formNumbers_;
     ImportRowIndex index_;
+    ImportDependentResets dependents_;
     Tally tally_;
     QString closingFailure_;
 };
