@@ -144,7 +144,7 @@ ImportRun::RowMatch ImportRun::rowMatch(const QString& group, const SourceTable&
     }
     match.columns = writer(t.name).keys();
     // The grades 4-8 totals row of the class-size form is one per LEA, whatever its other key values.
-    if (group.compare(QLatin1String("BRL_SD_CSP_NEW"), Qt::CaseInsensitive) == 0) {
+    if (group == QLatin1String("BRL_SD_CSP_NEW")) {
         match.grade = t.requireColumn("GRADE");
         match.totalsRow = match.columns;
         match.totalsRow.removeIf([](const QString& k) { return !kGradeFKeys.contains(k); });
