@@ -1,14 +1,16 @@
 #include "exchange/ImportCertificates.h"
 
 #include "app/clsGlobalParam.h"
+#include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
 #include "exchange/ExportInfoRow.h"
-#include "data/Criteria.h"
 #include "exchange/ImportGroups.h"
 #include "exchange/ImportSource.h"
 #include "framework/CertKeys.h"
 #include "framework/LeaKey.h"
+
+#include <algorithm>
 
 namespace {
 
