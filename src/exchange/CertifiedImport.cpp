@@ -1,5 +1,6 @@
 #include "exchange/CertifiedImport.h"
 
+#include "exchange/ImportScope.h"
 #include "exchange/ImportValidation.h"
 
 #include <QLocale>
@@ -10,15 +11,16 @@ CertifiedImport::Outcome CertifiedImport::importDatabase(Database& file, Databas
                                                          const ImportRun::Ask& ask)
 {
     Outcome outcome;
+    const ImportScope scope = ImportScope::forUser(working, global, window);
     ImportSource source;
     try {
-        source = ImportValidation::bDatabaseValid(file, working, global, window, priorYearCorrected);
+        source = ImportValidation::bDatabaseValid(file, working, scope, global, window, priorYearCorrected);
     } catch (const ImportRefused& e) {
         outcome.refusal = QString::fromUtf8(e.what());
         return outcome;
     }
     outcome.accepted = true;
-    ImportRun run(working, source, global, window, runTime, ask);
+    ImportRun run(working, source, scope, global, window, runTime, ask);
     outcome.log = run.ImportCertified();
     outcome.tally = run.tally();
     return outcome;

@@ -1,16 +1,31 @@
 #include "exchange/ImportCertificates.h"
 
 #include "app/clsGlobalParam.h"
+#include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/clsDataAccess.h"
 #include "exchange/ExportInfoRow.h"
 #include "exchange/ImportGroups.h"
+#include "exchange/ImportSource.h"
 #include "framework/CertKeys.h"
 #include "framework/LeaKey.h"
+
+#include <algorithm>
 
 namespace {
 
 const QString kDistrictRows = QStringLiteral(" WHERE ") + LeaKey::districtClause();
+
+// Key columns whose values order the same way read back as written.
+bool ordersAsWritten(JetType type)
+{
+    switch (type) {
+    case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter: case JetType::Single:
+    case JetType::Double: case JetType::Currency: case JetType::Text: case JetType::Memo:
+        return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -68,4 +83,35 @@ ImportCertificates::Result ImportCertificates::forRow(Database& db, const clsGlo
     }
     result.number = CertKeys::GetTablesCertKey(parts);
     return result;
+}
+
+std::optional<ImportCertificates::Result> ImportCertificates::forWrittenRows(const SourceTable& t,
+                                                                             std::vector<size_t> rows,
+                                                                             const QStringList& keys)
+{
+    const int certKey = t.column(QStringLiteral("CERT_KEY"));
+    if (certKey < 0 || (keys.isEmpty() && rows.size() > 1))
+        return std::nullopt;
+    std::vector<size_t> at;
+    for (const QString& k : keys) {
+        const int i = t.column(k);
+        if (i < 0 || !ordersAsWritten(t.types[size_t(i)]))
+            return std::nullopt;
+        at.push_back(size_t(i));
+    }
+    const auto compare = [&](size_t a, size_t b) {
+        for (size_t i : at)
+            if (const int c = compareValues(t.rows[a][i], t.rows[b][i]); c != 0)
+                return c;
+        return 0;
+    };
+    std::sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return compare(a, b) < 0; });
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (compare(rows[i - 1], rows[i]) == 0)
+            return std::nullopt;
+    std::vector<QVariant> certKeys;
+    certKeys.reserve(rows.size());
+    for (size_t r : rows)
+        certKeys.push_back(t.rows[r][size_t(certKey)]);
+    return Result{rows.empty() ? 0 : CertKeys::GetKeysCertKey(certKeys), int(rows.size())};
 }

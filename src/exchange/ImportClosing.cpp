@@ -5,41 +5,15 @@
 #include "exchange/ImportScope.h"
 #include "exchange/ImportSource.h"
 #include "exchange/ImportTableWriter.h"
-#include "framework/StatusStore.h"
 
 #include <functional>
 
 namespace {
 
-// One dependent form: when a form of the group is imported for fromPeriod
-// (0: any), the status rows of form formNo for toPeriods (empty: the same
-// period) lose their edit-check date; of the same school, or of every school.
-struct DependentRule {
-    const char* group;
-    int fromPeriod;
-    int formNo;
-    bool sameSchool;
-    std::vector<int> toPeriods;
-};
-
-const std::vector<DependentRule>& dependentRules()
-{
-    static const std::vector<DependentRule> rules{
-        {"ATT_SD", 0, 110, false, {}},       {"ATT_SD", 0, 111, false, {}},
-        {"ATT_SD", 0, 112, false, {}},       {"ATT_SD", 0, 95, false, {}},
-        {"INFANTFUNDING", 1, 102, true, {2, 3}}, {"INFANTFUNDING", 2, 102, true, {3}},
-        {"ATT_CS_BG_U", 2, 45, true, {3}},   {"ATT_CS_RL", 2, 41, true, {3}},
-        {"ATTCSBGCOE", 2, 49, true, {3}},    {"ATT_CS_BG_U", 0, 50, true, {}},
-        {"ATTCOE", 0, 95, false, {}},        {"ATTCOE", 0, 88, false, {}},
-        {"ATTCOECCSE", 0, 88, false, {}},
-    };
-    return rules;
-}
-
 void copyRows(Database& db, const SourceTable& t, const QStringList& keys, const QStringList& columns,
               const std::function<bool(size_t)>& takes = {})
 {
-    ImportTableWriter w(db, t.name);
+    ImportTableWriter w(db, t.name, t.columns);
     for (size_t r = 0; r < t.rows.size(); ++r) {
         if (takes && !takes(r))
             continue;
@@ -65,24 +39,6 @@ const QStringList kLeaKeys{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FISC
 
 } // namespace
 
-void ImportClosing::resetDependents(Database& db, const ExportInfoRow& row)
-{
-    for (const DependentRule& rule : dependentRules()) {
-        if (row.group.compare(QLatin1String(rule.group), Qt::CaseInsensitive) != 0 ||
-            (rule.fromPeriod != 0 && rule.fromPeriod != row.period))
-            continue;
-        const std::vector<int> periods = rule.toPeriods.empty() ? std::vector<int>{row.period} : rule.toPeriods;
-        for (int period : periods)
-            StatusStore(db).voidSavedEditCheck({.county = row.county,
-                                                .district = row.district,
-                                                .school = row.school,
-                                                .year = row.year,
-                                                .period = period,
-                                                .form = rule.formNo},
-                                               !rule.sameSchool, false);
-    }
-}
-
 bool ImportClosing::takesContact(const ImportScope& scope, int group, const clsGlobalParam& window, int county,
                                  int district, int school)
 {
@@ -95,8 +51,8 @@ bool ImportClosing::takesContact(const ImportScope& scope, int group, const clsG
     }
 }
 
-void ImportClosing::run(Database& db, const ImportSource& source, const clsGlobalParam& global,
-                        const clsGlobalParam& window)
+void ImportClosing::run(Database& db, const ImportSource& source, const ImportScope& scope,
+                        const clsGlobalParam& global, const clsGlobalParam& window)
 {
     Transaction tx(db);
     const QStringList answerKeys = kLeaKeys + QStringList{"TYPE"};
@@ -104,7 +60,6 @@ void ImportClosing::run(Database& db, const ImportSource& source, const clsGloba
     copyRows(db, answers, answerKeys, nonKeyColumns(answers, answerKeys));
     if (source.has("COUNTYMODEL"))
         copyRows(db, source.table("COUNTYMODEL"), kLeaKeys, {"FundingModel"});
-    const ImportScope scope = ImportScope::forUser(db, global, window);
     const SourceTable& contacts = source.table("ImportContactInfo");
     copyRows(db, contacts, kLeaKeys, nonKeyColumns(contacts, kLeaKeys), [&](size_t r) {
         return takesContact(scope, global.LogonUserGroup, window, contacts.value(r, "COUNTY_ID").toInt(),

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "exchange/ExportInfoRow.h"
-
-
 class Database;
 class ImportScope;
 class ImportSource;
@@ -13,13 +10,9 @@ class clsGlobalParam;
 // user's scope taken over.
 class ImportClosing {
 public:
-    static void run(Database& db, const ImportSource& source, const clsGlobalParam& global,
+    static void run(Database& db, const ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                     const clsGlobalParam& window);
 
-    // Clears the edit-check date of every status row with records of the
-    // forms that depend on an imported form group; runs in the group's own
-    // transaction.
-    static void resetDependents(Database& db, const ExportInfoRow& imported);
 
     // The contact rows that a user group takes from a file.
     static bool takesContact(const ImportScope& scope, int group, const clsGlobalParam& window, int county,

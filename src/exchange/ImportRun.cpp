@@ -4,16 +4,17 @@
 #include "data/Criteria.h"
 #include "data/Database.h"
 #include "data/DbError.h"
-#include "data/clsDataAccess.h"
 #include "exchange/ImportCertificates.h"
 #include "exchange/ImportClosing.h"
 #include "exchange/ImportGroups.h"
 #include "exchange/ImportTableWriter.h"
-#include "framework/StatusStore.h"
+#include "exchange/ImportWrittenRows.h"
+#include "framework/LeaKey.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -21,6 +22,29 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QStringList kPeriodKeys{"COUNTY_ID", "FISCAL_YEAR", "PERIOD_ID"};
 const QStringList kGradeFKeys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "GRADE"};
+const QStringList kDistrictKeys{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID"};
+const QStringList kSchoolKeys = kDistrictKeys + QStringList{"SCHOOL_ID"};
+const QStringList kStatusKeys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FORM_NO"};
+// The status columns an import sets, taking the file's edit check or clearing it.
+const QStringList kStatusWithFileCheck{"CERTIFICATE_NUMBER", "NUM_RECORD", "NUM_ERROR", "NUM_WARNING",
+                                       "LAST_EDIT_CHECK_DATE", "LAST_MODIFIED_DATE", "LAST_IMPORT_DATE",
+                                       "PY_REASON_CODE", "PY_CORRECTION_NOTE", "PY_FORMS_CORRECTED"};
+const QStringList kStatusWithoutCheck{"CERTIFICATE_NUMBER", "NUM_RECORD", "LAST_EDIT_CHECK_DATE",
+                                      "LAST_MODIFIED_DATE", "LAST_IMPORT_DATE", "PY_REASON_CODE",
+                                      "PY_CORRECTION_NOTE", "PY_FORMS_CORRECTED"};
+
+// Whether every written row holds all the LEA keys the working rows are read back by.
+bool leaKeysSet(const SourceTable& t, const std::vector<size_t>& rows)
+{
+    std::vector<size_t> at;
+    for (const QString& k : kSchoolKeys)
+        at.push_back(size_t(t.requireColumn(k)));
+    for (size_t r : rows)
+        for (size_t i : at)
+            if (!t.rows[r][i].isValid())
+                return false;
+    return true;
+}
 
 void yield()
 {
@@ -42,9 +66,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 } // namespace
 
-ImportRun::ImportRun(Database& working, ImportSource& source, const clsGlobalParam& global,
+ImportRun::ImportRun(Database& working, ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                      const clsGlobalParam& window, const QDateTime& runTime, Ask ask)
-    : db_(working), source_(source), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask))
+    : db_(working), source_(source), scope_(scope), global_(global), window_(window), runTime_(runTime), ask_(std::move(ask)),
+      dependents_(working)
 {
 }
 
@@ -53,8 +78,14 @@ ImportRun::~ImportRun() = default;
 ImportTableWriter& ImportRun::writer(const QString& table)
 {
     auto& w = writers_[table.toUpper()];
-    if (!w)
+    if (w)
+        return *w;
+    if (source_.has(table)) {
+        const SourceTable& t = source_.table(table);
+        w = std::make_unique<ImportTableWriter>(db_, t.name, t.columns);
+    } else {
         w = std::make_unique<ImportTableWriter>(db_, table);
+    }
     return *w;
 }
 
@@ -101,35 +132,42 @@ bool ImportRun::localRowsBefore(const ExportInfoRow& row)
 {
     const LeaKey lea{.county = row.county, .district = row.district, .school = row.school, .year = row.year, .period = row.period};
     const bool bySchool = !ImportGroups::isDistrictWide(row.group);
-    return db_.scalar("SELECT 1 FROM \"" + db_.requireTable(row.group) + "\" WHERE " + LeaKey::clause(bySchool) + " LIMIT 1",
-                      lea.values(bySchool))
-        .isValid();
+    return writer(row.group).find(bySchool ? kSchoolKeys : kDistrictKeys, lea.values(bySchool)).has_value();
 }
 
-QStringList ImportRun::matchColumns(const QString& group, const SourceTable& t, size_t sourceRow) const
+ImportRun::RowMatch ImportRun::rowMatch(const QString& group, const SourceTable& t)
 {
-    if (ImportGroups::isWideGroup(group))
-        return ImportGroups::wideRowKeys(group);
-    QStringList keys = const_cast<ImportRun*>(this)->writer(t.name).keys();
+    RowMatch match;
+    if (ImportGroups::isWideGroup(group)) {
+        match.columns = ImportGroups::wideRowKeys(group);
+        return match;
+    }
+    match.columns = writer(t.name).keys();
     // The grades 4-8 totals row of the class-size form is one per LEA, whatever its other key values.
-    if (group == QLatin1String("BRL_SD_CSP_NEW") && t.value(sourceRow, "GRADE").toString() == QLatin1String("F"))
-        keys.removeIf([](const QString& k) { return !kGradeFKeys.contains(k); });
-    return keys;
+    if (group == QLatin1String("BRL_SD_CSP_NEW")) {
+        match.grade = t.requireColumn("GRADE");
+        match.totalsRow = match.columns;
+        match.totalsRow.removeIf([](const QString& k) { return !kGradeFKeys.contains(k); });
+    }
+    return match;
 }
 
-bool ImportRun::existsLocally(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow)
+const QStringList& ImportRun::RowMatch::of(const SourceTable& t, size_t sourceRow) const
 {
-    return w.find(match, valuesOf(t, sourceRow, match)).has_value();
+    const bool totals = grade >= 0 && t.rows[sourceRow][size_t(grade)].toString() == QLatin1String("F");
+    return totals ? totalsRow : columns;
 }
 
 void ImportRun::writeRow(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow,
-                         Counts* counts)
+                         Counts* counts, ImportWrittenRows* written)
 {
-    const std::optional<qint64> local = w.find(match, valuesOf(t, sourceRow, match));
+    const std::vector<QVariant>& values = t.rows[sourceRow];
+    const std::optional<qint64> local = w.findLike(match, values);
     if (local)
-        w.overwrite(*local, t.rows[sourceRow]);
-    else
-        w.insert(t.rows[sourceRow]);
+        w.overwrite(*local, values);
+    const qint64 rowId = local ? *local : w.insert(values);
+    if (written)
+        local ? written->overwritten(rowId, sourceRow) : written->inserted(rowId, sourceRow);
     if (counts)
         ++(local ? counts->overwritten : counts->copied);
 }
@@ -165,7 +203,7 @@ void ImportRun::copyChildRows(const ExportInfoRow& row, size_t parentRow, Counts
     }
 }
 
-void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld)
+void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld, const ImportCertificates::Result& cert)
 {
     const SourceTable& status = source_.table("LEA_FORMS_STATUS");
     std::optional<size_t> fileRow;
@@ -181,29 +219,17 @@ void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld)
     }
     if (!fileRow)
         throw DbError(QStringLiteral("The file has no status row of %1.").arg(row.group));
-    const ImportCertificates::Result cert = ImportCertificates::forRow(db_, window_, row);
-    Recordset rs = StatusStore(db_).readOrAdd({.county = row.county,
-                                               .district = row.district,
-                                               .school = row.school,
-                                               .year = row.year,
-                                               .period = row.period,
-                                               .form = formNo});
-    rs.setValue("CERTIFICATE_NUMBER", cert.number);
-    rs.setValue("NUM_RECORD", cert.records);
+    const auto fileValue = [&](const char* column) { return status.value(*fileRow, QLatin1String(column)); };
     const bool takeFileCheck = ImportGroups::GetFormECtype(row.group) != 2 || !localRowsHeld;
-    if (takeFileCheck) {
-        rs.setValue("NUM_ERROR", 0);
-        rs.setValue("NUM_WARNING", 0);
-        rs.setValue("LAST_EDIT_CHECK_DATE", status.value(*fileRow, "LAST_EDIT_CHECK_DATE"));
-        rs.setValue("LAST_MODIFIED_DATE", status.value(*fileRow, "LAST_MODIFIED_DATE"));
-    } else {
-        rs.setValue("LAST_EDIT_CHECK_DATE", QVariant());
-        rs.setValue("LAST_MODIFIED_DATE", runTime_);
-    }
-    rs.setValue("LAST_IMPORT_DATE", runTime_);
-    for (const char* column : {"PY_REASON_CODE", "PY_CORRECTION_NOTE", "PY_FORMS_CORRECTED"})
-        rs.setValue(QLatin1String(column), status.value(*fileRow, QLatin1String(column)));
-    clsDataAccess::writeBack(db_, rs);
+    QVariantList values{cert.number, cert.records};
+    if (takeFileCheck)
+        values << 0 << 0 << fileValue("LAST_EDIT_CHECK_DATE") << fileValue("LAST_MODIFIED_DATE");
+    else
+        values << QVariant() << runTime_;
+    values << runTime_ << fileValue("PY_REASON_CODE") << fileValue("PY_CORRECTION_NOTE") << fileValue("PY_FORMS_CORRECTED");
+    writer("LEA_FORMS_STATUS")
+        .upsert(kStatusKeys, {row.year, row.period, row.county, row.district, row.school, formNo},
+                takeFileCheck ? kStatusWithFileCheck : kStatusWithoutCheck, values);
 }
 
 void ImportRun::takeFormNote(const ExportInfoRow& row)
@@ -227,17 +253,32 @@ const std::vector<int>& ImportRun::formNumbers(const QString& group)
     return it->second;
 }
 
+ImportCertificates::Result ImportRun::certificate(const ExportInfoRow& row, const SourceTable& t,
+                                                  const ImportWrittenRows& written)
+{
+    if (const std::optional<std::vector<size_t>> held = written.held(); held && leaKeysSet(t, *held))
+        if (const auto cert = ImportCertificates::forWrittenRows(t, *held, writer(row.group).keys()))
+            return *cert;
+    return ImportCertificates::forRow(db_, window_, row);
+}
+
 void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, Counts& counts)
 {
-    const bool localRowsHeld = ImportGroups::GetFormECtype(row.group) == 2 && localRowsBefore(row);
+    const bool localRows = localRowsBefore(row);
     const SourceTable& t = source_.table(row.group);
     ImportTableWriter& w = writer(row.group);
+    // Without rows of its own before, the LEA's rows are the ones written
+    // here; a form with child rows or the gifted form's wider selection is read back.
+    ImportWrittenRows written;
+    written.start(!localRows && ImportGroups::childTables(row.group).empty() &&
+                  row.group.compare(QLatin1String("GATE"), Qt::CaseInsensitive) != 0);
+    const RowMatch match = rowMatch(row.group, t);
     for (size_t r : rows)
-        writeRow(w, t, matchColumns(row.group, t, r), r, &counts);
+        writeRow(w, t, match.of(t, r), r, &counts, &written);
     copyChildRows(row, rows.back(), counts);
-    writeStatusRow(row, localRowsHeld);
+    writeStatusRow(row, ImportGroups::GetFormECtype(row.group) == 2 && localRows, certificate(row, t, written));
     takeFormNote(row);
-    ImportClosing::resetDependents(db_, row);
+    dependents_.after(row);
 }
 
 void ImportRun::mergeStep(const ExportInfoRow& row, Step& step)
@@ -270,7 +311,7 @@ std::vector<ImportRun::Block> ImportRun::plan(const std::vector<ExportInfoRow>& 
             if (rows.empty())
                 continue;
             if (answer == Yes && !asked &&
-                existsLocally(writer(group), t, matchColumns(group, t, rows.front()), rows.front()))
+                writer(group).findLike(rowMatch(group, t).of(t, rows.front()), t.rows[rows.front()]))
                 answer = ask_("Record for " + block.displayName + " already exists, Overwrite?");
             asked = true;
             if (answer == No) {
@@ -291,13 +332,17 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
 {
     std::optional<Transaction> batch;
     std::vector<Step*> held; // merged since the last commit
+    bool closingHeld = false;
     // When the batch is lost (the database rolled it back, or its commit
-    // failed), its groups are merged again, each in a transaction of its own.
+    // failed), its groups are merged again, each in a transaction of its own,
+    // and so are the closing steps it held.
     const auto mergeHeldAlone = [&] {
         batch.reset();
         for (Step* step : held)
             mergeStep(info[step->info], *step);
         held.clear();
+        if (std::exchange(closingHeld, false))
+            close();
     };
     const auto commitHeld = [&] {
         try {
@@ -308,7 +353,12 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
         }
         batch.reset();
         held.clear();
+        closingHeld = false;
         yield();
+    };
+    const auto keepOrMergeAgain = [&] {
+        if (sqlite3_get_autocommit(db_.handle()))
+            mergeHeldAlone();
     };
     for (Block& block : blocks)
         for (Step& step : block.steps) {
@@ -316,12 +366,28 @@ void ImportRun::merge(const std::vector<ExportInfoRow>& info, std::vector<Block>
                 batch.emplace(db_);
             mergeStep(info[step.info], step);
             held.push_back(&step);
-            if (sqlite3_get_autocommit(db_.handle()))
-                mergeHeldAlone();
-            else if (held.size() >= kGroupsPerCommit)
+            keepOrMergeAgain();
+            if (held.size() >= kGroupsPerCommit)
                 commitHeld();
         }
+    // The closing steps land with the last groups, under a savepoint of their own.
+    if (!batch)
+        batch.emplace(db_);
+    close();
+    closingHeld = true;
+    keepOrMergeAgain();
     commitHeld();
+}
+
+void ImportRun::close()
+{
+    closingFailure_.clear();
+    try {
+        ImportClosing::run(db_, source_, scope_, global_, window_);
+    } catch (const std::exception& e) {
+        closingFailure_ = QString::fromUtf8(e.what());
+    }
+    tally_.closed = closingFailure_.isEmpty();
 }
 
 QString ImportRun::groupBlock(const Block& block, const std::vector<ExportInfoRow>& info)
@@ -361,11 +427,7 @@ QString ImportRun::ImportCertified()
     QString log;
     for (const Block& block : blocks)
         log += groupBlock(block, info);
-    try {
-        ImportClosing::run(db_, source_, global_, window_);
-    } catch (const std::exception& e) {
-        tally_.closed = false;
-        log += "Closing steps not completed: " + QString::fromUtf8(e.what()) + kCrLf;
-    }
+    if (!tally_.closed)
+        log += "Closing steps not completed: " + closingFailure_ + kCrLf;
     return log;
 }

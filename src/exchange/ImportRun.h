@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exchange/ExportInfoRow.h"
+#include "exchange/ImportCertificates.h"
+#include "exchange/ImportDependentResets.h"
 #include "exchange/ImportRowIndex.h"
 #include "exchange/ImportSource.h"
 
@@ -14,6 +16,7 @@
 class Database;
 class ImportScope;
 class ImportTableWriter;
+class ImportWrittenRows;
 class clsGlobalParam;
 
 // Merges a validated import file into the working database, program by
@@ -23,7 +26,8 @@ class clsGlobalParam;
 // own: its rows, child rows, status row, form note and the resets of its
 // dependent forms land together or not at all; a failure is told in the report
 // and the run goes on with the next. Merged groups are committed a batch at a
-// time, so a killed run leaves whole groups only.
+// time, so a killed run leaves whole groups only; the closing steps, under a
+// savepoint of their own, are committed with the last batch.
 class ImportRun {
 public:
     // The overwrite question's answers, as the product message box gives them.
@@ -32,8 +36,9 @@ public:
     // transaction is open.
     using Ask = std::function<int(const QString& prompt)>;
 
-    ImportRun(Database& working, ImportSource& source, const clsGlobalParam& global, const clsGlobalParam& window,
-              const QDateTime& runTime, Ask ask);
+    // scope: the user's, as the file was validated against it.
+    ImportRun(Database& working, ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
+              const clsGlobalParam& window, const QDateTime& runTime, Ask ask);
     ~ImportRun();
 
     // The whole run; returns the log text, one block per form group.
@@ -72,19 +77,33 @@ private:
 
     // The steps to merge, with every overwrite question asked.
     std::vector<Block> plan(const std::vector<ExportInfoRow>& info);
+    // Merges the steps, then the closing steps.
     void merge(const std::vector<ExportInfoRow>& info, std::vector<Block>& blocks);
+    // The closing steps in a transaction of their own, or under a savepoint
+    // of the open batch; a failure is kept for the log.
+    void close();
     // Merges one step in a transaction of its own, or under a savepoint of the open batch.
     void mergeStep(const ExportInfoRow& row, Step& step);
 
     std::vector<size_t> sourceRows(const SourceTable& t, const ExportInfoRow& row);
     bool localRowsBefore(const ExportInfoRow& row);
-    QStringList matchColumns(const QString& group, const SourceTable& t, size_t sourceRow) const;
-    bool existsLocally(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow);
+    // The columns by which a form group's rows find the working rows they overwrite.
+    struct RowMatch {
+        QStringList columns;
+        QStringList totalsRow; // of the class-size form's grades 4-8 totals row
+        int grade = -1;        // the class-size form's GRADE column
+        const QStringList& of(const SourceTable& t, size_t sourceRow) const;
+    };
+    RowMatch rowMatch(const QString& group, const SourceTable& t);
     void writeRow(ImportTableWriter& w, const SourceTable& t, const QStringList& match, size_t sourceRow,
-                  Counts* counts);
+                  Counts* counts, ImportWrittenRows* written = nullptr);
     void mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t>& rows, Counts& counts);
     void copyChildRows(const ExportInfoRow& row, size_t parentRow, Counts& counts);
-    void writeStatusRow(const ExportInfoRow& row, bool localRowsHeld);
+    // The group's certificate number and record count: from the rows written
+    // where they are all the LEA's rows, else read back.
+    ImportCertificates::Result certificate(const ExportInfoRow& row, const SourceTable& t,
+                                           const ImportWrittenRows& written);
+    void writeStatusRow(const ExportInfoRow& row, bool localRowsHeld, const ImportCertificates::Result& cert);
     void takeFormNote(const ExportInfoRow& row);
     ImportTableWriter& writer(const QString& table);
     std::vector<ExportInfoRow> exportInfo() const;
@@ -94,6 +113,7 @@ private:
 
     Database& db_;
     ImportSource& source_;
+    const ImportScope& scope_;
     const clsGlobalParam& global_;
     const clsGlobalParam& window_;
     QDateTime runTime_;
@@ -101,5 +121,7 @@ private:
     std::map<QString, std::unique_ptr<ImportTableWriter>> writers_;
     std::map<QString, std::vector<int>> formNumbers_;
     ImportRowIndex index_;
+    ImportDependentResets dependents_;
     Tally tally_;
+    QString closingFailure_;
 };

@@ -69,21 +69,23 @@ ImportScope ImportScope::forUser(Database& db, const clsGlobalParam& global, con
                 s.filledCharters_.clear();
         }
     } else if (s.group_ == 2) {
-        s.auCounty_ = db.scalar("SELECT 1 FROM TKM_LEAS WHERE STAT_TYPE = 'OPEN' AND FISCAL_YEAR = ?"
-                                " AND (LEA_TYPE = 3 OR LEA_TYPE = 2 OR LEA_TYPE = 5) AND AU_COUNTY = ?"
-                                " AND SELPA_AU_REGION IS NOT NULL AND SELPA_DISTRICTREGION IS NOT NULL LIMIT 1",
-                                {year, s.county_})
-                          .isValid();
+        // One pass over the LEAs of the administrative unit the county heads:
+        // their counties, and whether any of them has a SELPA region.
+        eachRow(db, "SELECT COUNTY_ID, SELPA_AU_REGION IS NOT NULL AND SELPA_DISTRICTREGION IS NOT NULL FROM TKM_LEAS"
+                    " WHERE AU_COUNTY = ? AND FISCAL_YEAR = ? AND (LEA_TYPE = 2 OR LEA_TYPE = 3 OR LEA_TYPE = 5)"
+                    " AND STAT_TYPE = 'OPEN'",
+                {s.county_, year}, [&s](sqlite3_stmt* st) {
+                    s.counties_.insert(sqlite3_column_int(st, 0));
+                    s.auCounty_ = s.auCounty_ || sqlite3_column_int(st, 1) != 0;
+                });
         if (s.auCounty_)
             eachRow(db, "SELECT SCHOOL_DISTRICT_ID FROM TKM_LEAS WHERE COUNTY_ID = ? AND AU_COUNTY <> ?"
                         " AND FISCAL_YEAR = ? AND LEA_TYPE = 3 AND STAT_TYPE = 'OPEN'",
                     {s.county_, s.county_, year},
                     [&s](sqlite3_stmt* st) { s.otherAuDistricts_.insert(sqlite3_column_int(st, 0)); });
         eachRow(db, "SELECT COUNTY_ID FROM TKM_LEAS WHERE COUNTY_ID = ? AND FISCAL_YEAR = ? AND LEA_TYPE = 2"
-                    " AND STAT_TYPE = 'OPEN' UNION SELECT COUNTY_ID FROM TKM_LEAS WHERE AU_COUNTY = ?"
-                    " AND FISCAL_YEAR = ? AND (LEA_TYPE = 2 OR LEA_TYPE = 3 OR LEA_TYPE = 5) AND STAT_TYPE = 'OPEN'",
-                {s.county_, year, s.county_, year},
-                [&s](sqlite3_stmt* st) { s.counties_.insert(sqlite3_column_int(st, 0)); });
+                    " AND STAT_TYPE = 'OPEN'",
+                {s.county_, year}, [&s](sqlite3_stmt* st) { s.counties_.insert(sqlite3_column_int(st, 0)); });
     }
     return s;
 }

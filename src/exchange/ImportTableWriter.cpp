@@ -4,44 +4,59 @@
 #include "data/DbError.h"
 #include "data/clsTableCols.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
+
 QString quoted(const QString& name)
 {
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
+
+// "name = ?" for each column, joined.
+QString assignments(const QStringList& columns, const char* separator)
+{
+    QStringList terms;
+    for (const QString& c : columns)
+        terms << quoted(c) + " = ?";
+    return terms.join(QLatin1String(separator));
 }
 
-ImportTableWriter::ImportTableWriter(Database& db, const QString& table)
-    : db_(db), table_(db.requireTable(table)), columns_(clsTableCols::columnsOf(db, table_).toStringList()),
-      keys_(clsTableCols::keysOf(db, table_).toStringList())
+QString insertSql(const QString& table, const QStringList& columns)
 {
-    QStringList names, marks, sets;
-    for (const QString& c : columns_) {
+    QStringList names, marks;
+    for (const QString& c : columns) {
         names << quoted(c);
         marks << "?";
-        sets << quoted(c) + " = ?";
     }
-    insertSql_ = "INSERT INTO " + quoted(table_) + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")";
-    overwriteSql_ = "UPDATE " + quoted(table_) + " SET " + sets.join(',') + " WHERE rowid = ?";
+    return "INSERT INTO " + quoted(table) + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")";
+}
+
+QString updateSql(const QString& table, const QStringList& columns)
+{
+    return "UPDATE " + quoted(table) + " SET " + assignments(columns, ",") + " WHERE rowid = ?";
+}
+
+} // namespace
+
+ImportTableWriter::ImportTableWriter(Database& db, const QString& table)
+    : ImportTableWriter(db, db.requireTable(table), {})
+{
+    columns_ = clsTableCols::columnsOf(db, table_).toStringList();
+}
+
+ImportTableWriter::ImportTableWriter(Database& db, const QString& table, const QStringList& columns)
+    : db_(db), table_(table), columns_(columns), keys_(clsTableCols::keysOf(db, table_).toStringList())
+{
 }
 
 ImportTableWriter::~ImportTableWriter() = default;
 
-Statement& ImportTableWriter::prepared(const QString& sql)
-{
-    auto it = statements_.find(sql);
-    if (it == statements_.end())
-        it = statements_.insert(sql, std::make_shared<Statement>(db_, sql));
-    (*it)->reset();
-    return **it;
-}
-
-Statement& ImportTableWriter::reused(std::unique_ptr<Statement>& statement, const QString& sql)
+template <typename Sql> Statement& ImportTableWriter::reused(std::unique_ptr<Statement>& statement, Sql&& sql)
 {
     if (!statement)
-        statement = std::make_unique<Statement>(db_, sql);
+        statement = std::make_unique<Statement>(db_, sql());
     else
         statement->reset();
     return *statement;
@@ -53,36 +68,61 @@ void ImportTableWriter::bindRow(Statement& st, const std::vector<QVariant>& row)
         st.bind(int(i) + 1, row[i]);
 }
 
-std::optional<qint64> ImportTableWriter::find(const QStringList& columns, const QVariantList& values)
+ImportTableWriter::Finder& ImportTableWriter::finder(const QStringList& columns)
 {
+    auto it = finders_.find(columns);
+    if (it != finders_.end()) {
+        it->second.statement->reset();
+        return it->second;
+    }
     if (columns.isEmpty())
         throw DbError(QStringLiteral("%1 has no key to find its rows by.").arg(table_));
-    std::shared_ptr<Statement>& st = finds_[columns.join(',')];
-    if (!st) {
-        QStringList terms;
-        for (const QString& c : columns)
-            terms << quoted(c) + " = ?";
-        st = std::make_shared<Statement>(db_, "SELECT rowid FROM " + quoted(table_) + " WHERE " +
-                                                  terms.join(" AND ") + " LIMIT 1");
-    } else {
-        st->reset();
+    Finder f;
+    for (const QString& c : columns) {
+        const auto at = std::find_if(columns_.cbegin(), columns_.cend(),
+                                     [&](const QString& own) { return own.compare(c, Qt::CaseInsensitive) == 0; });
+        if (at == columns_.cend())
+            throw DbError(QStringLiteral("%1 has no column %2.").arg(table_, c));
+        f.at.push_back(int(at - columns_.cbegin()));
     }
-    st->bind(values);
-    if (!st->step())
-        return std::nullopt;
-    return qint64(sqlite3_column_int64(st->handle(), 0));
+    f.statement = std::make_unique<Statement>(
+        db_, "SELECT rowid FROM " + quoted(table_) + " WHERE " + assignments(columns, " AND ") + " LIMIT 1");
+    return finders_.emplace(columns, std::move(f)).first->second;
 }
 
-void ImportTableWriter::insert(const std::vector<QVariant>& row)
+std::optional<qint64> ImportTableWriter::firstRowId(Statement& st)
 {
-    Statement& st = reused(insert_, insertSql_);
+    if (!st.step())
+        return std::nullopt;
+    return qint64(sqlite3_column_int64(st.handle(), 0));
+}
+
+std::optional<qint64> ImportTableWriter::find(const QStringList& columns, const QVariantList& values)
+{
+    Statement& st = *finder(columns).statement;
+    st.bind(values);
+    return firstRowId(st);
+}
+
+std::optional<qint64> ImportTableWriter::findLike(const QStringList& columns, const std::vector<QVariant>& row)
+{
+    Finder& f = finder(columns);
+    for (size_t i = 0; i < f.at.size(); ++i)
+        f.statement->bind(int(i) + 1, row[size_t(f.at[i])]);
+    return firstRowId(*f.statement);
+}
+
+qint64 ImportTableWriter::insert(const std::vector<QVariant>& row)
+{
+    Statement& st = reused(insert_, [&] { return insertSql(table_, columns_); });
     bindRow(st, row);
     st.step();
+    return qint64(sqlite3_last_insert_rowid(db_.handle()));
 }
 
 void ImportTableWriter::overwrite(qint64 rowId, const std::vector<QVariant>& row)
 {
-    Statement& st = reused(overwrite_, overwriteSql_);
+    Statement& st = reused(overwrite_, [&] { return updateSql(table_, columns_); });
     bindRow(st, row);
     st.bind(int(row.size()) + 1, rowId);
     st.step();
@@ -93,21 +133,13 @@ void ImportTableWriter::upsert(const QStringList& keyColumns, const QVariantList
 {
     const std::optional<qint64> rowId = find(keyColumns, keyValues);
     if (rowId) {
-        QStringList sets;
-        for (const QString& c : columns)
-            sets << quoted(c) + " = ?";
-        Statement& st = prepared("UPDATE " + quoted(table_) + " SET " + sets.join(',') + " WHERE rowid = ?");
-        st.bind(values + QVariantList{*rowId});
+        Statement& st = reused(updates_[columns], [&] { return updateSql(table_, columns); });
+        st.bind(values);
+        st.bind(int(values.size()) + 1, *rowId);
         st.step();
         return;
     }
-    QStringList names, marks;
-    for (const QString& c : keyColumns + columns) {
-        names << quoted(c);
-        marks << "?";
-    }
-    Statement& st =
-        prepared("INSERT INTO " + quoted(table_) + " (" + names.join(',') + ") VALUES (" + marks.join(',') + ")");
+    Statement& st = reused(inserts_[keyColumns + columns], [&] { return insertSql(table_, keyColumns + columns); });
     st.bind(keyValues + values);
     st.step();
 }

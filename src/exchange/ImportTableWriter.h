@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +17,8 @@ class Statement;
 class ImportTableWriter {
 public:
     ImportTableWriter(Database& db, const QString& table);
+    // A table whose name and columns (in their order) are already read from the catalogue.
+    ImportTableWriter(Database& db, const QString& table, const QStringList& columns);
     ~ImportTableWriter();
 
     const QString& table() const { return table_; }
@@ -25,7 +27,10 @@ public:
 
     // The first stored row (in storage order) whose named columns equal the values.
     std::optional<qint64> find(const QStringList& columns, const QVariantList& values);
-    void insert(const std::vector<QVariant>& row);
+    // The same, the values taken from a whole row of this table (in its column order).
+    std::optional<qint64> findLike(const QStringList& columns, const std::vector<QVariant>& row);
+    // Adds a whole row; returns its row id.
+    qint64 insert(const std::vector<QVariant>& row);
     void overwrite(qint64 rowId, const std::vector<QVariant>& row);
     // Sets the named columns of the row with the key, adding the row (with
     // the key and those columns only) when there is none.
@@ -33,18 +38,24 @@ public:
                 const QVariantList& values);
 
 private:
-    Statement& prepared(const QString& sql);
-    Statement& reused(std::unique_ptr<Statement>& statement, const QString& sql);
+    // A prepared search by some columns, and where they stand in a whole row.
+    struct Finder {
+        std::unique_ptr<Statement> statement;
+        std::vector<int> at;
+    };
+    Finder& finder(const QStringList& columns);
+    static std::optional<qint64> firstRowId(Statement& st);
+    // The statement in the slot, reset; prepared from sql() on first use.
+    template <typename Sql> Statement& reused(std::unique_ptr<Statement>& statement, Sql&& sql);
     static void bindRow(Statement& st, const std::vector<QVariant>& row);
 
     Database& db_;
     QString table_;
     QStringList columns_;
     QStringList keys_;
-    QHash<QString, std::shared_ptr<Statement>> statements_;
-    QHash<QString, std::shared_ptr<Statement>> finds_; // by the columns they match
-    QString insertSql_;
-    QString overwriteSql_;
+    std::map<QStringList, Finder> finders_;
+    std::map<QStringList, std::unique_ptr<Statement>> updates_; // by the columns they set
+    std::map<QStringList, std::unique_ptr<Statement>> inserts_; // by the columns they fill
     std::unique_ptr<Statement> insert_;
     std::unique_ptr<Statement> overwrite_;
 };

@@ -76,8 +76,9 @@ void rekeyFilledCharters(ImportSource& source, const ImportScope& scope)
 
 } // namespace
 
-ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working, const clsGlobalParam& global,
-                                              const clsGlobalParam& window, bool priorYearCorrected)
+ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working, const ImportScope& scope,
+                                              const clsGlobalParam& global, const clsGlobalParam& window,
+                                              bool priorYearCorrected)
 {
     ImportSource::requireOwnTablesOnly(file, working);
     ImportSource source;
@@ -130,7 +131,6 @@ ImportSource ImportValidation::bDatabaseValid(Database& file, Database& working,
             throw ImportRefused(QStringLiteral("An export information row has no status row."));
     }
 
-    const ImportScope scope = ImportScope::forUser(working, global, window);
     for (size_t r = 0; r < status.rows.size(); ++r)
         if (!allowedForSome(scope, leaOf(status, r), {status.value(r, "FORM_NO").toInt()}))
             throw ImportRefused(QStringLiteral("A status row lies outside the user's scope."));

@@ -3,6 +3,7 @@
 #include "exchange/ImportSource.h"
 
 class Database;
+class ImportScope;
 class clsGlobalParam;
 
 // Decides whether a certified export file may be merged into the working
@@ -15,8 +16,10 @@ public:
     // every row is of the reporting year and period, that every row of every
     // table lies in the user's scope, and the prior-year flags against the
     // mode. A district that fills its charters' basic aid supplement gets
-    // those rows under its own district id. Throws ImportRefused.
-    static ImportSource bDatabaseValid(Database& file, Database& working, const clsGlobalParam& global,
-                                       const clsGlobalParam& window, bool priorYearCorrected);
+    // those rows under its own district id. scope: the user's, read from the
+    // working database. Throws ImportRefused.
+    static ImportSource bDatabaseValid(Database& file, Database& working, const ImportScope& scope,
+                                       const clsGlobalParam& global, const clsGlobalParam& window,
+                                       bool priorYearCorrected);
 
 };

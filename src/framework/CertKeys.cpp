@@ -94,11 +94,11 @@ private:
 
 qint32 keyOfRowsInOrder(Recordset& rs)
 {
-    QString text;
+    std::vector<QVariant> keys;
     const int field = rs.fieldIndex("CERT_KEY");
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        text += CertKeyText::valueText(rs.value(field), JetType::Long);
-    return clsMyCRC32().GetCRC32(text);
+        keys.push_back(rs.value(field));
+    return CertKeys::GetKeysCertKey(keys);
 }
 
 } // namespace
@@ -132,6 +132,14 @@ qint32 CertKeys::GetGroupCertKey(Recordset& rs, const QString& sortClause)
     rs.MoveLast();
     rs.MoveNext();
     return key;
+}
+
+qint32 CertKeys::GetKeysCertKey(const std::vector<QVariant>& certKeys)
+{
+    QString text;
+    for (const QVariant& key : certKeys)
+        text += CertKeyText::valueText(key, JetType::Long);
+    return clsMyCRC32().GetCRC32(text);
 }
 
 qint32 CertKeys::GetTableCertKey(const clsGlobalParam& param, Recordset& rs, const QString& table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     // The certificate number of the rows taken in the order of the sort clause;
     // 0 without rows. Leaves the recordset past its last row, its sort cleared.
     static qint32 GetGroupCertKey(Recordset& rs, const QString& sortClause);
+    // The certificate number of record keys (CERT_KEY values) already in their
+    // order: what GetGroupCertKey gives for rows sorted that way.
+    static qint32 GetKeysCertKey(const std::vector<QVariant>& certKeys);
     // A table's own number over its rows in the table's key order; 0 without rows.
     static qint32 GetTableCertKey(const clsGlobalParam& param, Recordset& rs, const QString& table);
     // The certificate number of a form over several tables: each table's own

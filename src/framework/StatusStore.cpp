@@ -241,11 +241,20 @@ bool StatusStore::correctedInCounty(const LeaKey& key)
 
 void StatusStore::voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts)
 {
-    db_.execute(QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") +
-                    (zeroCounts ? QStringLiteral("NUM_ERROR = 0, NUM_WARNING = 0, ") : QString()) +
-                    QStringLiteral("LAST_EDIT_CHECK_DATE = NULL WHERE NUM_RECORD > 0 AND ") +
-                    LeaKey::clause(!everySchool) + QStringLiteral(" AND FORM_NO = ?"),
-                key.values(!everySchool) << key.form);
+    db_.execute(voidSavedEditCheckSql(everySchool, zeroCounts), voidSavedEditCheckValues(key, everySchool));
+}
+
+QString StatusStore::voidSavedEditCheckSql(bool everySchool, bool zeroCounts)
+{
+    return QStringLiteral("UPDATE LEA_FORMS_STATUS SET ") +
+           (zeroCounts ? QStringLiteral("NUM_ERROR = 0, NUM_WARNING = 0, ") : QString()) +
+           QStringLiteral("LAST_EDIT_CHECK_DATE = NULL WHERE NUM_RECORD > 0 AND ") + LeaKey::clause(!everySchool) +
+           QStringLiteral(" AND FORM_NO = ?");
+}
+
+QVariantList StatusStore::voidSavedEditCheckValues(const LeaKey& key, bool everySchool)
+{
+    return key.values(!everySchool) << key.form;
 }
 
 void StatusStore::resetEditChecksInDistrict(const LeaKey& key)

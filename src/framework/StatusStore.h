@@ -113,6 +113,9 @@ public:
     // every school of its district. zeroCounts also sets NUM_ERROR and
     // NUM_WARNING to 0.
     void voidSavedEditCheck(const LeaKey& key, bool everySchool, bool zeroCounts);
+    // Its statement and values, for a run that keeps the statement prepared.
+    static QString voidSavedEditCheckSql(bool everySchool, bool zeroCounts);
+    static QVariantList voidSavedEditCheckValues(const LeaKey& key, bool everySchool);
     // Resets the form's edit-check results of the key's year and period at
     // every school of its district: no errors or warnings in its rows with
     // records, empty counts in the others, no edit-check date in any.

@@ -370,6 +370,39 @@ TEST(ImportClosing, AnswersNotesAndContactsComeOver)
               "Maren Oakes,Maren Oakes");
 }
 
+// Closing steps that fail (a failed statement, or one that takes the open
+// transaction with it) are told and leave their tables as they were; the
+// groups merged before them stay imported.
+class ClosingFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ClosingFailure, KeepsTheGroupsAndIsTold)
+{
+    ImportFixture f;
+    ImportFixture::putAttSd(f.file(), 41, 68841, 0, 9);
+    ImportFixture::putStatus(f.file(), 41, 68841, 0, 21);
+    f.putInfo("ATT_SD", 41, 68841, 0);
+    insertRow(f.file(), "DarvLeaNotes", {{"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 68841}, {"SCHOOL_ID", 0},
+                                         {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"TYPE", "DISTRICT"}, {"Qn1", 1}});
+    insertRow(f.file(), "ImportContactInfo", {{"county_id", 41}, {"school_district_id", 68841}, {"school_id", 0},
+                                              {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2}, {"CONTACT", "Maren Oakes"}});
+    f.working().executeScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ImportContactInfo"
+                                             " BEGIN SELECT RAISE(%1, 'disk is full'); END;")
+                                  .arg(GetParam()));
+
+    const auto outcome = f.runImport();
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+    EXPECT_EQ(kinder(f, 0), 9.0);
+    EXPECT_EQ(f.working().scalar("SELECT NUM_RECORD FROM LEA_FORMS_STATUS WHERE FORM_NO = 21 AND SCHOOL_ID = 0").toInt(), 1);
+    EXPECT_EQ(outcome.tally.imported, 1);
+    EXPECT_FALSE(outcome.tally.closed);
+    EXPECT_TRUE(outcome.log.contains("Closing steps not completed: ")) << outcome.log.toStdString();
+    EXPECT_TRUE(outcome.log.contains("disk is full"));
+    EXPECT_EQ(f.working().scalar("SELECT count(*) FROM DarvLeaNotes").toInt(), 0);
+    EXPECT_TRUE(sqlite3_get_autocommit(f.working().handle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ImportRun, ClosingFailure, ::testing::Values("ABORT", "ROLLBACK"));
+
 TEST(CertifiedImport, ReportNamesTheChosenFileAndEndsTheRunOnlyWhenNothingFailed)
 {
     const QDateTime at(QDate(2004, 1, 20), QTime(9, 5, 7));
@@ -475,4 +508,60 @@ INSTANTIATE_TEST_SUITE_P(
                     "INSERT INTO Rocplocal (ROP, SCHOOL_DISTRICT_ID, ROPNAME, COUNTY_ID, ROP_DISTRICT, ROPDISTNAME,"
                     " FISCAL_YEAR, PERIOD_ID, SCHOOL_ID) VALUES (41771, 68841, 'Marrow Regional Occupational Program',"
                     " 41, 41771, 'Marrow Regional Occupational Program', 2003, 2, 0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Class-size rows of one district that the working database does not hold
+// yet: the import knows them from what it wrote, and their certificate number
+// and record count are those the entry screens compute over the rows read back.
+struct ClassRow {
+    int school;
+    const char* grade;
+    int fullPeriod;
+    QVariant certKey;
+};
+
+struct WrittenRowsCase {
+    const char* name;
+    std::vector<ClassRow> rows;
+    int stored;
+};
+
+class WrittenRowsCertificate : public ::testing::TestWithParam<WrittenRowsCase> {};
+
+TEST_P(WrittenRowsCertificate, IsTheNumberOverTheRowsReadBack)
+{
+    ImportFixture f;
+    for (const ClassRow& r : GetParam().rows)
+        insertRow(f.file(), "BRL_SD_CSP_NEW",
+                  {{"COUNTY_ID", 41}, {"SCHOOL_DISTRICT_ID", 68841}, {"FISCAL_YEAR", 2003}, {"PERIOD_ID", 2},
+                   {"SCHOOL_ID", r.school}, {"GRADE", r.grade}, {"FULL_PERIOD", r.fullPeriod},
+                   {"AVG_CLASS_ENROLL_SIZE", 25}, {"NO_CLASSES_SIZE", 2}, {"FRACTION_IN_SESSION", 1.0},
+                   {"CERT_KEY", r.certKey}});
+    ImportFixture::putStatus(f.file(), 41, 68841, 0, 24);
+    f.putInfo("BRL_SD_CSP_NEW", 41, 68841, 0);
+    const auto outcome = f.runImport();
+    ASSERT_TRUE(outcome.accepted) << outcome.refusal.toStdString();
+
+    Recordset rows = clsDataAccess::read(f.working(), "SELECT * FROM BRL_SD_CSP_NEW WHERE SCHOOL_DISTRICT_ID = 68841");
+    ASSERT_EQ(rows.RecordCount(), GetParam().stored);
+    const auto status = [&](const char* column) {
+        return f.working().scalar(QStringLiteral("SELECT %1 FROM LEA_FORMS_STATUS WHERE FORM_NO = 24").arg(column));
+    };
+    EXPECT_EQ(status("NUM_RECORD").toInt(), GetParam().stored);
+    EXPECT_EQ(status("CERTIFICATE_NUMBER").toInt(),
+              CertKeys::GetGroupCertKey(rows, CertKeys::GetSortOrder(gGlobal(), "BRL_SD_CSP_NEW")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportRun, WrittenRowsCertificate,
+    ::testing::Values(
+        WrittenRowsCase{"OneRow", {{6001001, "K", 1, 11}}, 1},
+        // File order is not key order, and grades sort without regard to case.
+        WrittenRowsCase{"KeyOrderIgnoresCase",
+                        {{6001001, "O", 0, 21}, {6001019, "O", 1, 31}, {6001001, "k", 1, 22}, {6001001, "k", 0, 23}},
+                        4},
+        WrittenRowsCase{"EmptyRecordKey", {{6001019, "K", 1, QVariant()}, {6001001, "K", 1, 12}}, 2},
+        // The grades 4-8 totals row is one per school: the second is written over the first.
+        WrittenRowsCase{"TotalsRowWrittenTwice", {{6001001, "F", 0, 41}, {6001001, "F", 1, 42}, {6001001, "K", 1, 43}},
+                        2}),
     [](const auto& info) { return std::string(info.param.name); });

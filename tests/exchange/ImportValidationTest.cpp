@@ -69,6 +69,48 @@ INSTANTIATE_TEST_SUITE_P(
         ScopeCase{"unknown group", 6, false, 41, 10413, 0, {}, 41, 10413, 0, 21, false}),
     [](const auto& info) { return testName(info.param.name); });
 
+// A county office's SELPA forms follow the administrative unit its county
+// heads: member LEAs of other counties come in, its own districts of another
+// unit stay out, and without SELPA regions only its own rows count.
+struct AuScopeCase {
+    const char* name;
+    const char* change; // to the demo LEA list
+    int rowCounty, rowDistrict, form;
+    bool allowed;
+};
+
+class CountyOfficeUnit : public ::testing::TestWithParam<AuScopeCase> {};
+
+TEST_P(CountyOfficeUnit, DecidesItsSelpaForms)
+{
+    ImportFixture f;
+    const AuScopeCase& c = GetParam();
+    f.working().executeScript(QString::fromLatin1(c.change));
+    f.logOn(2, 41, 10413, 0);
+    const ImportScope scope = ImportScope::forUser(f.working(), gGlobal(), f.window);
+    EXPECT_EQ(scope.allows(c.rowCounty, c.rowDistrict, 0, c.form), c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImportScope, CountyOfficeUnit,
+    ::testing::Values(
+        AuScopeCase{"MemberOfAnotherCounty", "UPDATE TKM_LEAS SET AU_COUNTY = 41 WHERE SCHOOL_DISTRICT_ID = 73767",
+                    36, 73767, 100, true},
+        AuScopeCase{"MemberOfAnotherCountyNonSelpaForm",
+                    "UPDATE TKM_LEAS SET AU_COUNTY = 41 WHERE SCHOOL_DISTRICT_ID = 73767", 36, 73767, 21, false},
+        AuScopeCase{"ClosedMemberOfAnotherCounty",
+                    "UPDATE TKM_LEAS SET AU_COUNTY = 41, STAT_TYPE = 'CLOSED' WHERE SCHOOL_DISTRICT_ID = 73767", 36,
+                    73767, 100, false},
+        AuScopeCase{"OwnDistrictOfTheUnit", "UPDATE TKM_LEAS SET AU_COUNTY = 36 WHERE SCHOOL_DISTRICT_ID = 68858", 41,
+                    68841, 100, true},
+        AuScopeCase{"OwnDistrictOfAnotherUnit", "UPDATE TKM_LEAS SET AU_COUNTY = 36 WHERE SCHOOL_DISTRICT_ID = 68858",
+                    41, 68858, 100, false},
+        AuScopeCase{"NoSelpaRegionOtherDistrict", "UPDATE TKM_LEAS SET SELPA_AU_REGION = NULL WHERE AU_COUNTY = 41",
+                    41, 68841, 100, false},
+        AuScopeCase{"NoSelpaRegionOwnRows", "UPDATE TKM_LEAS SET SELPA_AU_REGION = NULL WHERE AU_COUNTY = 41", 41,
+                    10413, 100, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ImportValidation, AcceptsTheDistrictsOwnFile)
 {
     ImportFixture f;

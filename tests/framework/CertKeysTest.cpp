@@ -178,3 +178,12 @@ TEST_F(CertKeysTest, SeveralTablesJoinTheirNonZeroNumbers)
     Recordset none = rows("select * from KEYED_ROWS where 0");
     EXPECT_EQ(CertKeys::GetTableCertKey(param, none, "KEYED_ROWS"), 0);
 }
+
+// Record keys already in order give the number of the rows they key; an
+// empty key adds no text.
+TEST_F(CertKeysTest, KeysInOrderGiveTheirRowsNumber)
+{
+    EXPECT_EQ(CertKeys::GetKeysCertKey({-873187034, 12345}), 107197381);
+    EXPECT_EQ(CertKeys::GetKeysCertKey({-873187034, QVariant(), 12345}), 107197381);
+    EXPECT_EQ(CertKeys::GetKeysCertKey({12345, -873187034}), clsMyCRC32().GetCRC32("12345-873187034"));
+}
