@@ -37,6 +37,11 @@ QString WindowTitle::shown(const QString& title, const QScreen* screen)
 int WindowTitle::fit(QWidget& window)
 {
     window.setWindowTitle(shown(window.windowTitle(), window.screen()));
+    return widen(window);
+}
+
+int WindowTitle::widen(QWidget& window)
+{
     const int wanted = widthFor(window.windowTitle(), window.screen());
     const int added = qMax(0, wanted - window.width());
     if (added == 0)

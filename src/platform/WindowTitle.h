@@ -18,6 +18,9 @@ public:
     // Widens the window so that its title fits and cuts a title that still
     // does not; returns the width added.
     static int fit(QWidget& window);
+    // Widens the window so that its title fits, up to the screen's width,
+    // and leaves the title whole; returns the width added.
+    static int widen(QWidget& window);
     // The same for a dialog that sizes itself to its layout when shown
     // (message boxes, input prompts): the layout gets an empty row as wide as
     // the title needs.

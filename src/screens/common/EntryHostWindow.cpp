@@ -9,6 +9,7 @@
 #include "framework/ctlTabCombo.h"
 #include "platform/MenuKeysFirst.h"
 #include "platform/Twips.h"
+#include "platform/WindowTitle.h"
 #include "screens/common/EntryPage.h"
 #include "screens/common/HostLayout.h"
 #include "screens/common/RowBar.h"
@@ -139,6 +140,7 @@ EntryHostWindow::EntryHostWindow(const ScreenDescription& description, QWidget* 
     host_->load(copyOf);
     setWindowTitle(description.fixedCaption.isEmpty() ? captionOf(host_->GParam, description.captionWithSchool)
                                                       : description.fixedCaption);
+    WindowTitle::widen(*this);
     ShowWaitMsg(QString());
     UseCtl();
     showBars();

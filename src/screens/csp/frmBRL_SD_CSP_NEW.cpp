@@ -14,6 +14,7 @@
 #include "platform/Prompter.h"
 #include "platform/SaveQuestion.h"
 #include "platform/Twips.h"
+#include "platform/WindowTitle.h"
 #include "printing/mPrintForm.h"
 #include "screens/csp/ClassSizeK3Tab.h"
 #include "screens/csp/ClassSizeSchoolsTab.h"
@@ -76,6 +77,7 @@ void frmBRL_SD_CSP_NEW::Form_Load()
     setWindowTitle(QStringList{GParam.FormDisplayName, GParam.FiscalYearText, GParam.PeriodText, GParam.CountyName,
                                GParam.DistrictName}
                        .join(QStringLiteral(" \\ ")));
+    WindowTitle::widen(*this);
     ui->arrange(width(), height());
     ui->mnuFile_SaveAndCheck->setEnabled(false);
     ui->cmdtabcomb->clear();
