@@ -3632,5 +3632,6 @@ CREATE TABLE InfantFundingTransfer (
 );
 
 -- Indexes that keep reads as quick on a whole state's data as on one county's.
--- The logon list reads the contacts in name order.
-CREATE INDEX CONTACTS_CONTACT ON CONTACTS (CONTACT);
+-- The logon list reads the contacts in name order (ties in the order they were
+-- added) from this index alone.
+CREATE INDEX CONTACTS_CONTACT ON CONTACTS (CONTACT, id, USER_GROUP, COUNTY_ID);

@@ -1,6 +1,7 @@
 #include "app/ContactsTable.h"
 
 #include "data/Database.h"
+#include "data/DbError.h"
 #include "data/JetType.h"
 #include "data/clsDataAccess.h"
 
@@ -49,12 +50,24 @@ Recordset ContactsTable::logonList()
                  " ORDER BY N.COUNTY_ID LIMIT 1),"
                  " (SELECT N.rowid FROM TKM_LEAS N WHERE N.COUNTY_NAME > P.COUNTY_NAME"
                  " ORDER BY N.COUNTY_NAME, N.COUNTY_ID LIMIT 1)))"
-                 " SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT,"
-                 " C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, C.FAX AS FAX, C.EMAIL AS EMAIL,"
-                 " C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP FROM CONTACTS C CROSS JOIN"
+                 " SELECT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT"
+                 " FROM CONTACTS C CROSS JOIN"
                  " (SELECT DISTINCT COUNTY_NAME, COUNTY_ID FROM TKM_LEAS WHERE COUNTY_NAME IS NULL"
                  " UNION ALL SELECT * FROM NAMED) L"
                  " ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT"));
+}
+
+Recordset ContactsTable::logonContact(const Recordset& listRow)
+{
+    const QVariant id = listRow.value(QStringLiteral("id"));
+    Recordset rs = clsDataAccess::read(
+        db_, QStringLiteral("SELECT ? AS COUNTY, COUNTY_ID, id, CONTACT, SCHOOL_DISTRICT_ID, PHONE, FAX, EMAIL, SCHOOL_ID,"
+                            " USER_GROUP FROM CONTACTS WHERE id = ?"),
+        {listRow.value(QStringLiteral("COUNTY")), id});
+    if (rs.IsEOF())
+        throw DbError(QStringLiteral("The contact %1 is no longer in the database.")
+                          .arg(listRow.value(QStringLiteral("CONTACT")).toString()));
+    return rs;
 }
 
 std::optional<Contact> ContactsTable::byId(int id)

@@ -26,8 +26,15 @@ public:
     explicit ContactsTable(Database& db) : db_(db) {}
 
     // Contacts of groups 3 and 4 whose county is in the LEA list, with the
-    // county's name as COUNTY, without duplicates, ordered by CONTACT.
+    // county's name as COUNTY, without duplicates, ordered by CONTACT. A row
+    // holds what the list shows and what tells its rows apart (COUNTY,
+    // COUNTY_ID, id, CONTACT); logonContact reads the rest of the chosen one.
     Recordset logonList();
+    // The contact of a logon list row with every field the logon copies:
+    // COUNTY (the row's), COUNTY_ID, id, CONTACT, SCHOOL_DISTRICT_ID, PHONE,
+    // FAX, EMAIL, SCHOOL_ID and USER_GROUP. Throws DbError when the contact
+    // is no longer in CONTACTS.
+    Recordset logonContact(const Recordset& listRow);
     // The row with the id, null texts read as empty text.
     std::optional<Contact> byId(int id);
     // The rows whose name, without blanks at its ends, equals the name trimmed (case ignored).

@@ -150,11 +150,12 @@ void frmLogon::cmdLogon_Click()
         dcmUser->setFocus();
         return;
     }
-    Recordset contact = contactList();
-    dcmUser->moveToSelected(contact);
+    Recordset chosen = contactList();
+    dcmUser->moveToSelected(chosen);
     clsGlobalParam filled = gGlobal();
     try {
-        LogonProcess(clsMyAdoUtils::shared()->Conn()).fill(filled, contact);
+        Database& db = clsMyAdoUtils::shared()->Conn();
+        LogonProcess(db).fill(filled, ContactsTable(db).logonContact(chosen));
     } catch (const DbError& e) {
         prompter().critical(QStringLiteral("Logon failed because the database could not be read:\r\n%1")
                                 .arg(QString::fromUtf8(e.what())),

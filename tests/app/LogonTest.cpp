@@ -187,6 +187,44 @@ TEST_F(LogonTest, CharterContactGetsItsSchoolNameAndNullsBecomeEmpty)
     EXPECT_EQ(gGlobal().UserEMail, "");
 }
 
+// The list holds a contact once per name of its county; the logon reads the
+// rest of the contact but keeps the county name of the row chosen.
+TEST_F(LogonTest, EachRowOfAContactListedTwiceLogsOnWithItsOwnCountyName)
+{
+    frmLogon w;
+    auto* combo = w.findChild<DataCombo*>("dcmUser");
+    Recordset list = w.contactList();
+    QStringList counties;
+    list.forEachRow([&](Recordset& r) {
+        if (r.value("CONTACT").toString() == "Hollis Baird")
+            counties << r.value("COUNTY").toString();
+    });
+    ASSERT_EQ(counties.size(), 2);
+    EXPECT_NE(counties[0], counties[1]);
+    const int first = combo->findText("Hollis Baird");
+    for (int i = 0; i < 2; ++i) {
+        combo->setCurrentIndex(first + i);
+        w.cmdLogon_Click();
+        EXPECT_EQ(gGlobal().CountyName, counties[i]);
+        EXPECT_EQ(gGlobal().Username, "Hollis Baird");
+        EXPECT_EQ(gGlobal().UserGroup, 3);
+    }
+    EXPECT_EQ(mainWindowOpened, 2);
+}
+
+TEST_F(LogonTest, AContactRemovedSinceTheListWasReadIsToldAndNobodyLogsOn)
+{
+    frmLogon w;
+    gGlobal().Username = "before";
+    program.db().execute("DELETE FROM CONTACTS WHERE CONTACT = 'Priya Lindqvist'");
+    logOnAs(w, "Priya Lindqvist");
+    EXPECT_EQ(mainWindowOpened, 0);
+    EXPECT_EQ(gGlobal().Username, "before");
+    ASSERT_EQ(program.prompts().messages().size(), 1);
+    EXPECT_EQ(program.prompts().lastMessage(), "Logon failed because the database could not be read:\r\n"
+                                               "The contact Priya Lindqvist is no longer in the database.");
+}
+
 TEST_F(LogonTest, DatabaseErrorStopsLogonAndLeavesTheParametersAlone)
 {
     frmLogon w;

@@ -62,7 +62,7 @@ protected:
             if (contacts.value("CONTACT").toString() == contact)
                 break;
         ASSERT_FALSE(contacts.IsEOF()) << contact.toStdString();
-        LogonProcess(db).fill(gGlobal(), contacts);
+        LogonProcess(db).fill(gGlobal(), ContactsTable(db).logonContact(contacts));
     }
     static void clickRowSelector(QTableView* view, int row)
     {

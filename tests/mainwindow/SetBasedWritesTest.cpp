@@ -94,9 +94,8 @@ TEST_F(SetBasedWritesTest, LogonListGivesTheRowsOfTheJoinOverEveryLeaRow)
 {
     Database& db = program.db();
     Recordset expected = clsDataAccess::read(
-        db, "SELECT DISTINCT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT,"
-            " C.SCHOOL_DISTRICT_ID AS SCHOOL_DISTRICT_ID, C.PHONE AS PHONE, C.FAX AS FAX, C.EMAIL AS EMAIL,"
-            " C.SCHOOL_ID AS SCHOOL_ID, C.USER_GROUP AS USER_GROUP FROM CONTACTS C INNER JOIN TKM_LEAS L"
+        db, "SELECT DISTINCT L.COUNTY_NAME AS COUNTY, L.COUNTY_ID AS COUNTY_ID, C.id AS id, C.CONTACT AS CONTACT"
+            " FROM CONTACTS C INNER JOIN TKM_LEAS L"
             " ON C.COUNTY_ID = L.COUNTY_ID WHERE C.USER_GROUP IN (3, 4) ORDER BY C.CONTACT");
     Recordset list = ContactsTable(db).logonList();
     EXPECT_EQ(rowTexts(list), rowTexts(expected));
