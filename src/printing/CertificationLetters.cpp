@@ -37,7 +37,8 @@ QString letter(Database& db, const PrintProgram& program, const PrintLea& lea, c
     case CertificatePage::Outcome::NotPrinted:
         break;
     }
-    return kFailed;
+    // The form is certified: the page only did not reach the printer or file.
+    return QStringLiteral(" - ") + RunLog::printed(false, {});
 }
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "PrintCommandsFixture.h"
 
+#include "app/ProgramPrinter.h"
 #include "framework/StatusStore.h"
 #include "printing/CertificationRule.h"
 #include "printing/PrintState.h"
+
+#include <QPrinter>
 
 namespace {
 // A county office working on the districts; ATT_SD has its certification texts.
@@ -131,6 +134,26 @@ TEST_F(CertificationPrintTest, PrintsThePagesOfCertifiedPairsAndLogsEveryPairInL
     EXPECT_EQ(model.leas.rsDist->AbsolutePosition(), rowBefore);
     EXPECT_TRUE(model.controls.windowEnabled);
     EXPECT_TRUE(model.controls.waitText.isEmpty());
+}
+
+// A certified pair whose page reaches no file is told as not printed, not as
+// a form with errors.
+TEST_F(CertificationPrintTest, ACancelledFileChoiceLogsTheCertifiedPairAsNotPrinted)
+{
+    logOn(2, 10413);
+    certify(100, 0, 1, -1);
+    selectLea(100);
+    selectForm(1);
+    auto recording = installReportOutput(std::make_unique<QtReportOutput>());
+    ProgramPrinter::reset();
+    ProgramPrinter::printer().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter::printer().setOutputFileName(pdfFolder.filePath("setup.pdf"));
+    program.prompts().answerText(std::nullopt);
+    const QString log = run("mnuNew_Certification");
+    installReportOutput(std::move(recording));
+    ProgramPrinter::reset();
+    EXPECT_TRUE(log.contains("\tLEA: 100 - Not Printed\r\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Error(s)")) << log.toStdString();
 }
 
 // A save after a check without errors leaves the form waiting for its next
