@@ -29,6 +29,14 @@ frmNewUser*& currentWindow()
     return w;
 }
 
+// Fills a box the user has not entered yet so that it shows the text from its
+// start; a text longer than the box would otherwise show only its end.
+void showFromStart(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 void showReadOnly(QComboBox* box, const QString& text)
 {
     box->clear();
@@ -211,9 +219,9 @@ void frmNewUser::loadEdit()
     txtContact->setText(row->CONTACT);
     loadedName_ = row->CONTACT;
     selectGroup(g.LogonUserGroup);
-    txtPhone->setText(row->PHONE);
-    txtFax->setText(row->FAX);
-    txtEmail->setText(row->EMAIL);
+    showFromStart(txtPhone, row->PHONE);
+    showFromStart(txtFax, row->FAX);
+    showFromStart(txtEmail, row->EMAIL);
     gGlobal().UserPhone = row->PHONE;
     gGlobal().UserFax = row->FAX;
     gGlobal().UserEMail = row->EMAIL;
@@ -243,7 +251,7 @@ void frmNewUser::loadNewUser(bool updateUser)
 void frmNewUser::loadImportContact()
 {
     setWindowTitle("Contact Information");
-    txtContact->setText(contactName_);
+    showFromStart(txtContact, contactName_);
     bool isNumber = false;
     const int code = userGroup_.trimmed().toInt(&isNumber);
     selectGroup(isNumber ? code : 0);
@@ -258,9 +266,9 @@ void frmNewUser::loadImportContact()
     for (QWidget* w : {static_cast<QWidget*>(cboCounty), static_cast<QWidget*>(cboSDistId),
                        static_cast<QWidget*>(cboSchool)})
         w->hide();
-    txtPhone->setText(phone_);
-    txtFax->setText(fax_);
-    txtEmail->setText(email_);
+    showFromStart(txtPhone, phone_);
+    showFromStart(txtFax, fax_);
+    showFromStart(txtEmail, email_);
     Frame1->setEnabled(false);
     cmdOK->show();
     cmdSave->hide();

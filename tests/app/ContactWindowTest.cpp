@@ -230,6 +230,8 @@ TEST_F(ContactWindowTest, EditWindowShowsTheUsersRowReadOnlyLea)
     EXPECT_EQ(gGlobal().UserEMail, "mo@x.example");
     EXPECT_EQ(frmNewUser::maskedText(w.findChild<QLineEdit*>("txtPhone")), "(555) 410-3301");
     EXPECT_EQ(frmNewUser::maskedText(w.findChild<QLineEdit*>("txtFax")), "");
+    // The address shows from its start, however long it is.
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtEmail")->cursorPosition(), 0);
 }
 
 TEST_F(ContactWindowTest, ImportContactIsReadOnly)
@@ -239,6 +241,7 @@ TEST_F(ContactWindowTest, ImportContactIsReadOnly)
     w.setContactName("Imported Person");
     w.setUserGroup("9");
     w.setCounty("Marrow County");
+    w.setEmail("imported.person@marrow-county.example");
     w.load();
     EXPECT_EQ(w.windowTitle(), "Contact Information");
     EXPECT_EQ(w.findChild<QComboBox*>("cboUserGroup")->count(), 0);
@@ -246,6 +249,8 @@ TEST_F(ContactWindowTest, ImportContactIsReadOnly)
     EXPECT_TRUE(w.findChild<QWidget*>("cmdSave")->isHidden());
     EXPECT_FALSE(w.findChild<QWidget*>("cmdOK")->isHidden());
     EXPECT_EQ(w.findChild<QComboBox*>("Combo1")->currentText(), "Marrow County");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtEmail")->text(), "imported.person@marrow-county.example");
+    EXPECT_EQ(w.findChild<QLineEdit*>("txtEmail")->cursorPosition(), 0);
 }
 
 TEST_F(ContactWindowTest, ContactNameBoxTakesNameKeysAndLetsTheUserLeave)
