@@ -8,8 +8,7 @@
 #include "platform/FileError.h"
 #include "platform/OwnerOnlyFile.h"
 #include "platform/Prompter.h"
-#include "platform/SyncedFile.h"
-#include "platform/SyncedFileDevice.h"
+#include "platform/SyncedPdfFile.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -113,18 +112,9 @@ void frmStatus::cmdSave_Click()
 void frmStatus::printToFile(QTextDocument& doc, const QPrinter& printer)
 {
     try {
-        SyncedFile file(printer.outputFileName());
-        SyncedFileDevice device(file);
-        device.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter pdf(&device);
-            pdf.setResolution(printer.resolution());
-            pdf.setTitle(windowTitle());
-            doc.print(&pdf);
-        }
-        if (!device.failure().isEmpty())
-            throw FileError(device.failure());
-        file.commit();
+        SyncedPdfFile pdf(printer.outputFileName(), printer.resolution(), windowTitle());
+        doc.print(&pdf.writer());
+        pdf.commit();
     } catch (const FileError& e) {
         prompter().inform(e.message(), kProductTitle);
     }

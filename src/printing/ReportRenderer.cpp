@@ -1,8 +1,7 @@
 #include "printing/ReportRenderer.h"
 
 #include "platform/FileError.h"
-#include "platform/SyncedFile.h"
-#include "platform/SyncedFileDevice.h"
+#include "platform/SyncedPdfFile.h"
 #include "printing/Report.h"
 
 #include <QPainter>
@@ -86,23 +85,19 @@ ReportPrintJob::~ReportPrintJob()
 QPagedPaintDevice& ReportPrintJob::device()
 {
     if (pdf_)
-        return *pdf_;
+        return pdf_->writer();
     return printer_;
 }
 
 double ReportPrintJob::dpi() const
 {
-    return pdf_ ? pdf_->resolution() : printer_.resolution();
+    return pdf_ ? pdf_->writer().resolution() : printer_.resolution();
 }
 
 void ReportPrintJob::begin(const ReportDocument& doc, const QPageLayout& layout)
 {
     if (printer_.outputFormat() == QPrinter::PdfFormat) {
-        file_ = std::make_unique<SyncedFile>(printer_.outputFileName());
-        fileDevice_ = std::make_unique<SyncedFileDevice>(*file_);
-        pdf_ = std::make_unique<QPdfWriter>(fileDevice_.get());
-        pdf_->setResolution(printer_.resolution());
-        pdf_->setTitle(doc.title);
+        pdf_ = std::make_unique<SyncedPdfFile>(printer_.outputFileName(), printer_.resolution(), doc.title);
     } else {
         printer_.setFullPage(true);
         if (!doc.title.isEmpty())
@@ -140,8 +135,5 @@ void ReportPrintJob::finish()
             throw ReportError(QStringLiteral("The report could not be sent to the printer."));
         return;
     }
-    pdf_.reset();
-    if (!fileDevice_->failure().isEmpty())
-        throw FileError(fileDevice_->failure());
-    file_->commit();
+    pdf_->commit();
 }

@@ -7,10 +7,8 @@
 #include <memory>
 
 class QPagedPaintDevice;
-class QPdfWriter;
 class QPrinter;
-class SyncedFile;
-class SyncedFileDevice;
+class SyncedPdfFile;
 
 // Draws a laid-out report: one page on a painter, all pages on a printer or
 // into a PDF file, one page as an image for the preview.
@@ -53,9 +51,7 @@ private:
     double dpi() const;
 
     QPrinter& printer_;
-    std::unique_ptr<SyncedFile> file_;
-    std::unique_ptr<SyncedFileDevice> fileDevice_;
-    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<SyncedPdfFile> pdf_;
     QPainter painter_;
     bool pagePainted_ = false;
 };
