@@ -19,12 +19,20 @@ const QString kDistrictRows = QStringLiteral(" WHERE ") + LeaKey::districtClause
 // Key columns whose values order the same way read back as written.
 bool ordersAsWritten(JetType type)
 {
-    switch (type) {
-    case JetType::Byte: case JetType::Integer: case JetType::Long: case JetType::Counter: case JetType::Single:
-    case JetType::Double: case JetType::Currency: case JetType::Text: case JetType::Memo:
-        return true;
-    default: return false;
-    }
+    return isNumeric(type) || type == JetType::Text || type == JetType::Memo;
+}
+
+// Whether every written row holds all the LEA keys the working rows are read back by.
+bool leaKeysSet(const SourceTable& t, const std::vector<size_t>& rows)
+{
+    std::vector<size_t> at;
+    for (const QString& k : LeaKey::columns(true))
+        at.push_back(size_t(t.requireColumn(k)));
+    for (size_t r : rows)
+        for (size_t i : at)
+            if (!t.rows[r][i].isValid())
+                return false;
+    return true;
 }
 
 } // namespace
@@ -85,10 +93,16 @@ ImportCertificates::Result ImportCertificates::forRow(Database& db, const clsGlo
     return result;
 }
 
-std::optional<ImportCertificates::Result> ImportCertificates::forWrittenRows(const SourceTable& t,
+std::optional<ImportCertificates::Result> ImportCertificates::forWrittenRows(const ExportInfoRow& row,
+                                                                             const SourceTable& t,
                                                                              std::vector<size_t> rows,
                                                                              const QStringList& keys)
 {
+    // localRows reads exactly the LEA's own rows of the form's table only
+    // for a form without child tables and outside the gifted form's wider selection.
+    const bool gifted = row.group.compare(QLatin1String("GATE"), Qt::CaseInsensitive) == 0;
+    if (!ImportGroups::childTables(row.group).empty() || gifted || !leaKeysSet(t, rows))
+        return std::nullopt;
     const int certKey = t.column(QStringLiteral("CERT_KEY"));
     if (certKey < 0 || (keys.isEmpty() && rows.size() > 1))
         return std::nullopt;

@@ -13,7 +13,6 @@ public:
     static void run(Database& db, const ImportSource& source, const ImportScope& scope, const clsGlobalParam& global,
                     const clsGlobalParam& window);
 
-
     // The contact rows that a user group takes from a file.
     static bool takesContact(const ImportScope& scope, int group, const clsGlobalParam& window, int county,
                              int district, int school);

@@ -22,9 +22,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QStringList kPeriodKeys{"COUNTY_ID", "FISCAL_YEAR", "PERIOD_ID"};
 const QStringList kGradeFKeys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "GRADE"};
-const QStringList kDistrictKeys{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID"};
-const QStringList kSchoolKeys = kDistrictKeys + QStringList{"SCHOOL_ID"};
-const QStringList kStatusKeys{"FISCAL_YEAR", "PERIOD_ID", "COUNTY_ID", "SCHOOL_DISTRICT_ID", "SCHOOL_ID", "FORM_NO"};
 // The status columns an import sets, taking the file's edit check or clearing it.
 const QStringList kStatusWithFileCheck{"CERTIFICATE_NUMBER", "NUM_RECORD", "NUM_ERROR", "NUM_WARNING",
                                        "LAST_EDIT_CHECK_DATE", "LAST_MODIFIED_DATE", "LAST_IMPORT_DATE",
@@ -32,19 +29,6 @@ const QStringList kStatusWithFileCheck{"CERTIFICATE_NUMBER", "NUM_RECORD", "NUM_
 const QStringList kStatusWithoutCheck{"CERTIFICATE_NUMBER", "NUM_RECORD", "LAST_EDIT_CHECK_DATE",
                                       "LAST_MODIFIED_DATE", "LAST_IMPORT_DATE", "PY_REASON_CODE",
                                       "PY_CORRECTION_NOTE", "PY_FORMS_CORRECTED"};
-
-// Whether every written row holds all the LEA keys the working rows are read back by.
-bool leaKeysSet(const SourceTable& t, const std::vector<size_t>& rows)
-{
-    std::vector<size_t> at;
-    for (const QString& k : kSchoolKeys)
-        at.push_back(size_t(t.requireColumn(k)));
-    for (size_t r : rows)
-        for (size_t i : at)
-            if (!t.rows[r][i].isValid())
-                return false;
-    return true;
-}
 
 void yield()
 {
@@ -132,7 +116,7 @@ bool ImportRun::localRowsBefore(const ExportInfoRow& row)
 {
     const LeaKey lea{.county = row.county, .district = row.district, .school = row.school, .year = row.year, .period = row.period};
     const bool bySchool = !ImportGroups::isDistrictWide(row.group);
-    return writer(row.group).find(bySchool ? kSchoolKeys : kDistrictKeys, lea.values(bySchool)).has_value();
+    return writer(row.group).find(LeaKey::columns(bySchool), lea.values(bySchool)).has_value();
 }
 
 ImportRun::RowMatch ImportRun::rowMatch(const QString& group, const SourceTable& t)
@@ -228,7 +212,10 @@ void ImportRun::writeStatusRow(const ExportInfoRow& row, bool localRowsHeld, con
         values << QVariant() << runTime_;
     values << runTime_ << fileValue("PY_REASON_CODE") << fileValue("PY_CORRECTION_NOTE") << fileValue("PY_FORMS_CORRECTED");
     writer("LEA_FORMS_STATUS")
-        .upsert(kStatusKeys, {row.year, row.period, row.county, row.district, row.school, formNo},
+        .upsert(LeaKey::statusColumns(),
+                LeaKey{.county = row.county, .district = row.district, .school = row.school, .year = row.year,
+                       .period = row.period, .form = formNo}
+                    .statusValues(),
                 takeFileCheck ? kStatusWithFileCheck : kStatusWithoutCheck, values);
 }
 
@@ -256,8 +243,8 @@ const std::vector<int>& ImportRun::formNumbers(const QString& group)
 ImportCertificates::Result ImportRun::certificate(const ExportInfoRow& row, const SourceTable& t,
                                                   const ImportWrittenRows& written)
 {
-    if (const std::optional<std::vector<size_t>> held = written.held(); held && leaKeysSet(t, *held))
-        if (const auto cert = ImportCertificates::forWrittenRows(t, *held, writer(row.group).keys()))
+    if (const std::optional<std::vector<size_t>> held = written.held())
+        if (const auto cert = ImportCertificates::forWrittenRows(row, t, *held, writer(row.group).keys()))
             return *cert;
     return ImportCertificates::forRow(db_, window_, row);
 }
@@ -267,11 +254,9 @@ void ImportRun::mergeGroupRow(const ExportInfoRow& row, const std::vector<size_t
     const bool localRows = localRowsBefore(row);
     const SourceTable& t = source_.table(row.group);
     ImportTableWriter& w = writer(row.group);
-    // Without rows of its own before, the LEA's rows are the ones written
-    // here; a form with child rows or the gifted form's wider selection is read back.
+    // Without rows of its own before, the LEA's rows are the ones written here.
     ImportWrittenRows written;
-    written.start(!localRows && ImportGroups::childTables(row.group).empty() &&
-                  row.group.compare(QLatin1String("GATE"), Qt::CaseInsensitive) != 0);
+    written.start(!localRows);
     const RowMatch match = rowMatch(row.group, t);
     for (size_t r : rows)
         writeRow(w, t, match.of(t, r), r, &counts, &written);

@@ -14,13 +14,23 @@ namespace {
 QString clauseWith(const QString& prefix, bool withSchool)
 {
     QStringList terms;
-    for (const char* column : {"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID"})
-        terms << prefix + QLatin1String(column) + QStringLiteral(" = ?");
-    if (withSchool)
-        terms << prefix + QStringLiteral("SCHOOL_ID = ?");
+    for (const QString& column : LeaKey::columns(withSchool))
+        terms << prefix + column + QStringLiteral(" = ?");
     return terms.join(QStringLiteral(" AND "));
 }
 } // namespace
+
+QStringList LeaKey::columns(bool bySchool)
+{
+    static const QStringList district{"COUNTY_ID", "SCHOOL_DISTRICT_ID", "FISCAL_YEAR", "PERIOD_ID"};
+    static const QStringList row = district + QStringList{"SCHOOL_ID"};
+    return bySchool ? row : district;
+}
+
+QStringList LeaKey::statusColumns()
+{
+    return columns(true) << QStringLiteral("FORM_NO");
+}
 
 QString LeaKey::rowClause(const QString& alias)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class Recordset;
@@ -35,6 +36,9 @@ struct LeaKey {
     // The row clause and " AND FORM_NO = ?", and their values.
     static QString statusClause();
     QVariantList statusValues() const;
+    // The columns of clause(bySchool) and of statusClause(), in the order of their values.
+    static QStringList columns(bool bySchool);
+    static QStringList statusColumns();
 
     // The same LEA, year and period for another form, or at school 0.
     LeaKey forForm(int formNo) const;
